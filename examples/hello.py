@@ -1,0 +1,6 @@
+import t
+
+
+def main() -> t.CInt:
+    printf("Hello from Kestavo!\n")
+    return 0

@@ -1,0 +1,6 @@
+#include "support/mem.hpp"
+
+int main() {
+  support::InitLib();
+  return 0;
+}

@@ -1,0 +1,280 @@
+// Binary buddy allocator over one arena.
+//
+// Blocks of order k are 32 * 2^k bytes, aligned to their size relative to
+// `heap`. A block's first 8 bytes hold either order*2+1 (allocated) or the
+// next pointer of its free list (free blocks are 32-aligned, so bit 0 is
+// clear). Callers receive block + 8.
+
+#include "support/mem.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace support {
+
+void* MemManager::alloc(uint64_t) { return nullptr; }
+int32_t MemManager::free(void*) { return 0; }
+int32_t MemManager::reset() { return 0; }
+
+void* MemManager::calloc(uint64_t count, uint64_t size) {
+  if (size != 0 && count > UINT64_MAX / size) return nullptr;
+  void* p = alloc(count * size);
+  if (p) std::memset(p, 0, count * size);
+  return p;
+}
+
+// The base class cannot know the old size, so it cannot copy; the compiler
+// never reallocates through it.
+void* MemManager::realloc(void* pointer, uint64_t size) {
+  if (!pointer) return alloc(size);
+  if (size == 0) {
+    free(pointer);
+    return nullptr;
+  }
+  void* fresh = alloc(size);
+  if (!fresh) return pointer;
+  free(pointer);
+  return fresh;
+}
+
+uint64_t _block_size_at_order(int32_t order) { return MemBuddy::kMinBlock << order; }
+
+uint64_t _largest_pow2_le(uint64_t n) {
+  if (n == 0) return 0;
+  uint64_t p = 1;
+  while (p <= n / 2) p <<= 1;
+  return p;
+}
+
+uint64_t _align_up(uint64_t n, uint64_t alignment) {
+  if (alignment == 0) return n;
+  return (n + alignment - 1) & ~(alignment - 1);
+}
+
+int32_t MemBuddy::_order_for_size(uint64_t bytes) {
+  int32_t k = 0;
+  while (k < 63 && _block_size_at_order(k) < bytes) ++k;
+  return k;
+}
+
+MemBuddy::MemBuddy(void* arena_, uint64_t size_) {
+  arena = arena_;
+  arena_size = size_;
+  base = arena_;
+  size = size_;
+  free_lists = static_cast<void**>(arena_);
+  if (size_ >= kListBytes) std::memset(free_lists, 0, kListBytes);
+  if (size_ <= kListBytes) return;
+  uint64_t pow = _largest_pow2_le(size_ - kListBytes);
+  if (pow < kMinBlock) return;
+  heap = static_cast<uint8_t*>(arena_) + kListBytes;
+  heap_size = pow;
+  max_order = 0;
+  while ((kMinBlock << max_order) < pow) ++max_order;
+  _fl_push(max_order, heap);
+}
+
+void MemBuddy::_fl_push(int32_t order, uint8_t* block) {
+  *reinterpret_cast<void**>(block) = free_lists[order];
+  free_lists[order] = block;
+}
+
+uint8_t* MemBuddy::_fl_pop(int32_t order) {
+  auto* block = static_cast<uint8_t*>(free_lists[order]);
+  if (block) free_lists[order] = *reinterpret_cast<void**>(block);
+  return block;
+}
+
+bool MemBuddy::_fl_find_and_remove(int32_t order, uint8_t* block) {
+  void** link = &free_lists[order];
+  while (*link) {
+    if (*link == block) {
+      *link = *reinterpret_cast<void**>(block);
+      return true;
+    }
+    link = reinterpret_cast<void**>(*link);
+  }
+  return false;
+}
+
+uint8_t* MemBuddy::_buddy_of(uint8_t* block, int32_t order) const {
+  uint64_t offset = static_cast<uint64_t>(block - heap);
+  return heap + (offset ^ _block_size_at_order(order));
+}
+
+uint8_t* MemBuddy::_split_to_order(int32_t order) {
+  int32_t i = order;
+  while (i <= max_order && !free_lists[i]) ++i;
+  if (i > max_order) return nullptr;
+  uint8_t* block = _fl_pop(i);
+  while (i > order) {
+    --i;
+    _fl_push(i, block + _block_size_at_order(i));
+  }
+  return block;
+}
+
+void MemBuddy::_coalesce(uint8_t* block, int32_t order) {
+  while (order < max_order) {
+    uint8_t* buddy = _buddy_of(block, order);
+    if (!_fl_find_and_remove(order, buddy)) break;
+    if (buddy < block) block = buddy;
+    ++order;
+  }
+  _fl_push(order, block);
+}
+
+bool MemBuddy::_is_valid_ptr(void* pointer) const {
+  if (!pointer || !heap) return false;
+  auto* block = static_cast<uint8_t*>(pointer) - 8;
+  if (block < heap || block >= heap + heap_size) return false;
+  if (static_cast<uint64_t>(block - heap) % kMinBlock != 0) return false;
+  uint64_t header = *reinterpret_cast<uint64_t*>(block);
+  if ((header & 1) == 0) return false;
+  auto order = static_cast<int32_t>(static_cast<uint32_t>(header >> 1));
+  return order >= 0 && order <= max_order;
+}
+
+void MemBuddy::_lock() {
+  while (lock.exchange(1, std::memory_order_acquire) != 0) {
+  }
+}
+
+void MemBuddy::_unlock() { lock.store(0, std::memory_order_release); }
+
+void* MemBuddy::alloc(uint64_t request) {
+  _lock();
+  void* result = nullptr;
+  if (request != 0 && heap && request <= UINT64_MAX - 8) {
+    int32_t k = _order_for_size(request + 8);
+    if (k <= max_order) {
+      if (uint8_t* block = _split_to_order(k)) {
+        *reinterpret_cast<uint64_t*>(block) = static_cast<uint64_t>(k) * 2 + 1;
+        result = block + 8;
+      }
+    }
+  }
+  _unlock();
+  return result;
+}
+
+int32_t MemBuddy::free(void* pointer) {
+  _lock();
+  if (_is_valid_ptr(pointer)) {
+    auto* block = static_cast<uint8_t*>(pointer) - 8;
+    auto order = static_cast<int32_t>(*reinterpret_cast<uint64_t*>(block) >> 1);
+    *reinterpret_cast<uint64_t*>(block) = 0;
+    _coalesce(block, order);
+  }
+  _unlock();
+  return 1;
+}
+
+int32_t MemBuddy::reset() {
+  if (!heap) return 0;
+  std::memset(free_lists, 0, kListBytes);
+  _fl_push(max_order, heap);
+  return 1;
+}
+
+void* MemBuddy::realloc(void* pointer, uint64_t request) {
+  if (!pointer) return alloc(request);
+  if (request == 0) {
+    free(pointer);
+    return nullptr;
+  }
+  if (!_is_valid_ptr(pointer)) return nullptr;
+  auto* block = static_cast<uint8_t*>(pointer) - 8;
+  auto order = static_cast<int32_t>(*reinterpret_cast<uint64_t*>(block) >> 1);
+  if (request <= UINT64_MAX - 8 && _block_size_at_order(order) >= request + 8) return pointer;
+  void* fresh = alloc(request);
+  if (!fresh) return pointer;
+  std::memcpy(fresh, pointer, _block_size_at_order(order) - 8);
+  free(pointer);
+  return fresh;
+}
+
+uint64_t MemBuddy::free_count() const {
+  uint64_t n = 0;
+  for (int i = 0; i < kOrders; ++i)
+    for (void* b = free_lists[i]; b; b = *static_cast<void**>(b)) ++n;
+  return n;
+}
+
+int32_t MemBuddy::self_check() const {
+  for (int i = 0; i < kOrders; ++i) {
+    for (void* b = free_lists[i]; b; b = *static_cast<void**>(b)) {
+      auto* block = static_cast<uint8_t*>(b);
+      if (block < heap) return 1;
+      if (block >= heap + heap_size) return 2;
+      if (static_cast<uint64_t>(block - heap) % _block_size_at_order(i) != 0) return 3;
+    }
+  }
+  return 0;
+}
+
+MemManager* _mbuddy = nullptr;
+
+void InitLib() {
+  if (_mbuddy) return;
+  constexpr uint64_t kArena = 1ull << 30;
+  void* arena = std::malloc(kArena);
+  if (!arena) {
+    std::fprintf(stderr, "[FATAL] cannot reserve the 1 GiB compiler arena\n");
+    std::exit(1);
+  }
+  static MemBuddy buddy(arena, kArena);
+  _mbuddy = &buddy;
+}
+
+[[noreturn]] static void arena_exhausted(uint64_t size) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "[FATAL][MEM] compiler arena exhausted (request of %llu bytes)\n",
+               static_cast<unsigned long long>(size));
+  std::exit(1);
+}
+
+void* arena_alloc(uint64_t size) {
+  if (!_mbuddy) InitLib();
+  void* p = _mbuddy->alloc(size == 0 ? 1 : size);
+  if (!p) arena_exhausted(size);
+  return p;
+}
+
+void* arena_calloc(uint64_t count, uint64_t size) {
+  if (size != 0 && count > UINT64_MAX / size) arena_exhausted(UINT64_MAX);
+  void* p = arena_alloc(count * size);
+  std::memset(p, 0, count * size == 0 ? 1 : count * size);
+  return p;
+}
+
+char* arena_strndup(const char* s, size_t n) {
+  if (!s) return nullptr;
+  auto* copy = static_cast<char*>(arena_alloc(n + 1));
+  std::memcpy(copy, s, n);
+  copy[n] = '\0';
+  return copy;
+}
+
+char* arena_strdup(const char* s) { return s ? arena_strndup(s, std::strlen(s)) : nullptr; }
+
+char* arena_strdup(std::string_view s) { return arena_strndup(s.data(), s.size()); }
+
+void* ArenaResource::do_allocate(size_t bytes, size_t alignment) {
+  if (alignment > 8) throw std::bad_alloc();
+  if (mm_ == _mbuddy) return arena_alloc(bytes);
+  void* p = mm_->alloc(bytes == 0 ? 1 : bytes);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+void ArenaResource::do_deallocate(void* p, size_t, size_t) { mm_->free(p); }
+
+std::pmr::memory_resource* arena_resource() {
+  if (!_mbuddy) InitLib();
+  static ArenaResource resource(_mbuddy);
+  return &resource;
+}
+
+}  // namespace support

@@ -1,0 +1,127 @@
+#pragma once
+// The compiler's memory: one abstract manager, a binary buddy allocator that
+// serves every compiler object from a single arena, and the helpers every
+// phase uses to place objects and strings in it.
+//
+// Objects are placement-constructed with make<T>(mm, args...) and never
+// destroyed one by one. Arena payloads are 8-byte aligned (a block's first
+// 8 bytes are its header), so no type with a larger alignment may live here.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory_resource>
+#include <new>
+#include <string_view>
+#include <utility>
+
+namespace support {
+
+class MemManager {
+public:
+  void* base = nullptr;
+  uint64_t size = 0;
+
+  virtual ~MemManager() = default;
+  virtual void* alloc(uint64_t size);
+  virtual int32_t free(void* pointer);
+  virtual int32_t reset();
+  virtual void* calloc(uint64_t count, uint64_t size);
+  virtual void* realloc(void* pointer, uint64_t size);
+  MemManager* __enter__() { return this; }
+  void* __exit__() {
+    reset();
+    return nullptr;
+  }
+};
+
+class MemBuddy : public MemManager {
+public:
+  static constexpr int kOrders = 33;
+  static constexpr uint64_t kMinBlock = 32;
+  static constexpr uint64_t kListBytes = kOrders * 8;  // 264: list heads at the arena start
+
+  void* arena = nullptr;
+  uint64_t arena_size = 0;
+  int32_t max_order = 0;
+  void** free_lists = nullptr;
+  std::atomic<uint8_t> lock{0};
+  uint8_t* heap = nullptr;
+  uint64_t heap_size = 0;
+
+  MemBuddy(void* arena, uint64_t size);
+
+  void* alloc(uint64_t size) override;
+  int32_t free(void* pointer) override;
+  int32_t reset() override;
+  void* realloc(void* pointer, uint64_t size) override;
+
+  uint64_t mem_size() const { return heap_size; }
+  uint64_t stats() const { return heap_size; }
+  uint64_t free_count() const;
+  int32_t self_check() const;
+
+  static int32_t _order_for_size(uint64_t bytes);
+
+private:
+  void _fl_push(int32_t order, uint8_t* block);
+  uint8_t* _fl_pop(int32_t order);
+  bool _fl_find_and_remove(int32_t order, uint8_t* block);
+  uint8_t* _buddy_of(uint8_t* block, int32_t order) const;
+  uint8_t* _split_to_order(int32_t order);
+  void _coalesce(uint8_t* block, int32_t order);
+  bool _is_valid_ptr(void* pointer) const;
+  void _lock();
+  void _unlock();
+};
+
+uint64_t _block_size_at_order(int32_t order);
+uint64_t _largest_pow2_le(uint64_t n);
+uint64_t _align_up(uint64_t n, uint64_t alignment);
+
+// The process-wide manager; set by InitLib at start-up.
+extern MemManager* _mbuddy;
+
+// Takes a 1 GiB arena from the C heap and publishes a MemBuddy on it as _mbuddy.
+// Idempotent: a second call keeps the first arena.
+void InitLib();
+
+// Allocation from the global manager that cannot fail quietly: running out of
+// arena ends the run with one tagged message instead of partial output.
+void* arena_alloc(uint64_t size);
+void* arena_calloc(uint64_t count, uint64_t size);
+
+template <class T, class... Args>
+T* make(MemManager* mm, Args&&... args) {
+  static_assert(alignof(T) <= 8, "arena payloads are 8-byte aligned");
+  void* p = mm == _mbuddy ? arena_calloc(1, sizeof(T)) : mm->calloc(1, sizeof(T));
+  if (!p) return nullptr;
+  return new (p) T(std::forward<Args>(args)...);
+}
+
+template <class T, class... Args>
+T* make(Args&&... args) {
+  return make<T>(_mbuddy, std::forward<Args>(args)...);
+}
+
+// NUL-terminated copies taken from the global arena. A null input gives null.
+char* arena_strdup(const char* s);
+char* arena_strndup(const char* s, size_t n);
+char* arena_strdup(std::string_view s);
+
+// The arena as a std::pmr resource, so growable containers can draw from it.
+class ArenaResource : public std::pmr::memory_resource {
+public:
+  explicit ArenaResource(MemManager* mm) : mm_(mm) {}
+
+private:
+  void* do_allocate(size_t bytes, size_t alignment) override;
+  void do_deallocate(void* p, size_t bytes, size_t alignment) override;
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+  MemManager* mm_;
+};
+
+// The resource over _mbuddy (InitLib must have run).
+std::pmr::memory_resource* arena_resource();
+
+}  // namespace support
