@@ -91,10 +91,16 @@ void InitLib();
 void* arena_alloc(uint64_t size);
 void* arena_calloc(uint64_t count, uint64_t size);
 
+// Zeroed memory from `mm`. From the global manager it cannot fail quietly
+// (see arena_calloc); any other manager gives null when exhausted.
+inline void* manager_calloc(MemManager* mm, uint64_t count, uint64_t size) {
+  return mm == _mbuddy ? arena_calloc(count, size) : mm->calloc(count, size);
+}
+
 template <class T, class... Args>
 T* make(MemManager* mm, Args&&... args) {
   static_assert(alignof(T) <= 8, "arena payloads are 8-byte aligned");
-  void* p = mm == _mbuddy ? arena_calloc(1, sizeof(T)) : mm->calloc(1, sizeof(T));
+  void* p = manager_calloc(mm, 1, sizeof(T));
   if (!p) return nullptr;
   return new (p) T(std::forward<Args>(args)...);
 }

@@ -90,3 +90,75 @@ TEST(MemBuddy, ResetReturnsTheWholeHeap) {
   EXPECT_EQ(a.buddy.reset(), 1);
   EXPECT_EQ(a.buddy.free_count(), 1u);
 }
+
+namespace {
+
+TEST(MemBuddy, ManyBlocksNeverOverlapAndAllCoalesceBack) {
+  Arena a(1 << 22);
+  struct Block {
+    unsigned char* p;
+    size_t size;
+  };
+  std::vector<Block> blocks;
+  uint64_t seed = 12345;
+  for (int i = 0; i < 500; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    size_t size = 1 + (seed >> 33) % 3000;
+    auto* p = static_cast<unsigned char*>(a.buddy.alloc(size));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
+    std::memset(p, i & 0xff, size);
+    blocks.push_back({p, size});
+  }
+  for (size_t i = 0; i < blocks.size(); ++i)
+    for (size_t j = 0; j < blocks[i].size; ++j) ASSERT_EQ(blocks[i].p[j], i & 0xff) << i;
+  for (size_t i = 0; i < blocks.size(); i += 2) a.buddy.free(blocks[i].p);
+  EXPECT_EQ(a.buddy.self_check(), 0);
+  for (size_t i = 1; i < blocks.size(); i += 2) a.buddy.free(blocks[i].p);
+  EXPECT_EQ(a.buddy.free_count(), 1u);
+}
+
+TEST(MemBuddy, ForeignAndInteriorPointersAreIgnored) {
+  Arena a(1 << 16);
+  auto* p = static_cast<char*>(a.buddy.alloc(100));
+  uint64_t before = a.buddy.free_count();
+  int local = 0;
+  a.buddy.free(&local);
+  a.buddy.free(p + 8);
+  a.buddy.free(nullptr);
+  EXPECT_EQ(a.buddy.free_count(), before);
+  EXPECT_EQ(a.buddy.self_check(), 0);
+}
+
+TEST(Arena, ResourceBacksGrowableContainers) {
+  support::InitLib();
+  std::pmr::vector<uint64_t> numbers(support::arena_resource());
+  for (uint64_t i = 0; i < 100000; ++i) numbers.push_back(i * i);
+  for (uint64_t i = 0; i < 100000; i += 997) ASSERT_EQ(numbers[i], i * i);
+  std::pmr::string text(300, 'x', support::arena_resource());
+  EXPECT_EQ(text.size(), 300u);
+}
+
+TEST(Arena, StringCopiesAndZeroedObjects) {
+  support::InitLib();
+  EXPECT_EQ(support::arena_strdup(static_cast<const char*>(nullptr)), nullptr);
+  EXPECT_STREQ(support::arena_strndup("abcdef", 3), "abc");
+  EXPECT_STREQ(support::arena_strdup(std::string_view("view", 2)), "vi");
+  struct Record {
+    uint64_t a;
+    void* b;
+    char c[40];
+  };
+  auto* r = support::make<Record>();
+  EXPECT_EQ(r->a, 0u);
+  EXPECT_EQ(r->b, nullptr);
+  EXPECT_EQ(r->c[39], 0);
+}
+
+TEST(ArenaDeathTest, ExhaustionEndsTheRunWithATaggedMessage) {
+  support::InitLib();
+  EXPECT_EXIT(support::arena_alloc(1ull << 40), ::testing::ExitedWithCode(1), "\\[FATAL\\]\\[MEM\\] compiler arena exhausted");
+  EXPECT_EXIT(support::arena_calloc(UINT64_MAX / 2, 4), ::testing::ExitedWithCode(1), "arena exhausted");
+}
+
+}  // namespace

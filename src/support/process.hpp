@@ -1,0 +1,53 @@
+#pragma once
+// Child processes and the argument vector.
+//
+// run starts a program from an argument vector with posix_spawnp (searched on
+// PATH, never through a shell), waits for it and reports its exit code; with
+// capture on, its standard output and standard error arrive merged in one
+// text. split_command_line is the tokenizer that turns a configured command
+// text ("llc -O2", flags lists) into words by the command-line quote rules.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+struct CompletedProcess {
+  const char* args;     // the command as one space-joined text (arena copy)
+  int32_t returncode;   // exit code; -1 when it could not be started; -signal when killed
+  char* stdout_text;    // merged stdout+stderr, NUL-terminated; null without capture or on failure
+  char* stderr_text;    // always null
+  uint64_t stdout_len;  // bytes in stdout_text (it may hold NUL bytes)
+};
+
+// Starts argv[0] with arguments argv[1..], waits, and returns the outcome
+// (from the global arena). With capture the child's stdin is /dev/null and its
+// stdout and stderr go into one pipe, read to the end before waiting; without
+// capture the child shares this process's console. `text` is accepted and has
+// no effect. Standard output is flushed first so lines keep their order.
+// The result and the captured text live in the global arena (InitLib must
+// have run).
+CompletedProcess* run(const std::vector<std::string>& argv, bool capture_output, bool text = true);
+
+// The words of a command line: a double quote toggles quoting, is dropped and
+// opens a word; a space or tab outside quotes ends the open word; every other
+// byte (and a quoted space or tab) belongs to the word. Backslashes are plain.
+// So `a "b c" d` gives a, "b c", d, and `""` gives one empty word.
+std::vector<std::string> split_command_line(std::string_view line);
+
+// The words joined by single spaces (how commands are shown in messages).
+std::string join_command_line(const std::vector<std::string>& argv);
+
+// The argument vector of the running program, filled once from main's argv
+// (the shell has already applied the quote rules).
+extern int32_t _argc;
+extern char** _argv;
+void _init_argv(int argc, char** argv);
+
+// "linux" on Linux, "win32" on Windows.
+const char* platform();
+int64_t get_pid();
+
+}  // namespace support
