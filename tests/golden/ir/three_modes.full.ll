@@ -1,0 +1,22 @@
+; ModuleID = '0123456789abcdef'
+target triple = "x86_64-pc-linux-gnu"
+
+%"0123456789abcdef.Point" = type {i32, i32}
+%"0123456789abcdef.Handle" = type opaque
+%"fedcba9876543210.Tree" = type opaque
+
+@counter = global i64 5
+@errno_value = external global i32
+
+declare i64 @fedcba9876543210.Tree.size(%"fedcba9876543210.Tree"* %self)
+
+define i32 @"0123456789abcdef.area"(%"0123456789abcdef.Point"* %p) {
+entry:
+  %0 = getelementptr %"0123456789abcdef.Point", %"0123456789abcdef.Point"* %p, i32 0, i32 0
+  %1 = load i32, i32* %0
+  %2 = getelementptr %"0123456789abcdef.Point", %"0123456789abcdef.Point"* %p, i32 0, i32 1
+  %3 = load i32, i32* %2
+  %4 = mul i32 %1, %3
+  ret i32 %4
+}
+

@@ -1,0 +1,84 @@
+#pragma once
+// Shared pieces of the IR unit tests: a fixture over the global arena with
+// short type constructors, and golden-file comparison (KESTAVO_UPDATE_GOLDEN=1
+// rewrites the expected files instead of comparing).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "ir/builder.hpp"
+#include "ir/module.hpp"
+#include "ir/type.hpp"
+#include "support/mem.hpp"
+#include "support/text.hpp"
+
+namespace ir_test {
+
+class IrTest : public ::testing::Test {
+public:
+  void SetUp() override {
+    support::InitLib();
+    mm = support::_mbuddy;
+  }
+
+  // A type list in the given order.
+  ir::ParamNode* list(std::initializer_list<ir::IRType*> types) {
+    ir::ParamNode* head = nullptr;
+    ir::ParamNode* tail = nullptr;
+    for (ir::IRType* ty : types) {
+      tail = ir::param_list_append(head, tail, ir::new_param_node(mm, ty));
+      if (!head) head = tail;
+    }
+    return head;
+  }
+  ir::IRType* i1() { return ir::Int1(mm); }
+  ir::IRType* i8() { return ir::Int8(mm); }
+  ir::IRType* i32() { return ir::Int32(mm); }
+  ir::IRType* i64() { return ir::Int64(mm); }
+  ir::IRType* f64() { return ir::Double(mm); }
+  ir::IRType* ptr(ir::IRType* pointee) { return ir::Ptr(mm, pointee); }
+  ir::IRType* named(const char* name, std::initializer_list<ir::IRType*> members) {
+    return ir::Struct(mm, members.size() ? list(members) : nullptr, members.size(), name);
+  }
+  ir::Value* ssa(ir::IRType* ty, const char* name) { return ir::SSAValue(mm, ty, name); }
+
+  static std::string type_text(const ir::IRType* ty) { return ir::type_string(ty); }
+  static std::string module_text(ir::LLVMModule* module, int32_t mode) {
+    support::Text out;
+    ir::LLVMModulePrint(out, module, support::_mbuddy, mode);
+    return out.str();
+  }
+  static std::string function_text(const ir::Function* function) {
+    support::Text out;
+    ir::FunctionPrint(out, function);
+    return out.str();
+  }
+
+  support::MemManager* mm = nullptr;
+};
+
+inline std::string golden_path(const std::string& name) {
+  return std::string(KESTAVO_SOURCE_DIR) + "/tests/golden/ir/" + name;
+}
+
+// Compares `actual` with tests/golden/ir/<name>, or rewrites the file when
+// KESTAVO_UPDATE_GOLDEN=1.
+inline void expect_golden(const std::string& name, const std::string& actual) {
+  const char* update = std::getenv("KESTAVO_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    std::ofstream(golden_path(name), std::ios::binary) << actual;
+    return;
+  }
+  std::ifstream in(golden_path(name), std::ios::binary);
+  ASSERT_TRUE(in) << "missing golden file " << golden_path(name) << " (run with KESTAVO_UPDATE_GOLDEN=1)";
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(actual, expected.str()) << "golden file " << name;
+}
+
+}  // namespace ir_test
