@@ -1,0 +1,100 @@
+// The driver's run, step by step: log the start, parse the ten options and
+// echo them, load the project file (the one named by "--project", else
+// "project.kpj" here or in the parent directory), clean the build
+// directories on request, select the phases and take a road.
+
+#include "driver/driver.hpp"
+
+#include <cstring>
+
+#include "build/clean_dir.hpp"
+#include "build/config.hpp"
+#include "driver/argparse.hpp"
+#include "driver/logger.hpp"
+#include "driver/options.hpp"
+#include "driver/roads.hpp"
+#include "support/process.hpp"
+#include "support/text.hpp"
+
+namespace driver {
+
+namespace {
+
+// Loads the project file: the path that loaded, or null.
+const char* load_project_file(const char* given, Logger* logger) {
+  if (given) {
+    if (logger) logger->banner("工程配置");
+    if (build::Load_project_config(given) == 0) return given;
+    support::print("  警告: 无法加载 project.kpj: %s\n", given);
+    return nullptr;
+  }
+  for (const char* candidate : {"project.kpj", "../project.kpj"})
+    if (build::Load_project_config(candidate) == 0) return candidate;
+  return nullptr;
+}
+
+void clean_dir_reporting(const char* dir) {
+  if (!dir) return;
+  support::print("[clean] %s: 删除 %d 个文件\n", dir, build::CleanDir(dir));
+}
+
+void clean_build_dirs() {
+  support::print("\n[clean] 清理临时目录...\n");
+  clean_dir_reporting(build::TempDir);
+  clean_dir_reporting(build::OutputDir);
+}
+
+}  // namespace
+
+std::string project_directory_of(const char* path) {
+  const char* last = nullptr;
+  for (const char* p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') last = p;
+  if (!last || last == path) return "";
+  return std::string(path, static_cast<size_t>(last - path));
+}
+
+PhaseSelection select_phases(const char* phase_option) {
+  const char* text = phase_option ? phase_option : "all";
+  bool all = std::strcmp(text, "all") == 0;
+  return {text, all || std::strcmp(text, "1") == 0, all || std::strcmp(text, "2") == 0};
+}
+
+int run_compiler(int argc, char** argv) {
+  Logger* logger = get_logger();
+  if (logger) logger->info("Kestavo 启动");
+  support::_init_argv(argc, argv);
+
+  ArgumentParser parser("Kestavo", "Kestavo 命令行参数解析", support::_mbuddy);
+  define_options(parser);
+  ParsedArgs* args = parser.parse_args(support::_argc, support::_argv);
+  if (!args) {
+    if (logger) logger->error("参数解析失败", "argparse");
+    return 1;
+  }
+  if (logger) logger->banner("Kestavo 参数解析结果");
+  print_options_summary(*args);
+
+  const char* given_project = args->get_str("project");
+  if (const char* loaded = load_project_file(given_project, logger)) {
+    build::resolve_paths(project_directory_of(loaded).c_str());
+    build::print_config();
+  }
+  if (args->get_bool("clean")) clean_build_dirs();
+
+  PhaseSelection phases = select_phases(args->get_str("phase"));
+  support::print("[phase] 模式: %s (phase1=%d phase2=%d)\n", phases.text, phases.phase1 ? 1 : 0,
+                 phases.phase2 ? 1 : 0);
+
+  RunState state{args, logger, phases.phase1, phases.phase2};
+  if (phases.phase1 && build::IncludesDir) {
+    if (int status = run_include_pretranslation(state)) return status;
+    if (!phases.phase2) {
+      support::print("[phase] Phase1 完成，退出\n");
+      return 0;
+    }
+  }
+  return take_road(choose_road(*args, given_project != nullptr), state);
+}
+
+}  // namespace driver

@@ -1,0 +1,55 @@
+// The option table and the summary printed after parsing. Value options are
+// strings with no default; flags are booleans set by store_true. Several
+// options ("--temp", "--output", "--cc", "--rebuild-includes",
+// "--clear-cache") are accepted and echoed but change nothing else.
+
+#include "driver/options.hpp"
+
+#include <iterator>
+
+#include "support/text.hpp"
+
+namespace driver {
+
+const OptionSpec kOptions[] = {
+    {"--project", OptionKind::kValue, "project.json 路径（默认查找当前目录）", "  --project:       ", "(未指定)"},
+    {"--src", OptionKind::kValue, "源文件目录（覆盖 project.json）", "  --src:           ", "(未指定)"},
+    {"--temp", OptionKind::kValue, "声明接口临时目录（覆盖 project.json）", "  --temp:          ", "(未指定)"},
+    {"--output", OptionKind::kValue, "输出目录（覆盖 project.json）", "  --output:        ", "(未指定)"},
+    {"--phase", OptionKind::kValue, "阶段: 1=生成声明, 2=翻译+编译, all=全部", "  --phase:         ",
+     "(未指定，默认 all)"},
+    {"--cc", OptionKind::kValue, "LLVM 编译器命令（覆盖 project.json）", "  --cc:            ", "(未指定)"},
+    {"--clean", OptionKind::kFlag, "清理 output 和 temp 目录", "  --clean:         ", nullptr},
+    {"--run", OptionKind::kFlag, "编译成功后立即执行生成的可执行文件", "  --run:           ", nullptr},
+    {"--rebuild-includes", OptionKind::kFlag, "删除 includes.binary 预编译缓存并重新编译所有 includes",
+     "  --rebuild-includes: ", nullptr},
+    {"--clear-cache", OptionKind::kFlag, "清除 .kestavoc_cache 全局缓存", "  --clear-cache:   ", nullptr},
+};
+const int kOptionCount = static_cast<int>(std::size(kOptions));
+
+void define_options(ArgumentParser& parser) {
+  for (const OptionSpec& option : kOptions) {
+    if (option.kind == OptionKind::kValue)
+      parser.add_argument(option.name, nullptr, ArgType::kString, 0, nullptr, false, ArgAction::kStore, option.help);
+    else
+      parser.add_argument(option.name, nullptr, ArgType::kBoolean, 0, nullptr, false, ArgAction::kStoreTrue,
+                          option.help);
+  }
+}
+
+void print_options_summary(const ParsedArgs& parsed) {
+  for (const OptionSpec& option : kOptions) {
+    const char* dest = option.name + 2;
+    const char* shown;
+    if (option.kind == OptionKind::kValue) {
+      const char* value = parsed.get_str(dest);
+      shown = value ? value : option.absent_text;
+    } else {
+      shown = parsed.get_bool(dest) ? "True" : "False";
+    }
+    support::print("%s%s\n", option.summary_prefix, shown);
+  }
+  support::print("\n参数解析完成。\n");
+}
+
+}  // namespace driver

@@ -1,0 +1,49 @@
+// Road choice. Each road is one call into the build subsystem; a road whose
+// build code is not part of this build says so on one tagged line and ends
+// the run with status 1, so that no run reports a build it did not do.
+
+#include "driver/roads.hpp"
+
+#include "build/config.hpp"
+#include "support/text.hpp"
+
+namespace driver {
+
+namespace {
+
+int road_not_available(RunState& state, const char* road) {
+  support::print("[road] %s 在此构建中不可用\n", road);
+  release(state.args);
+  state.args = nullptr;
+  return 1;
+}
+
+}  // namespace
+
+Road choose_road(const ParsedArgs& args, bool project_given) {
+  if (args.get_str("src")) return Road::kSingleFile;
+  if (project_given && build::SourceDir) return Road::kProject;
+  return Road::kNothing;
+}
+
+int run_include_pretranslation(RunState& state) {
+  return road_not_available(state, "include 预翻译 (RunPhase1)");
+}
+
+int take_road(Road road, RunState& state) {
+  switch (road) {
+    case Road::kProject: return road_not_available(state, "工程构建 (RunMultiFileProject)");
+    case Road::kSingleFile: return road_not_available(state, "单文件编译 (--src)");
+    case Road::kNothing: break;
+  }
+  return finish_run(state);
+}
+
+int finish_run(RunState& state) {
+  release(state.args);
+  state.args = nullptr;
+  if (state.logger) state.logger->success("Kestavo 完成");
+  return 0;
+}
+
+}  // namespace driver

@@ -1,0 +1,38 @@
+#pragma once
+// The roads a run can take once the options and the project file are in:
+// the project build, the single-file flow, or nothing further; and the
+// include pre-translation that may run before them.
+
+#include "driver/argparse.hpp"
+#include "driver/logger.hpp"
+
+namespace driver {
+
+enum class Road {
+  kProject,     // no "--src", "--project" given on the command line, and a source directory
+  kSingleFile,  // "--src" given
+  kNothing,
+};
+
+// What the roads need from the start-up.
+struct RunState {
+  ParsedArgs* args = nullptr;
+  Logger* logger = nullptr;  // may be null
+  bool phase1 = false;       // pre-translate and split stubs
+  bool phase2 = false;       // combine, compile and link
+};
+
+// `project_given`: "--project" was on the command line (a project file found
+// by the automatic lookup does not count).
+Road choose_road(const ParsedArgs& args, bool project_given);
+
+// Pre-translates the includes directory: 0 to go on, otherwise the exit status.
+int run_include_pretranslation(RunState& state);
+
+// Takes the road and ends the run: the exit status.
+int take_road(Road road, RunState& state);
+
+// The normal end of a run: releases the arguments, logs "Kestavo 完成", 0.
+int finish_run(RunState& state);
+
+}  // namespace driver

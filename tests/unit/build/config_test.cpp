@@ -1,0 +1,322 @@
+// The project configuration: what each key of a project file sets, the
+// defaults of a successful load, damaged files that must fail to load and
+// leave everything as it was, and the resolution of "./" and "../" paths.
+
+#include "build/config.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/host.hpp"
+#include "support/mem.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectConfig : public testing::Test {
+protected:
+  void SetUp() override {
+    support::InitLib();
+    build::reset_config();
+    char pattern[] = "/tmp/kestavo_config_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    build::reset_config();
+    fs::remove_all(dir);
+  }
+
+  // Writes `text` as a project file and loads it: the load's result.
+  int32_t load(const std::string& text, const char* name = "project.kpj") {
+    std::string path = (dir / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return build::Load_project_config(path.c_str());
+  }
+
+  fs::path dir;
+};
+
+void expect_str(const char* actual, const char* expected, const char* what) {
+  if (expected)
+    EXPECT_STREQ(actual, expected) << what;
+  else
+    EXPECT_EQ(actual, nullptr) << what << " = " << actual;
+}
+
+TEST_F(ProjectConfig, NothingIsSetBeforeALoad) {
+  EXPECT_EQ(build::SourceDir, nullptr);
+  EXPECT_EQ(build::TempDir, nullptr);
+  EXPECT_EQ(build::SliceLevel, 0);
+  EXPECT_EQ(build::get_includes_binary_dir(), nullptr);
+}
+
+TEST_F(ProjectConfig, SourceDirOnlyInTheCurrentDirectory) {
+  ASSERT_EQ(load(R"({"source_dir": "./src"})"), 0);
+  EXPECT_STREQ(build::BuildDir, "./.kso_build");
+  EXPECT_EQ(build::TempDir, nullptr);  // derived only by resolve_paths
+  EXPECT_EQ(build::SliceLevel, 1);
+  EXPECT_EQ(build::StrictMode, 1);
+  ASSERT_EQ(build::resolve_paths(""), 0);
+  EXPECT_STREQ(build::SourceDir, "src");
+  EXPECT_STREQ(build::BuildDir, ".kso_build");
+  EXPECT_STREQ(build::TempDir, ".kso_build/temp");
+  EXPECT_STREQ(build::OutputDir, ".kso_build/output");
+  for (const char* value : {build::ProjectName, build::ProjectVersion, build::CompilerCmd, build::CompilerFlags,
+                            build::LinkerCmd, build::LinkerFlags, build::LinkerOutput, build::TargetTriple,
+                            build::TargetDataLayout, build::IncludesDir})
+    EXPECT_EQ(value, nullptr);
+}
+
+TEST_F(ProjectConfig, SourceDirOnlyInTheParentDirectory) {
+  ASSERT_EQ(load(R"({"source_dir": "./src"})"), 0);
+  ASSERT_EQ(build::resolve_paths(".."), 0);
+  EXPECT_STREQ(build::SourceDir, "../src");
+  EXPECT_STREQ(build::TempDir, "../.kso_build/temp");
+  EXPECT_STREQ(build::OutputDir, "../.kso_build/output");
+}
+
+TEST_F(ProjectConfig, EveryKey) {
+  ASSERT_EQ(load(R"({
+    "source_dir": "../app", "build_dir": "out", "name": "demo", "version": "1.2",
+    "compiler": {"cmd": "llc-19", "flags": ["-O2", 7, "-filetype=obj", null, {"x": 1}]},
+    "linker": {"cmd": "clang++-19", "output": "demo", "flags": ["-lm"]},
+    "target": {"triple": "x86_64-pc-windows-msvc", "datalayout": "e-m:w"},
+    "options": {"slice_level": 2, "strict_mode": false},
+    "includes": ["./lib", "./more"],
+    "unknown": [1, 2, 3]
+  })"),
+            0);
+  EXPECT_STREQ(build::SourceDir, "../app");
+  EXPECT_STREQ(build::BuildDir, "out");
+  EXPECT_STREQ(build::ProjectName, "demo");
+  EXPECT_STREQ(build::ProjectVersion, "1.2");
+  EXPECT_STREQ(build::CompilerCmd, "llc-19");
+  EXPECT_STREQ(build::CompilerFlags, "-O2 -filetype=obj");
+  EXPECT_STREQ(build::LinkerCmd, "clang++-19");
+  EXPECT_STREQ(build::LinkerOutput, "demo");
+  EXPECT_STREQ(build::LinkerFlags, "-lm");
+  EXPECT_STREQ(build::TargetTriple, "x86_64-pc-windows-msvc");
+  EXPECT_STREQ(build::TargetDataLayout, "e-m:w");
+  EXPECT_EQ(build::SliceLevel, 2);
+  EXPECT_EQ(build::StrictMode, 0);
+  EXPECT_STREQ(build::IncludesDir, "./lib");
+  char* binary = build::get_includes_binary_dir();
+  EXPECT_STREQ(binary, "./lib.binary");
+
+  ASSERT_EQ(build::resolve_paths("proj"), 0);
+  EXPECT_STREQ(build::SourceDir, "proj/../app");
+  EXPECT_STREQ(build::BuildDir, "out");  // a bare relative name stays relative to the current directory
+  EXPECT_STREQ(build::TempDir, "out/temp");
+  EXPECT_STREQ(build::IncludesDir, "proj/lib");
+}
+
+struct KeyCase {
+  const char* text;
+  const char* build_dir;
+  const char* compiler_flags;
+  const char* includes;
+  int32_t slice_level;
+  int32_t strict_mode;
+};
+
+// Values of the wrong type read as absent.
+TEST_F(ProjectConfig, WrongTypesFallBack) {
+  const KeyCase cases[] = {
+      {R"({"build_dir": 5})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"build_dir": null, "compiler": {"flags": []}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"compiler": {"flags": [1, 2]}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"compiler": {"flags": "-O2"}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"options": {"slice_level": 2.0}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"options": {"slice_level": "2", "strict_mode": 0}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"options": {"slice_level": 0, "strict_mode": true}})", "./.kso_build", nullptr, nullptr, 0, 1},
+      {R"({"options": [2]})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"includes": [3, "./lib"]})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"includes": "./lib"})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"includes": []})", "./.kso_build", nullptr, nullptr, 1, 1},
+      // The same key twice: the first counts.
+      {R"({"build_dir": "a", "build_dir": "b"})", "a", nullptr, nullptr, 1, 1},
+      // Lenient JSON: a trailing comma, and text after the object.
+      {R"({"includes": ["./i",],} trailing)", "./.kso_build", nullptr, "./i", 1, 1},
+  };
+  for (const KeyCase& c : cases) {
+    build::reset_config();
+    ASSERT_EQ(load(c.text), 0) << c.text;
+    expect_str(build::BuildDir, c.build_dir, c.text);
+    expect_str(build::CompilerFlags, c.compiler_flags, c.text);
+    expect_str(build::IncludesDir, c.includes, c.text);
+    EXPECT_EQ(build::SliceLevel, c.slice_level) << c.text;
+    EXPECT_EQ(build::StrictMode, c.strict_mode) << c.text;
+  }
+}
+
+// The cache path builders support five directory levels; deeper or negative
+// levels are brought into range instead of reading past the identity.
+TEST_F(ProjectConfig, SliceLevelIsKeptInRange) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {R"({"options": {"slice_level": 5}})", 5},
+      {R"({"options": {"slice_level": 9}})", build::kMaxSliceLevel},
+      {R"({"options": {"slice_level": 99999999999}})", build::kMaxSliceLevel},
+      {R"({"options": {"slice_level": -3}})", 0},
+  };
+  for (const auto& [text, expected] : cases) {
+    ASSERT_EQ(load(text), 0) << text;
+    EXPECT_EQ(build::SliceLevel, expected) << text;
+  }
+}
+
+TEST_F(ProjectConfig, SectionsThatAreAbsentKeepTheirValues) {
+  ASSERT_EQ(load(R"({"compiler": {"cmd": "llc-19", "flags": ["-O1"]}, "linker": {"cmd": "ld", "output": "x"},
+                    "target": {"triple": "t"}, "includes": ["./lib"]})"),
+            0);
+  ASSERT_EQ(load(R"({"compiler": 1, "source_dir": "s"})", "second.kpj"), 0);
+  EXPECT_STREQ(build::CompilerCmd, "llc-19");
+  EXPECT_STREQ(build::CompilerFlags, "-O1");
+  EXPECT_STREQ(build::LinkerCmd, "ld");
+  EXPECT_STREQ(build::TargetTriple, "t");
+  EXPECT_STREQ(build::IncludesDir, "./lib");
+  EXPECT_STREQ(build::SourceDir, "s");
+  // A present section sets each of its values, absent ones to null.
+  ASSERT_EQ(load(R"({"linker": {"flags": ["-lm", "-lpthread"]}})", "third.kpj"), 0);
+  EXPECT_EQ(build::LinkerCmd, nullptr);
+  EXPECT_EQ(build::LinkerOutput, nullptr);
+  EXPECT_STREQ(build::LinkerFlags, "-lm -lpthread");
+  EXPECT_EQ(build::SourceDir, nullptr);
+}
+
+TEST_F(ProjectConfig, AFileLargerThanEightKilobytesIsReadWhole) {
+  std::string padding(20000, 'x');
+  ASSERT_EQ(load("{\"name\": \"" + padding + "\", \"source_dir\": \"./late\"}"), 0);
+  EXPECT_STREQ(build::SourceDir, "./late");
+  EXPECT_EQ(std::string(build::ProjectName).size(), padding.size());
+}
+
+TEST_F(ProjectConfig, DamagedFilesFailAndChangeNothing) {
+  ASSERT_EQ(load(R"({"source_dir": "./src", "options": {"slice_level": 3}})", "good.kpj"), 0);
+  const char* source_dir = build::SourceDir;
+  const std::string damaged[] = {
+      R"(["./other"])",
+      R"("just a string")",
+      "",
+      "   \n",
+      R"({"source_dir": "./other", "build_dir": "./b)",
+      R"({"source_dir": "./other", "options": {"slice_level": 1})",
+      R"({"source_dir": "./other\"})",
+      std::string("{\"source_dir\": \"./other\"}\0\xff", 27),
+      std::string("\x7f" "ELF\x02\x01\x01\0", 8),
+      "{\"a\":" + std::string(50000, '[') + std::string(50000, ']') + "}",
+  };
+  for (const std::string& text : damaged) {
+    EXPECT_EQ(load(text, "damaged.kpj"), 1) << text.substr(0, 60);
+    EXPECT_EQ(build::SourceDir, source_dir);
+    EXPECT_EQ(build::SliceLevel, 3);
+  }
+  EXPECT_EQ(build::Load_project_config((dir / "missing.kpj").c_str()), 1);
+  EXPECT_EQ(build::Load_project_config(dir.c_str()), 1);  // a directory
+  EXPECT_EQ(build::Load_project_config(nullptr), 1);
+  EXPECT_EQ(build::SourceDir, source_dir);
+  // Quotes and braces inside strings do not confuse the completeness check.
+  EXPECT_EQ(load(R"({"name": "a\"}{[", "source_dir": "./s"})", "quoted.kpj"), 0);
+  EXPECT_STREQ(build::SourceDir, "./s");
+}
+
+struct JoinCase {
+  const char* path;
+  const char* project_dir;
+  const char* joined;
+};
+
+TEST(JoinProjectPath, OnlyDotPrefixesFollowTheProjectFile) {
+  const JoinCase cases[] = {
+      {nullptr, "p", nullptr},
+      {"/abs/src", "p", "/abs/src"},
+      {"\\abs", "p", "\\abs"},
+      {"../src", "p", "p/../src"},
+      {"../src", "", "../src"},
+      {"..\\src", "p", "p/..\\src"},
+      {"./src", "p", "p/src"},
+      {"./src", "", "src"},
+      {".\\src", "p", "p/src"},
+      {"./", "p", "p/"},
+      {"src", "p", "src"},
+      {".", "p", "."},
+      {"..", "p", ".."},
+      {"../", "p", "p/../"},
+      {"C:/work", "p", "C:/work"},
+      {".kso_build", "p", ".kso_build"},
+  };
+  support::InitLib();
+  for (const JoinCase& c : cases) {
+    std::string what = std::string(c.path ? c.path : "(null)") + " in " + c.project_dir;
+    expect_str(build::join_project_path(c.path, c.project_dir), c.joined, what.c_str());
+  }
+}
+
+TEST(ResolvePaths, NullDirectoryFails) {
+  support::InitLib();
+  EXPECT_EQ(build::resolve_paths(nullptr), 1);
+}
+
+TEST_F(ProjectConfig, PrintConfigShowsTheValuesThatAreSet) {
+  testing::internal::CaptureStdout();
+  build::print_config();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "  slice_level:    0\n");
+
+  ASSERT_EQ(load(R"({"name": "demo", "source_dir": "./src", "compiler": {"cmd": "llc"},
+                    "linker": {"cmd": "clang++", "output": "app"}, "includes": ["./lib"]})"),
+            0);
+  build::resolve_paths("w");
+  testing::internal::CaptureStdout();
+  build::print_config();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "  project:        demo v?\n"
+            "  source_dir:     w/src\n"
+            "  build_dir:      w/.kso_build\n"
+            "  temp_dir:       w/.kso_build/temp\n"
+            "  output_dir:     w/.kso_build/output\n"
+            "  compiler:       llc\n"
+            "  linker:         clang++ -> app\n"
+            "  includes:       w/lib\n"
+            "  slice_level:    1\n");
+}
+
+TEST_F(ProjectConfig, BuildSettingsFallBackToTheHostTable) {
+  const support::HostDefaults& host = support::host_defaults();
+  build::BuildSettings bare = build::build_settings(build::FlagChoice::kConfigured);
+  EXPECT_STREQ(bare.temp_dir, ".");
+  EXPECT_STREQ(bare.output_dir, ".");
+  EXPECT_STREQ(bare.compiler_cmd, host.compiler_cmd);
+  EXPECT_STREQ(bare.compiler_flags, host.compiler_flags);
+  EXPECT_STREQ(bare.linker_cmd, host.linker_cmd);
+  EXPECT_STREQ(bare.linker_flags, host.linker_flags);
+  EXPECT_STREQ(bare.output_name, host.app_name);
+  EXPECT_EQ(bare.includes_binary_dir, nullptr);
+
+  ASSERT_EQ(load(R"({"compiler": {"cmd": "llc-19", "flags": ["-O3"]}, "linker": {"flags": ["-static"], "output": "demo"},
+                    "includes": ["./lib"]})"),
+            0);
+  build::resolve_paths("");
+  build::BuildSettings project = build::build_settings(build::FlagChoice::kConfigured);
+  EXPECT_STREQ(project.temp_dir, ".kso_build/temp");
+  EXPECT_STREQ(project.output_dir, ".kso_build/output");
+  EXPECT_STREQ(project.compiler_cmd, "llc-19");
+  EXPECT_STREQ(project.compiler_flags, "-O3");
+  EXPECT_STREQ(project.linker_cmd, host.linker_cmd);  // "linker" has no "cmd"
+  EXPECT_STREQ(project.linker_flags, "-static");
+  EXPECT_STREQ(project.output_name, "demo");
+  EXPECT_STREQ(project.includes_binary_dir, "lib.binary");
+
+  build::BuildSettings single = build::build_settings(build::FlagChoice::kBuiltIn);
+  EXPECT_STREQ(single.compiler_cmd, "llc-19");
+  EXPECT_STREQ(single.compiler_flags, host.compiler_flags);
+  EXPECT_STREQ(single.linker_flags, host.linker_flags);
+}
+
+}  // namespace

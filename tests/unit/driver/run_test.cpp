@@ -1,0 +1,352 @@
+// The kestavo executable seen from outside: each case runs build/kestavo as
+// a child in a fresh temporary directory (with a parent directory of its own
+// for the "../project.kpj" lookup) and compares its whole standard output
+// and its exit status.
+
+#include <gtest/gtest.h>
+
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "driver/driver.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  std::string out;
+  int status;
+};
+
+enum class Stdout { kPipe, kTerminal };
+
+// Runs the compiler in `dir` with `args`; its stdout is collected through a
+// pipe, or through a pseudo-terminal (whose "\r\n" line ends are read back
+// as "\n").
+Outcome run_kestavo(const fs::path& dir, const std::vector<std::string>& args, Stdout kind = Stdout::kPipe) {
+  std::string binary = std::string(KESTAVO_BINARY_DIR) + "/kestavo";
+  std::vector<std::string> copies(args);
+  std::vector<char*> argv{binary.data()};
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  std::fflush(stdout);
+  int read_fd = -1;
+  pid_t pid;
+  if (kind == Stdout::kTerminal) {
+    pid = forkpty(&read_fd, nullptr, nullptr, nullptr);
+  } else {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return {"pipe failed", -1};
+    pid = fork();
+    if (pid == 0) dup2(pipe_fds[1], STDOUT_FILENO);
+    close(pipe_fds[1]);
+    read_fd = pipe_fds[0];
+  }
+  if (pid < 0) return {"fork failed", -1};
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  std::string out;
+  char buffer[4096];
+  ssize_t n;
+  // A terminal reports EIO once the child has closed its side.
+  while ((n = read(read_fd, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  close(read_fd);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (kind == Stdout::kTerminal) std::erase(out, '\r');
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The expected texts, stated once here as the users see them.
+const char* const kStart = "[INFO] Kestavo 启动\n";
+const char* const kDone = "[SUCCESS] Kestavo 完成\n";
+const char* const kArgError = "[ERROR][argparse] 参数解析失败\n";
+
+struct SummaryLine {
+  const char* dest;
+  const char* prefix;
+  const char* absent;  // null for flags
+};
+
+const SummaryLine kSummary[] = {
+    {"project", "  --project:       ", "(未指定)"},
+    {"src", "  --src:           ", "(未指定)"},
+    {"temp", "  --temp:          ", "(未指定)"},
+    {"output", "  --output:        ", "(未指定)"},
+    {"phase", "  --phase:         ", "(未指定，默认 all)"},
+    {"cc", "  --cc:            ", "(未指定)"},
+    {"clean", "  --clean:         ", nullptr},
+    {"run", "  --run:           ", nullptr},
+    {"rebuild-includes", "  --rebuild-includes: ", nullptr},
+    {"clear-cache", "  --clear-cache:   ", nullptr},
+};
+
+// The banner and summary; `given` maps a destination to its shown value
+// (flags given as "True").
+std::string summary(const std::map<std::string, std::string>& given = {}) {
+  std::string text = "\n=== Kestavo 参数解析结果 ===\n\n";
+  for (const SummaryLine& line : kSummary) {
+    auto it = given.find(line.dest);
+    text += line.prefix;
+    text += it != given.end() ? it->second : line.absent ? line.absent : "False";
+    text += "\n";
+  }
+  return text + "\n参数解析完成。\n";
+}
+
+std::string phase_line(const char* text, int phase1, int phase2) {
+  return std::string("[phase] 模式: ") + text + " (phase1=" + std::to_string(phase1) +
+         " phase2=" + std::to_string(phase2) + ")\n";
+}
+
+const std::string kAll = phase_line("all", 1, 1);
+
+// A project directory under a parent of its own, removed afterwards.
+class KestavoRun : public testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kestavo_run_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    parent = pattern;
+    dir = parent / "work";
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(parent); }
+  fs::path parent, dir;
+};
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  std::string expected;
+  int status;
+};
+
+TEST_F(KestavoRun, CommandLinesWithoutAProjectFile) {
+  const Case cases[] = {
+      {"no arguments", {}, kStart + summary() + kAll + kDone, 0},
+      {"--phase last", {"--phase"}, std::string(kStart) + "error: --phase requires a value\n" + kArgError, 1},
+      {"undefined option with a value", {"--bogus=1"},
+       std::string(kStart) + "error: unrecognized argument '--bogus=1'\n" + kArgError, 1},
+      {"--help is not defined", {"--help"},
+       std::string(kStart) + "error: unrecognized argument '--help'\n" + kArgError, 1},
+      {"bare word", {"app.py"}, std::string(kStart) + "error: unexpected argument 'app.py'\n" + kArgError, 1},
+      {"--phase=2", {"--phase=2"}, kStart + summary({{"phase", "2"}}) + phase_line("2", 0, 1) + kDone, 0},
+      {"--phase 2", {"--phase", "2"}, kStart + summary({{"phase", "2"}}) + phase_line("2", 0, 1) + kDone, 0},
+      {"--phase 1 without includes", {"--phase", "1"},
+       kStart + summary({{"phase", "1"}}) + phase_line("1", 1, 0) + kDone, 0},
+      {"unknown phase clears both", {"--phase", "3"},
+       kStart + summary({{"phase", "3"}}) + phase_line("3", 0, 0) + kDone, 0},
+      {"phase text is case-sensitive", {"--phase=ALL"},
+       kStart + summary({{"phase", "ALL"}}) + phase_line("ALL", 0, 0) + kDone, 0},
+      {"echoed-only options", {"--temp", "t", "--output=o", "--cc", "llc-19", "--rebuild-includes", "--clear-cache"},
+       kStart +
+           summary({{"temp", "t"}, {"output", "o"}, {"cc", "llc-19"}, {"rebuild-includes", "True"},
+                    {"clear-cache", "True"}}) +
+           kAll + kDone,
+       0},
+      {"--clean=7 is true", {"--clean=7", "--run"},
+       kStart + summary({{"clean", "True"}, {"run", "True"}}) + "\n[clean] 清理临时目录...\n" + kAll + kDone, 0},
+      {"--clean=yes is false", {"--clean=yes"}, kStart + summary() + kAll + kDone, 0},
+      {"-- and nothing after it", {"--"}, kStart + summary() + kAll + kDone, 0},
+      {"single-file road is not in this build", {"--src", "app.py"},
+       kStart + summary({{"src", "app.py"}}) + kAll + "[road] 单文件编译 (--src) 在此构建中不可用\n", 1},
+      {"a missing --project file", {"--project", "missing.kpj"},
+       kStart + summary({{"project", "missing.kpj"}}) + "\n=== 工程配置 ===\n\n" +
+           "  警告: 无法加载 project.kpj: missing.kpj\n" + kAll + kDone,
+       0},
+  };
+  for (const Case& c : cases) {
+    Outcome outcome = run_kestavo(dir, c.args);
+    EXPECT_EQ(outcome.out, c.expected) << c.name;
+    EXPECT_EQ(outcome.status, c.status) << c.name;
+  }
+}
+
+// print_config's lines for a project whose only key is "source_dir": "./src".
+std::string src_only_config(const std::string& base) {
+  return "  source_dir:     " + base + "src\n" + "  build_dir:      " + base + ".kso_build\n" +
+         "  temp_dir:       " + base + ".kso_build/temp\n" + "  output_dir:     " + base +
+         ".kso_build/output\n" + "  slice_level:    1\n";
+}
+
+TEST_F(KestavoRun, ProjectFileFoundByTheLookup) {
+  write_file(dir / "project.kpj", R"({"source_dir": "./src"})");
+  Outcome here = run_kestavo(dir, {});
+  // Found automatically: no banner, and no project build.
+  EXPECT_EQ(here.out, kStart + summary() + src_only_config("") + kAll + kDone);
+  EXPECT_EQ(here.status, 0);
+
+  fs::rename(dir / "project.kpj", parent / "project.kpj");
+  Outcome above = run_kestavo(dir, {});
+  EXPECT_EQ(above.out, kStart + summary() + src_only_config("../") + kAll + kDone);
+  EXPECT_EQ(above.status, 0);
+}
+
+TEST_F(KestavoRun, ProjectFileGivenOnTheCommandLine) {
+  write_file(dir / "conf" / "app.kpj",
+             R"({"name": "demo", "version": "0.3", "source_dir": "./src", "build_dir": "../out",
+                 "compiler": {"cmd": "llc-19", "flags": ["-O2", 3, "-x"]},
+                 "linker": {"cmd": "clang++"}, "includes": ["./lib", "./other"],
+                 "options": {"slice_level": 2}})");
+  Outcome outcome = run_kestavo(dir, {"--project", "conf/app.kpj"});
+  EXPECT_EQ(outcome.out, kStart + summary({{"project", "conf/app.kpj"}}) + "\n=== 工程配置 ===\n\n" +
+                             "  project:        demo v0.3\n"
+                             "  source_dir:     conf/src\n"
+                             "  build_dir:      conf/../out\n"
+                             "  temp_dir:       conf/../out/temp\n"
+                             "  output_dir:     conf/../out/output\n"
+                             "  compiler:       llc-19\n"
+                             "  linker:         clang++ -> ?\n"
+                             "  includes:       conf/lib\n"
+                             "  slice_level:    2\n" +
+                             kAll + "[road] include 预翻译 (RunPhase1) 在此构建中不可用\n");
+  EXPECT_EQ(outcome.status, 1);
+
+  // Without includes the project road itself is asked for.
+  write_file(dir / "p.kpj", R"({"source_dir": "./src"})");
+  outcome = run_kestavo(dir, {"--project", "p.kpj", "--phase", "2"});
+  EXPECT_EQ(outcome.out, kStart + summary({{"project", "p.kpj"}, {"phase", "2"}}) + "\n=== 工程配置 ===\n\n" +
+                             src_only_config("") + phase_line("2", 0, 1) +
+                             "[road] 工程构建 (RunMultiFileProject) 在此构建中不可用\n");
+  EXPECT_EQ(outcome.status, 1);
+
+  // No source directory: nothing is compiled.
+  write_file(dir / "empty.kpj", R"({"name": "n"})");
+  outcome = run_kestavo(dir, {"--project", "empty.kpj"});
+  EXPECT_EQ(outcome.out, kStart + summary({{"project", "empty.kpj"}}) + "\n=== 工程配置 ===\n\n" +
+                             "  project:        n v?\n  build_dir:      .kso_build\n"
+                             "  temp_dir:       .kso_build/temp\n  output_dir:     .kso_build/output\n"
+                             "  slice_level:    1\n" +
+                             kAll + kDone);
+  EXPECT_EQ(outcome.status, 0);
+}
+
+TEST_F(KestavoRun, DamagedProjectFilesFailToLoadAndTheRunGoesOn) {
+  std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::pair<const char*, std::string> files[] = {
+      {"array.kpj", R"(["./src"])"},
+      {"truncated.kpj", R"({"source_dir": "./src", "build_dir": "./b)"},
+      {"unclosed.kpj", R"({"source_dir": "./src", "options": {"slice_level": 2})"},
+      {"binary.kpj", std::string("{\"source_dir\": \"./src\"}\0\x01\xff\xfe", 27)},
+      {"garbage.kpj", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
+      {"empty.kpj", ""},
+      {"deep.kpj", deep},
+  };
+  for (const auto& [name, text] : files) {
+    write_file(dir / name, text);
+    Outcome outcome = run_kestavo(dir, {"--project", name});
+    EXPECT_EQ(outcome.out, kStart + summary({{"project", name}}) + "\n=== 工程配置 ===\n\n" +
+                               "  警告: 无法加载 project.kpj: " + name + "\n" + kAll + kDone)
+        << name;
+    EXPECT_EQ(outcome.status, 0) << name;
+  }
+  // A directory cannot be read as a project file.
+  fs::create_directories(dir / "dir.kpj");
+  Outcome outcome = run_kestavo(dir, {"--project", "dir.kpj"});
+  EXPECT_NE(outcome.out.find("  警告: 无法加载 project.kpj: dir.kpj\n"), std::string::npos);
+  EXPECT_EQ(outcome.status, 0);
+}
+
+TEST_F(KestavoRun, CleanDeletesTopLevelFilesOnly) {
+  write_file(dir / "project.kpj", R"({"build_dir": "./b"})");
+  write_file(dir / "b" / "temp" / "_sha1_map.txt", "x");
+  write_file(dir / "b" / "temp" / "one.ll", "x");
+  write_file(dir / "b" / "temp" / "ab" / "cached.stub.ll", "keep");
+  write_file(dir / "b" / "output" / "app", "x");
+  Outcome outcome = run_kestavo(dir, {"--clean"});
+  EXPECT_EQ(outcome.out, kStart + summary({{"clean", "True"}}) +
+                             "  build_dir:      b\n  temp_dir:       b/temp\n  output_dir:     b/output\n"
+                             "  slice_level:    1\n"
+                             "\n[clean] 清理临时目录...\n"
+                             "[clean] b/temp: 删除 2 个文件\n"
+                             "[clean] b/output: 删除 1 个文件\n" +
+                             kAll + kDone);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_TRUE(fs::exists(dir / "b" / "temp" / "ab" / "cached.stub.ll"));
+  EXPECT_FALSE(fs::exists(dir / "b" / "temp" / "one.ll"));
+
+  // Directories that do not exist delete nothing.
+  fs::remove_all(dir / "b");
+  outcome = run_kestavo(dir, {"--clean"});
+  EXPECT_NE(outcome.out.find("[clean] b/temp: 删除 0 个文件\n[clean] b/output: 删除 0 个文件\n"),
+            std::string::npos);
+}
+
+TEST_F(KestavoRun, PhaseOneWithIncludesStopsBeforeTheRoads) {
+  write_file(dir / "project.kpj", R"({"includes": ["./lib"]})");
+  Outcome outcome = run_kestavo(dir, {"--phase", "1", "--src", "app.py"});
+  EXPECT_NE(outcome.out.find(phase_line("1", 1, 0) + "[road] include 预翻译 (RunPhase1) 在此构建中不可用\n"),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(outcome.status, 1);
+  // Phase 2 alone never pre-translates.
+  outcome = run_kestavo(dir, {"--phase", "2"});
+  EXPECT_NE(outcome.out.find(phase_line("2", 0, 1) + kDone), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.status, 0);
+}
+
+// The same text either way; on a terminal each logger line is coloured by
+// its level.
+TEST_F(KestavoRun, ColoursOnlyOnATerminal) {
+  const std::string plain = std::string(kStart) + "error: unrecognized argument '--bogus'\n" + kArgError;
+  EXPECT_EQ(run_kestavo(dir, {"--bogus"}).out, plain);
+  Outcome outcome = run_kestavo(dir, {"--bogus"}, Stdout::kTerminal);
+  EXPECT_EQ(outcome.out,
+            "\x1b[92m[INFO] Kestavo 启动\n\x1b[0m"
+            "error: unrecognized argument '--bogus'\n"
+            "\x1b[91m[ERROR][argparse] 参数解析失败\n\x1b[0m");
+  EXPECT_EQ(outcome.status, 1);
+  outcome = run_kestavo(dir, {}, Stdout::kTerminal);
+  EXPECT_NE(outcome.out.find("\x1b[96m\n=== Kestavo 参数解析结果 ===\n\n\x1b[0m"), std::string::npos);
+  EXPECT_NE(outcome.out.find("\x1b[92m[SUCCESS] Kestavo 完成\n\x1b[0m"), std::string::npos);
+}
+
+struct DirectoryCase {
+  const char* path;
+  const char* directory;
+};
+
+TEST(ProjectDirectory, CharactersBeforeTheLastSeparator) {
+  const DirectoryCase cases[] = {
+      {"project.kpj", ""},         {"../project.kpj", ".."},  {"a/b/project.kpj", "a/b"},
+      {"a\\b\\p.kpj", "a\\b"},     {"a/b\\p.kpj", "a/b"},     {"/project.kpj", ""},
+      {"/srv/app/project.kpj", "/srv/app"},
+  };
+  for (const DirectoryCase& c : cases) EXPECT_EQ(driver::project_directory_of(c.path), c.directory) << c.path;
+}
+
+TEST(PhaseSelection, ExactTexts) {
+  struct {
+    const char* option;
+    const char* text;
+    bool phase1, phase2;
+  } cases[] = {{nullptr, "all", true, true}, {"all", "all", true, true}, {"1", "1", true, false},
+               {"2", "2", false, true},      {"12", "12", false, false}, {"", "", false, false}};
+  for (const auto& c : cases) {
+    driver::PhaseSelection selection = driver::select_phases(c.option);
+    EXPECT_STREQ(selection.text, c.text);
+    EXPECT_EQ(selection.phase1, c.phase1) << c.text;
+    EXPECT_EQ(selection.phase2, c.phase2) << c.text;
+  }
+}
+
+}  // namespace
