@@ -6,6 +6,8 @@
 
 #include "build/config.hpp"
 
+#include "build/cache_paths.hpp"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -110,7 +112,7 @@ void read_options(const JsonValue* root) {
   if (!options) return;
   const JsonValue* slice = options->__getitem__("slice_level");
   if (slice && slice->is_int())
-    SliceLevel = static_cast<int32_t>(std::clamp<int64_t>(slice->as_int(), 0, kMaxSliceLevel));
+    SliceLevel = clamp_slice_level(static_cast<int>(std::clamp<int64_t>(slice->as_int(), -1, kMaxSliceLevel + 1)));
   const JsonValue* strict = options->__getitem__("strict_mode");
   if (strict && strict->is_bool()) StrictMode = strict->as_bool() ? 1 : 0;
 }
