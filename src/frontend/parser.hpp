@@ -1,0 +1,52 @@
+#pragma once
+// The parser: a hand-written recursive-descent parser over the lexer's token
+// list, with one token of lookahead (two in a few places), building the
+// `Module` tree of ast.hpp.
+//
+// It is tolerant: it never stops on a syntax error. Each unexpected token is
+// counted in `errors`, skipped or stepped over, and the tree holds whatever
+// could be parsed; only null input (or a parser record that cannot be
+// allocated) gives a null result. Nesting is bounded: past kMaxNestingDepth
+// levels the parser counts one error and stops descending, so no input can
+// exhaust the native stack.
+
+#include <cstdint>
+
+#include "frontend/ast.hpp"
+#include "frontend/token.hpp"
+#include "support/mem.hpp"
+
+namespace frontend {
+
+// Deepest nesting of brackets, blocks, patterns, operator chains and the
+// like the parser follows; one error is counted where a text goes deeper.
+// The parser also stops descending when its thread's stack runs low (frames
+// are much larger under AddressSanitizer), whichever comes first.
+inline constexpr int32_t kMaxNestingDepth = 3000;
+
+struct Parser {
+  Token* first;             // the first token of the list
+  Token* cur;               // the current token; never moves past ENDMARKER
+  support::MemManager* alloc;  // allocator for all nodes
+  int32_t errors;           // syntax errors counted (nothing reports them)
+  ASTList* decorators;      // pending decorator expressions, null when none
+  int32_t depth;            // current nesting depth, bounded by kMaxNestingDepth
+  uintptr_t stack_floor;    // the parser descends no further below this stack address
+};
+
+// A zeroed parser record; null when it cannot be allocated.
+Parser* new_parser(support::MemManager* alloc);
+// Points the parser at a token list: first = cur = tokens, no errors, no decorators.
+void _parser_init(Parser* parser, Token* tokens, support::MemManager* alloc);
+// Parses the whole token list into a new Module (never null for an initialised parser).
+Module* _parse_module(Parser* parser);
+
+// The Module of a token list whatever its error count; null only for null
+// arguments or a parser record that cannot be allocated.
+Module* parse_tokens(support::MemManager* alloc, Token* tokens);
+// The same for a source text: builds the tables, lexes and parses.
+Module* parse(const char* text, support::MemManager* alloc);
+// One expression (a test) of a text, wrapped as Expression(body).
+Expression* parse_expression(const char* text, support::MemManager* alloc);
+
+}  // namespace frontend

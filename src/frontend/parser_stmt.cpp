@@ -1,0 +1,653 @@
+// The statement half of the parser: the parser record and its entry points,
+// module and block structure, and every statement form. Expressions are in
+// parser_expr.cpp, match statements in parser_pattern.cpp.
+//
+// Blocks: a compound header's ":" is followed either by one simple-statement
+// line on the same line or by NEWLINE INDENT statements DEDENT. A missing
+// INDENT leaves the body empty (the lines that follow belong to the
+// enclosing block). A statement that consumes no token is skipped token by
+// token, one error each, so the parser always moves on.
+//
+// The `else` and `finally` suites are collected into a fresh Module used only
+// as a container; its statement list becomes the `orelse`/`finalbody` list.
+
+#include <pthread.h>
+
+#include <string>
+
+#include "frontend/lexer.hpp"
+#include "frontend/parser_internal.hpp"
+
+namespace frontend {
+
+namespace {
+
+// Position of the current token, taken before a construct consumes it.
+struct Pos {
+  int32_t line;
+  int32_t col;
+};
+Pos _here(const Parser* p) { return {_cur_lineno(p), _cur_col(p)}; }
+
+// Decorators: "@" named-expression NEWLINE, repeated.
+ASTList* _parse_decorators(Parser* p) {
+  ASTList* list = new_list(p->alloc);
+  while (_accept_op(p, OP_AT)) {
+    AST* expr = _parse_namedexpr(p);
+    _skip_nl(p);
+    if (_cur_type(p) == NEWLINE) _advance(p);
+    _append_child(list, expr, p->alloc);
+  }
+  return list;
+}
+
+// The pending decorators for a def or class (an empty list when none).
+ASTList* _take_decorators(Parser* p) {
+  ASTList* list = p->decorators ? p->decorators : new_list(p->alloc);
+  p->decorators = nullptr;
+  return list;
+}
+
+// One statement at the current position, with the no-progress rule: a
+// statement that consumed nothing costs one error and one token.
+void _parse_one_statement(Parser* p, AST* node) {
+  if (_match_op(p, OP_AT)) p->decorators = _parse_decorators(p);
+  const Token* before = p->cur;
+  _parse_statement_into(p, node);
+  if (p->cur == before) {
+    ++p->errors;
+    _advance(p);
+  }
+}
+
+// The statements of an `else` or `finally` suite, gathered in a container.
+ASTList* _parse_container_suite(Parser* p) {
+  auto* container = new_node<Module>(p->alloc);
+  _parse_suite_into_children(p, container);
+  return container->children;
+}
+
+// A dotted name (a.b.c) as one new string; extra dots before a NAME are skipped.
+std::string _parse_dotted_name(Parser* p) {
+  std::string name = _cur_str(p) ? _cur_str(p) : "";
+  _advance(p);
+  while (_accept_op(p, OP_DOT)) {
+    while (_accept_op(p, OP_DOT)) {
+    }
+    if (_cur_type(p) != NAME) {
+      ++p->errors;
+      break;
+    }
+    name += '.';
+    if (_cur_str(p)) name += _cur_str(p);
+    _advance(p);
+  }
+  return name;
+}
+
+// NAME after `as`, or null with one error.
+const char* _parse_as_name(Parser* p) {
+  if (_cur_type(p) != NAME) {
+    ++p->errors;
+    return nullptr;
+  }
+  const char* name = _cur_str(p);
+  _advance(p);
+  return name;
+}
+
+// dotted-name [as NAME] {"," dotted-name [as NAME]}. Inside parentheses line
+// breaks after a "," are allowed.
+ASTList* _parse_alias_list(Parser* p, bool in_parens) {
+  ASTList* names = new_list(p->alloc);
+  while (_cur_type(p) == NAME) {
+    Pos at = _here(p);
+    std::string name = _parse_dotted_name(p);
+    const char* asname = _accept_kw(p, KW_AS) ? _parse_as_name(p) : nullptr;
+    names->push_back(_node_at<Alias>(p, at.line, at.col, name.c_str(), asname));
+    if (!_accept_op(p, OP_COMMA)) break;
+    if (in_parens) _skip_nl(p);
+  }
+  return names;
+}
+
+AST* _parse_from_import(Parser* p) {
+  Pos at = _here(p);
+  _advance(p);
+  int32_t level = 0;
+  while (_accept_op(p, OP_DOT)) level += 1;
+  while (_accept_op(p, OP_ELLIPSIS)) level += 3;
+  std::string module;
+  bool has_module = _cur_type(p) == NAME && !_match_kw(p, KW_IMPORT);
+  if (has_module) module = _parse_dotted_name(p);
+  if (!_accept_kw(p, KW_IMPORT)) {
+    ++p->errors;
+    return nullptr;
+  }
+  ASTList* names;
+  if (_match_op(p, OP_STAR)) {
+    names = new_list(p->alloc);
+    names->push_back(_node_at<Alias>(p, at.line, at.col, "*", nullptr));
+    _advance(p);
+  } else if (_accept_op(p, OP_LPAR)) {
+    _skip_nl(p);
+    names = _parse_alias_list(p, true);
+    _skip_nl(p);
+    _expect_op(p, OP_RPAR);
+  } else {
+    names = _parse_alias_list(p, false);
+  }
+  return _node_at<ImportFrom>(p, at.line, at.col, has_module ? module.c_str() : nullptr, names, level);
+}
+
+// global / nonlocal: NAME {"," NAME}, each a Store Name at its token.
+ASTList* _parse_name_list(Parser* p) {
+  ASTList* names = new_list(p->alloc);
+  do {
+    if (_cur_type(p) != NAME) {
+      ++p->errors;
+      break;
+    }
+    names->push_back(_node_at<Name>(p, _cur_lineno(p), _cur_col(p), _cur_str(p), ExprCtx::Store));
+    _advance(p);
+  } while (_accept_op(p, OP_COMMA));
+  return names;
+}
+
+ASTList* _parse_del_targets(Parser* p) {
+  ASTList* targets = new_list(p->alloc);
+  do {
+    AST* target = _parse_atom_expr(p);
+    _set_ctx(target, ExprCtx::Del);
+    _append_child(targets, target, p->alloc);
+  } while (_accept_op(p, OP_COMMA));
+  return targets;
+}
+
+bool _at_line_end(const Parser* p) { return _cur_type(p) == NEWLINE || _cur_type(p) == ENDMARKER; }
+
+// Assignment, augmented assignment, annotated assignment or a bare
+// expression; `first` is a yield expression already read, or null.
+AST* _parse_expr_stmt(Parser* p, AST* first) {
+  AST* target = first ? _maybe_tuple(p, first) : _parse_testlist(p);
+  if (!target) return nullptr;
+  AST* stmt;
+  if (_match_op(p, OP_EQUAL)) {
+    ASTList* targets = new_list(p->alloc);
+    targets->push_back(target);
+    _fix_store_ctx(target);
+    AST* value = nullptr;
+    while (_accept_op(p, OP_EQUAL)) {
+      AST* next = _parse_testlist(p);
+      if (!next) break;
+      if (value) {
+        _fix_store_ctx(value);
+        targets->push_back(value);
+      }
+      value = next;
+    }
+    stmt = new_node<Assign>(p->alloc, targets, value);
+  } else if (_cur_type(p) == OP && _augop_from_op(_cur_op(p)) != AstOp::NoneOp) {
+    int32_t op = _augop_from_op(_cur_op(p));
+    _advance(p);
+    AST* value = _parse_testlist(p);
+    _fix_store_ctx(target);
+    stmt = new_node<AugAssign>(p->alloc, target, op, value);
+  } else if (_accept_op(p, OP_COLON)) {
+    AST* annotation = _parse_test(p);
+    AST* value = _accept_op(p, OP_EQUAL) ? _parse_testlist(p) : nullptr;
+    _fix_store_ctx(target);
+    stmt = new_node<AnnAssign>(p->alloc, target, annotation, value, 1);
+  } else {
+    stmt = new_node<Expr>(p->alloc, target);
+  }
+  _set_pos(stmt, target->lineno, target->col_offset, 0, 0);
+  return stmt;
+}
+
+AST* _parse_small_stmt(Parser* p) {
+  Pos at = _here(p);
+  switch (_cur_kw(p)) {
+    case KW_PASS: _advance(p); return _node_at<Pass>(p, at.line, at.col);
+    case KW_BREAK: _advance(p); return _node_at<Break>(p, at.line, at.col);
+    case KW_CONTINUE: _advance(p); return _node_at<Continue>(p, at.line, at.col);
+    case KW_RETURN: {
+      _advance(p);
+      AST* value = _at_line_end(p) || _match_op(p, OP_SEMI) ? nullptr : _parse_testlist(p);
+      return _node_at<Return>(p, at.line, at.col, value);
+    }
+    case KW_RAISE: {
+      _advance(p);
+      AST* exc = nullptr;
+      AST* cause = nullptr;
+      if (!_at_line_end(p)) {
+        exc = _parse_test(p);
+        if (_accept_kw(p, KW_FROM)) cause = _parse_test(p);
+      }
+      return _node_at<Raise>(p, at.line, at.col, exc, cause);
+    }
+    case KW_GLOBAL: _advance(p); return _node_at<Global>(p, at.line, at.col, _parse_name_list(p));
+    case KW_NONLOCAL: _advance(p); return _node_at<Nonlocal>(p, at.line, at.col, _parse_name_list(p));
+    case KW_IMPORT: _advance(p); return _node_at<Import>(p, at.line, at.col, _parse_alias_list(p, false));
+    case KW_FROM: return _parse_from_import(p);
+    case KW_DEL: _advance(p); return _node_at<Delete>(p, at.line, at.col, _parse_del_targets(p));
+    case KW_ASSERT: {
+      _advance(p);
+      AST* test = _parse_test(p);
+      AST* msg = _accept_op(p, OP_COMMA) ? _parse_test(p) : nullptr;
+      return _node_at<Assert>(p, at.line, at.col, test, msg);
+    }
+    case KW_YIELD: return _parse_expr_stmt(p, _parse_yield(p));
+    default: return _parse_expr_stmt(p, nullptr);
+  }
+}
+
+// small-statement {";" small-statement} [";"] NEWLINE
+void _parse_simple_stmt_into(Parser* p, AST* node) {
+  node->append(_parse_small_stmt(p));
+  while (_accept_op(p, OP_SEMI)) {
+    if (_at_line_end(p)) break;
+    AST* stmt = _parse_small_stmt(p);
+    if (!stmt) break;
+    node->append(stmt);
+  }
+  _skip_nl(p);
+  if (_cur_type(p) == NEWLINE) _advance(p);
+}
+
+// ---- Compound statements ----
+
+// The `elif` / `else` tail of an if statement. An elif chain is built in a
+// loop (each `elif` is an If in the previous one's orelse), so a long chain
+// costs no native stack; each link still counts as one level of nesting.
+ASTList* _parse_if_tail(Parser* p) {
+  ASTList* tail = nullptr;
+  If* last = nullptr;
+  ChainDepth chain(p);
+  auto attach = [&](ASTList* list) {
+    if (last) last->orelse = list;
+    else tail = list;
+  };
+  while (_match_kw(p, KW_ELIF) && chain.deepen()) {
+    Pos at = _here(p);
+    _advance(p);
+    AST* test = _parse_test(p);
+    _expect_op(p, OP_COLON);
+    If* elif = _node_at<If>(p, at.line, at.col, test, nullptr);
+    _parse_suite_into_children(p, elif);
+    ASTList* list = new_list(p->alloc);
+    list->push_back(elif);
+    attach(list);
+    last = elif;
+  }
+  if (_accept_kw(p, KW_ELSE)) {
+    _expect_op(p, OP_COLON);
+    attach(_parse_container_suite(p));
+  } else {
+    attach(new_list(p->alloc));
+  }
+  return tail;
+}
+
+AST* _parse_if(Parser* p) {
+  Pos at = _here(p);
+  _advance(p);
+  AST* test = _parse_test(p);
+  _expect_op(p, OP_COLON);
+  If* node = _node_at<If>(p, at.line, at.col, test, nullptr);
+  _parse_suite_into_children(p, node);
+  node->orelse = _parse_if_tail(p);
+  return node;
+}
+
+// [else ":" suite] of a loop: the container's statements, or null when absent.
+bool _parse_loop_else(Parser* p, ASTList** orelse) {
+  if (!_accept_kw(p, KW_ELSE)) return false;
+  _expect_op(p, OP_COLON);
+  *orelse = _parse_container_suite(p);
+  return true;
+}
+
+AST* _parse_while(Parser* p) {
+  Pos at = _here(p);
+  _advance(p);
+  AST* test = _parse_test(p);
+  _expect_op(p, OP_COLON);
+  While* node = _node_at<While>(p, at.line, at.col, test, new_list(p->alloc));
+  _parse_suite_into_children(p, node);
+  _parse_loop_else(p, &node->orelse);
+  return node;
+}
+
+AST* _parse_for(Parser* p, int32_t is_async) {
+  Pos at = _here(p);
+  _advance(p);
+  AST* target = _parse_target_list(p);
+  if (!_accept_kw(p, KW_IN)) {
+    ++p->errors;
+    return nullptr;
+  }
+  AST* iter = _parse_or_test(p);
+  _expect_op(p, OP_COLON);
+  For* node = _node_at<For>(p, at.line, at.col, target, iter, new_list(p->alloc), is_async);
+  _fix_store_ctx(target);
+  _parse_suite_into_children(p, node);
+  _parse_loop_else(p, &node->orelse);
+  return node;
+}
+
+AST* _parse_except_handler(Parser* p) {
+  Pos at = _here(p);
+  _advance(p);
+  AST* type = nullptr;
+  const char* name = nullptr;
+  if (!_match_op(p, OP_COLON)) {
+    type = _parse_test(p);
+    if (_accept_kw(p, KW_AS)) name = _parse_as_name(p);
+  }
+  _expect_op(p, OP_COLON);
+  auto* handler = _node_at<ExceptHandler>(p, at.line, at.col, type, name);
+  _parse_suite_into_children(p, handler);
+  return handler;
+}
+
+AST* _parse_try(Parser* p) {
+  Pos at = _here(p);
+  _advance(p);
+  _expect_op(p, OP_COLON);
+  ASTList* none = new_list(p->alloc);
+  Try* node = _node_at<Try>(p, at.line, at.col, none, none, none);
+  _parse_suite_into_children(p, node);
+  ASTList* handlers = new_list(p->alloc);
+  while (_match_kw(p, KW_EXCEPT)) _append_child(handlers, _parse_except_handler(p), p->alloc);
+  node->handlers = handlers;
+  if (_accept_kw(p, KW_ELSE)) {
+    _expect_op(p, OP_COLON);
+    node->orelse = _parse_container_suite(p);
+  }
+  if (_accept_kw(p, KW_FINALLY)) {
+    _expect_op(p, OP_COLON);
+    node->finalbody = _parse_container_suite(p);
+  }
+  return node;
+}
+
+AST* _parse_with_item(Parser* p) {
+  Pos at = _here(p);
+  AST* context = _parse_or_test(p);
+  if (!context) return nullptr;
+  AST* vars = nullptr;
+  if (_accept_kw(p, KW_AS)) {
+    vars = _parse_target(p);
+    _fix_store_ctx(vars);
+  }
+  return _node_at<WithItem>(p, at.line, at.col, context, vars);
+}
+
+AST* _parse_with(Parser* p, int32_t is_async) {
+  Pos at = _here(p);
+  _advance(p);
+  ASTList* items = new_list(p->alloc);
+  for (;;) {
+    AST* item = _parse_with_item(p);
+    if (!item) break;
+    items->push_back(item);
+    if (!_accept_op(p, OP_COMMA)) break;
+    if (_cur_type(p) == NEWLINE || _cur_type(p) == NL) break;
+  }
+  _expect_op(p, OP_COLON);
+  With* node = _node_at<With>(p, at.line, at.col, items, is_async);
+  _parse_suite_into_children(p, node);
+  return node;
+}
+
+AST* _parse_funcdef(Parser* p, int32_t is_async) {
+  Pos at = _here(p);
+  _advance(p);
+  if (_cur_type(p) != NAME) {
+    ++p->errors;
+    return nullptr;
+  }
+  const char* name = _cur_str(p);
+  _advance(p);
+  AST* args = nullptr;
+  if (_accept_op(p, OP_LPAR)) {
+    args = _parse_varargslist(p, 0);
+    _expect_op(p, OP_RPAR);
+  }
+  AST* returns = _accept_op(p, OP_RARROW) ? _parse_test(p) : nullptr;
+  _expect_op(p, OP_COLON);
+  auto* node = _node_at<FunctionDef>(p, at.line, at.col, name, args, _take_decorators(p), returns, is_async);
+  _parse_suite_into_children(p, node);
+  return node;
+}
+
+// "[" NAME [":" bound] {"," NAME [":" bound]} "]"; the bounds are dropped.
+StrList* _parse_type_params(Parser* p) {
+  StrList* params = new_str_list(p->alloc);
+  while (!_match_op(p, OP_RSQB) && _cur_type(p) != ENDMARKER) {
+    if (_cur_type(p) == NAME) {
+      params->push_back(_copy_str(p->alloc, _cur_str(p)));
+      _advance(p);
+      if (_accept_op(p, OP_COLON)) _parse_test(p);
+    }
+    if (!_accept_op(p, OP_COMMA)) break;
+  }
+  _expect_op(p, OP_RSQB);
+  return params;
+}
+
+// "(" bases and keywords ")": NAME "=" test is a keyword, other items that
+// start with a NAME are bases.
+void _parse_class_bases(Parser* p, ASTList* bases, ASTList* keywords) {
+  while (!_match_op(p, OP_RPAR) && _cur_type(p) != ENDMARKER) {
+    if (_cur_type(p) == NAME) {
+      const char* first_name = _cur_str(p);
+      AST* expr = _parse_or_test(p);
+      if (_accept_op(p, OP_EQUAL)) keywords->push_back(new_node<Keyword>(p->alloc, first_name, _parse_test(p)));
+      else bases->push_back(expr);
+    }
+    if (!_accept_op(p, OP_COMMA)) break;
+  }
+  _expect_op(p, OP_RPAR);
+}
+
+AST* _parse_classdef(Parser* p) {
+  Pos at = _here(p);
+  _advance(p);
+  if (_cur_type(p) != NAME) {
+    ++p->errors;
+    return nullptr;
+  }
+  const char* name = _cur_str(p);
+  _advance(p);
+  StrList* type_params = _accept_op(p, OP_LSQB) ? _parse_type_params(p) : nullptr;
+  ASTList* bases = new_list(p->alloc);
+  ASTList* keywords = new_list(p->alloc);
+  if (_accept_op(p, OP_LPAR)) _parse_class_bases(p, bases, keywords);
+  _expect_op(p, OP_COLON);
+  auto* node = _node_at<ClassDef>(p, at.line, at.col, name, bases, keywords, _take_decorators(p), type_params);
+  _parse_suite_into_children(p, node);
+  return node;
+}
+
+AST* _parse_compound(Parser* p) {
+  switch (_cur_kw(p)) {
+    case KW_ASYNC:
+      _advance(p);
+      switch (_cur_kw(p)) {
+        case KW_DEF: return _parse_funcdef(p, 1);
+        case KW_FOR: return _parse_for(p, 1);
+        case KW_WITH: return _parse_with(p, 1);
+        default: ++p->errors; return nullptr;
+      }
+    case KW_IF: return _parse_if(p);
+    case KW_WHILE: return _parse_while(p);
+    case KW_FOR: return _parse_for(p, 0);
+    case KW_TRY: return _parse_try(p);
+    case KW_WITH: return _parse_with(p, 0);
+    case KW_DEF: return _parse_funcdef(p, 0);
+    case KW_CLASS: return _parse_classdef(p);
+    case KW_MATCH: return _parse_match(p);
+    default: return nullptr;
+  }
+}
+
+bool _starts_compound(const Parser* p) {
+  switch (_cur_kw(p)) {
+    case KW_FOR: case KW_IF: case KW_WHILE: case KW_TRY: case KW_WITH:
+    case KW_DEF: case KW_CLASS: case KW_MATCH: case KW_ASYNC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void _parse_statement_into(Parser* p, AST* node) {
+  if (_starts_compound(p)) node->append(_parse_compound(p));
+  else _parse_simple_stmt_into(p, node);
+}
+
+void _parse_suite_into_children(Parser* p, AST* node) {
+  _skip_nl(p);
+  if (_cur_type(p) != NEWLINE) {
+    _parse_simple_stmt_into(p, node);
+    return;
+  }
+  _advance(p);
+  _skip_nl(p);
+  if (_cur_type(p) != INDENT) {
+    ++p->errors;
+    return;
+  }
+  DepthGuard level(p);
+  if (!level.ok()) return;
+  _advance(p);
+  while (_cur_type(p) != DEDENT && _cur_type(p) != ENDMARKER) {
+    _parse_one_statement(p, node);
+    _skip_nl(p);
+  }
+  _expect_type(p, DEDENT);
+}
+
+void _parse_module_body(Parser* p, AST* module) {
+  for (;;) {
+    _skip_nl(p);
+    if (_cur_type(p) == ENDMARKER) break;
+    _parse_one_statement(p, module);
+  }
+}
+
+// ---- Parameter lists ----
+
+namespace {
+
+Arg* _parse_arg_def(Parser* p, int32_t is_lambda) {
+  if (_cur_type(p) != NAME) {
+    ++p->errors;
+    return nullptr;
+  }
+  Pos at = _here(p);
+  const char* name = _cur_str(p);
+  _advance(p);
+  AST* annotation = !is_lambda && _accept_op(p, OP_COLON) ? _parse_test(p) : nullptr;
+  return _node_at<Arg>(p, at.line, at.col, name, annotation);
+}
+
+}  // namespace
+
+Arguments* _parse_varargslist(Parser* p, int32_t is_lambda) {
+  ASTList* args = new_list(p->alloc);
+  ASTList* defaults = new_list(p->alloc);
+  ASTList* kw_defaults = new_list(p->alloc);
+  AST* vararg = nullptr;
+  AST* kwarg = nullptr;
+  for (;;) {
+    _skip_nl(p);
+    if (_match_op(p, OP_RPAR)) break;
+    if (_accept_op(p, OP_STAR)) {
+      _skip_nl(p);
+      if (_cur_type(p) == NAME) vararg = _parse_arg_def(p, is_lambda);
+    } else if (_accept_op(p, OP_DSTAR)) {
+      _skip_nl(p);
+      kwarg = _parse_arg_def(p, is_lambda);
+    } else if (_accept_op(p, OP_SLASH)) {
+    } else {
+      Arg* arg = _parse_arg_def(p, is_lambda);
+      if (!arg) break;
+      args->push_back(arg);
+      if (_accept_op(p, OP_EQUAL)) defaults->push_back(_parse_test(p));
+    }
+    if (!_accept_op(p, OP_COMMA)) break;
+    _skip_nl(p);
+  }
+  return new_node<Arguments>(p->alloc, args, vararg, kwarg, defaults, kw_defaults);
+}
+
+// ---- Entry points ----
+
+namespace {
+
+// Room kept below the stack floor for the frames between two depth checks.
+constexpr uintptr_t kStackReserve = 256 * 1024;
+
+// The lowest stack address this thread's parsers descend to: the end of the
+// thread's stack plus a reserve. Asked once per thread (the query is slow).
+uintptr_t _stack_floor() {
+  thread_local uintptr_t floor = [] {
+    uintptr_t result = 0;
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+      void* low = nullptr;
+      size_t size = 0;
+      if (pthread_attr_getstack(&attr, &low, &size) == 0 && low) result = reinterpret_cast<uintptr_t>(low) + kStackReserve;
+      pthread_attr_destroy(&attr);
+    }
+    return result;
+  }();
+  return floor;
+}
+
+}  // namespace
+
+Parser* new_parser(support::MemManager* alloc) { return alloc ? _ast_make<Parser>(alloc) : nullptr; }
+
+void _parser_init(Parser* parser, Token* tokens, support::MemManager* alloc) {
+  if (!parser) return;
+  parser->first = tokens;
+  parser->cur = tokens;
+  parser->alloc = alloc;
+  parser->errors = 0;
+  parser->decorators = nullptr;
+  parser->depth = 0;
+  parser->stack_floor = _stack_floor();
+}
+
+Module* _parse_module(Parser* parser) {
+  auto* module = new_node<Module>(parser->alloc);
+  _parse_module_body(parser, module);
+  return module;
+}
+
+Module* parse_tokens(support::MemManager* alloc, Token* tokens) {
+  if (!alloc || !tokens) return nullptr;
+  Parser* parser = new_parser(alloc);
+  if (!parser) return nullptr;
+  _parser_init(parser, tokens, alloc);
+  return _parse_module(parser);
+}
+
+Module* parse(const char* text, support::MemManager* alloc) {
+  if (!text || !alloc) return nullptr;
+  _init_tables(alloc);
+  Lexer* lexer = new_lexer(alloc);
+  if (!lexer) return nullptr;
+  _lexer_init(lexer, text, alloc);
+  Token* tokens = tokenize(lexer);
+  if (!tokens) return nullptr;
+  return parse_tokens(alloc, tokens);
+}
+
+}  // namespace frontend

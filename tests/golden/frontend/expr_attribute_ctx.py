@@ -1,0 +1,4 @@
+obj.attr = 1
+obj.attr += 1
+obj.attr -= 1
+obj.attr *= 2

@@ -1,0 +1,2 @@
+a or b or c
+a and b or c

@@ -1,0 +1,1 @@
+a if c else b

@@ -1,0 +1,2 @@
+x is not None
+x not in y

@@ -1,0 +1,2 @@
+lambda: 0
+lambda x, y=1: x

@@ -1,0 +1,3 @@
+match x:
+    case (a, b) as pair if a > b:
+        pass

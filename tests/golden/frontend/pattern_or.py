@@ -1,0 +1,3 @@
+match x:
+    case 0 | 1 | 2:
+        pass

@@ -1,0 +1,5 @@
+match x:
+    case [first, *rest]:
+        pass
+    case [*_]:
+        pass

@@ -1,0 +1,2 @@
+class C[T: Bound](Base, metaclass=M):
+    pass

@@ -1,0 +1,3 @@
+@dec
+x = 1
+def f(): pass

@@ -1,0 +1,2 @@
+def f(a, b: int = 1, *args, c=2, **kw) -> int:
+    return a
