@@ -5,6 +5,7 @@
 #include "driver/roads.hpp"
 
 #include "build/config.hpp"
+#include "build/single_file.hpp"
 #include "support/text.hpp"
 
 namespace driver {
@@ -16,6 +17,21 @@ int road_not_available(RunState& state, const char* road) {
   release(state.args);
   state.args = nullptr;
   return 1;
+}
+
+int take_single_file_road(RunState& state) {
+  build::SingleFileRequest request;
+  request.src_path = state.args->get_str("src");
+  request.phase1 = state.phase1;
+  request.phase2 = state.phase2;
+  request.run = state.args->get_bool("run") != 0;
+  build::SingleFileOutcome end = build::RunSingleFile(request, state.logger);
+  if (!end.normal_end) {
+    release(state.args);
+    state.args = nullptr;
+    return end.exit_status;
+  }
+  return finish_run(state, end.exit_status);
 }
 
 }  // namespace
@@ -33,17 +49,17 @@ int run_include_pretranslation(RunState& state) {
 int take_road(Road road, RunState& state) {
   switch (road) {
     case Road::kProject: return road_not_available(state, "工程构建 (RunMultiFileProject)");
-    case Road::kSingleFile: return road_not_available(state, "单文件编译 (--src)");
+    case Road::kSingleFile: return take_single_file_road(state);
     case Road::kNothing: break;
   }
-  return finish_run(state);
+  return finish_run(state, 0);
 }
 
-int finish_run(RunState& state) {
+int finish_run(RunState& state, int exit_status) {
   release(state.args);
   state.args = nullptr;
   if (state.logger) state.logger->success("Kestavo 完成");
-  return 0;
+  return exit_status;
 }
 
 }  // namespace driver

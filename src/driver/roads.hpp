@@ -32,7 +32,8 @@ int run_include_pretranslation(RunState& state);
 // Takes the road and ends the run: the exit status.
 int take_road(Road road, RunState& state);
 
-// The normal end of a run: releases the arguments, logs "Kestavo 完成", 0.
-int finish_run(RunState& state);
+// The normal end of a run: releases the arguments, logs "Kestavo 完成" and
+// returns `exit_status` (non-zero when a build failed without stopping the run).
+int finish_run(RunState& state, int exit_status);
 
 }  // namespace driver

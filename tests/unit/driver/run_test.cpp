@@ -167,8 +167,8 @@ TEST_F(KestavoRun, CommandLinesWithoutAProjectFile) {
        kStart + summary({{"clean", "True"}, {"run", "True"}}) + "\n[clean] 清理临时目录...\n" + kAll + kDone, 0},
       {"--clean=yes is false", {"--clean=yes"}, kStart + summary() + kAll + kDone, 0},
       {"-- and nothing after it", {"--"}, kStart + summary() + kAll + kDone, 0},
-      {"single-file road is not in this build", {"--src", "app.py"},
-       kStart + summary({{"src", "app.py"}}) + kAll + "[road] 单文件编译 (--src) 在此构建中不可用\n", 1},
+      {"a missing --src file", {"--src", "app.py"},
+       kStart + summary({{"src", "app.py"}}) + kAll + "\n=== AST 解析 ===\n\n[ERROR][fileio] 无法打开文件\n  路径: app.py\n", 1},
       {"a missing --project file", {"--project", "missing.kpj"},
        kStart + summary({{"project", "missing.kpj"}}) + "\n=== 工程配置 ===\n\n" +
            "  警告: 无法加载 project.kpj: missing.kpj\n" + kAll + kDone,

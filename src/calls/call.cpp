@@ -1,0 +1,429 @@
+// Call translation. `translate_call` classifies a call in a fixed order —
+// nameless callees (a `|` type used as a cast, a generic class `G[A](...)`),
+// `c.` intrinsics, `t.` casts, the built-in pseudo-methods (`__sizeof__`,
+// `__len__`, the inline list operations), method calls, constructors — and
+// everything else is an ordinary call of a function symbol: one of this
+// module, one of another module reached through the module SHA-1 map, or an
+// external function.
+//
+// Arguments of a function whose declaration is known are converted to its
+// parameter types, and missing trailing arguments are passed as zeros, so a
+// call never hands a callee a value of the wrong type or no value at all.
+
+#include "calls/call.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "decl/functions.hpp"
+#include "decl/imports.hpp"
+#include "decl/struct_table.hpp"
+#include "frontend/ast.hpp"
+#include "ir/builder.hpp"
+#include "translator/expr.hpp"
+#include "translator/symbols.hpp"
+#include "translator/types.hpp"
+
+namespace translator {
+
+using frontend::AST;
+using ir::IRType;
+using ir::Value;
+
+namespace {
+
+bool streq(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+
+frontend::Name* name_of(AST* node) { return frontend::as<frontend::Name>(node); }
+
+size_t arg_count(const frontend::Call* call) { return call->args ? call->args->size() : 0; }
+
+AST* arg_at(const frontend::Call* call, size_t i) { return (*call->args)[i]; }
+
+// An argument chain for build_call. Values are copied before linking, since
+// a Value can be shared (a variable's storage) and linking rewrites `next`.
+struct ArgChain {
+  Value* head = nullptr;
+  Value* tail = nullptr;
+  int32_t count = 0;
+
+  void push(support::MemManager* memory, const Value* v) {
+    Value* copy = support::make<Value>(memory);
+    *copy = *v;
+    copy->next = nullptr;
+    if (tail) {
+      tail->next = copy;
+    } else {
+      head = copy;
+    }
+    tail = copy;
+    ++count;
+  }
+};
+
+// The positional arguments translated in order; those that yield nothing
+// are left out.
+std::vector<Value*> translate_args(Translator* tr, const frontend::Call* call, const char* callee) {
+  std::vector<Value*> values;
+  for (size_t i = 0; i < arg_count(call); ++i) {
+    Value* v = translate_value(tr, arg_at(call, i));
+    if (v) {
+      values.push_back(v);
+    } else {
+      warn_skipped(arg_at(call, i), "an argument of '%s' is not translated and was left out", callee);
+    }
+  }
+  return values;
+}
+
+bool is_i1(const Value* v) { return v && is_int_type(v->ty) && v->ty->first.width == 1; }
+
+// An argument for a parameter of type `ty`: a truth value widens to 1, not
+// -1; everything else follows coerce_to_type.
+Value* convert_arg(Translator* tr, Value* v, IRType* ty) {
+  if (is_i1(v) && is_int_type(ty) && ty->first.width > 1) return ir::build_zext(tr->builder, v, ty);
+  return coerce_to_type(tr, v, ty);
+}
+
+// The C default promotions for the variadic part of a call.
+Value* promote_vararg(Translator* tr, Value* v) {
+  support::MemManager* m = tr->memory;
+  if (is_int_type(v->ty) && v->ty->first.width < 32) return convert_arg(tr, v, ir::Int32(m));
+  if (is_float_type(v->ty) && v->ty->first.width < 64) return coerce_to_type(tr, v, ir::Double(m));
+  return v;
+}
+
+ir::Function* find_func_by_symbol(ir::LLVMModule* module, const char* symbol) {
+  for (ir::Function* f = module ? module->functions.head : nullptr; f; f = f->next) {
+    if (streq(f->name, symbol)) return f;
+  }
+  return nullptr;
+}
+
+// ---- nameless callees ----
+
+Value* translate_nameless_call(Translator* tr, frontend::Call* call) {
+  if (auto* sub = frontend::as<frontend::Subscript>(call->func)) {
+    frontend::Name* g = name_of(sub->value);
+    if (!g || !g->id) return nullptr;
+    // Generic templates are registered by class translation; none is known.
+    std::string message = support::format("泛型类 '%s' 未找到模板，可能未 import 定义模块", g->id);
+    fatal_error(call, message.c_str());
+  }
+  if (frontend::as<frontend::BinOp>(call->func)) {
+    IRType* ty = resolve_annotation_type(tr->memory, call->func, tr->imported_modules, tr->from_imports);
+    if (!ty || arg_count(call) != 1) return nullptr;
+    return _translate_t_type_cast(tr, translate_value(tr, arg_at(call, 0)), ty);
+  }
+  return nullptr;
+}
+
+// ---- c. intrinsics and t. casts ----
+
+// `c.X(...)`: the intrinsics proper are not translated yet; LInp / LOut
+// outside inline IR read as 0. Null means "not an intrinsic, go on".
+Value* translate_c_call(Translator* tr, frontend::Call* call, const char* name, bool* handled) {
+  static constexpr const char* kIntrinsics[] = {"Deref", "DerefAs", "Addr", "Load", "Asm", "LLVMIR"};
+  for (const char* intrinsic : kIntrinsics) {
+    if (streq(name, intrinsic)) {
+      std::string what = support::format("intrinsic c.%s", name);
+      fatal_unsupported(call, what.c_str());
+    }
+  }
+  if (streq(name, "LInp") || streq(name, "LOut")) {
+    *handled = true;
+    return ir::const_int32(tr->memory, 0);
+  }
+  return nullptr;
+}
+
+bool is_t_cptr(AST* node) {
+  auto* attr = frontend::as<frontend::Attribute>(node);
+  frontend::Name* base = attr ? name_of(attr->value) : nullptr;
+  return base && streq(base->id, "t") && streq(attr->attr, "CPtr");
+}
+
+Value* translate_t_cast(Translator* tr, frontend::Call* call, IRType* ty) {
+  support::MemManager* m = tr->memory;
+  size_t n = arg_count(call);
+  if (n == 2 && is_t_cptr(arg_at(call, 1))) {
+    ty = ty->kind == ir::kVoidKind ? ir::Ptr(m, ir::Int8(m)) : ir::Ptr(m, ty);
+    n = 1;
+  }
+  if (n != 1 || ty->kind == ir::kVoidKind) return nullptr;
+  return _translate_t_type_cast(tr, translate_value(tr, arg_at(call, 0)), ty);
+}
+
+// ---- built-in pseudo-methods on list objects ----
+
+// `xs.get(i)`, `xs.set(i, v)`, `xs.pop()`, ... addressed inline through
+// the list's words. `*handled` stays false when the operation does not apply.
+Value* translate_list_op(Translator* tr, frontend::Call* call, frontend::Attribute* callee, bool* handled) {
+  static constexpr const char* kOps[] = {"get", "__getitem__", "set", "__setitem__", "pop", "clear", "__iter__",
+                                         "append"};
+  const char* op = callee->attr;
+  bool known = false;
+  for (const char* k : kOps) known = known || streq(op, k);
+  if (!known) return nullptr;
+  size_t n = arg_count(call);
+  bool is_get = streq(op, "get") || streq(op, "__getitem__");
+  bool is_set = streq(op, "set") || streq(op, "__setitem__");
+  bool is_append = streq(op, "append");
+  if ((is_get && n < 1) || (is_set && n < 2) || (is_append && n < 1)) return nullptr;
+  const char* list_sha1 = is_append ? _lookup_module_sha1("_list") : nullptr;
+  if (is_append && !list_sha1) return nullptr;
+  Value* list = translate_value(tr, callee->value);
+  if (!list || !is_ptr_type(list->ty)) return nullptr;
+  *handled = true;
+  support::MemManager* m = tr->memory;
+  ir::IRBuilder* b = tr->builder;
+  IRType* i8p = ir::Ptr(m, ir::Int8(m));
+  if (is_get) {
+    Value* index = translate_value(tr, arg_at(call, 0));
+    return index ? ir::build_load(b, i8p, list_getitem_inline(tr, list, index)) : nullptr;
+  }
+  if (is_set) {
+    Value* index = translate_value(tr, arg_at(call, 0));
+    Value* value = translate_value(tr, arg_at(call, 1));
+    if (index && value) list_setitem_inline(tr, list, index, value);
+    return nullptr;
+  }
+  if (streq(op, "pop")) {
+    Value* len_word = list_word(tr, list, 1);
+    Value* len = ir::build_sub(b, ir::build_load(b, ir::Int64(m), len_word), ir::const_int64(m, 1));
+    ir::build_store(b, len, len_word);
+    return ir::build_load(b, i8p, list_getitem_inline(tr, list, len));
+  }
+  if (streq(op, "clear")) {
+    ir::build_store(b, ir::const_int64(m, 0), list_word(tr, list, 1));
+    return nullptr;
+  }
+  if (streq(op, "__iter__")) {
+    ir::build_store(b, ir::const_int64(m, 0), list_word(tr, list, 5));
+    return list;
+  }
+  Value* item = translate_value(tr, arg_at(call, 0));
+  ArgChain args;
+  args.push(m, list);
+  if (item) args.push(m, item);
+  std::string symbol = support::format("%s.list.append", list_sha1);
+  return ir::build_call(b, symbol.c_str(), args.head, args.count, ir::Int32(m), 0);
+}
+
+// ---- method calls and constructors (classes are not translated yet) ----
+
+bool points_to_class(Translator* tr, const Value* v) {
+  IRType* st = get_struct_type_from_value(v);
+  return st && get_class_name_by_type(tr->memory, st);
+}
+
+// Step 6 and 7 of the dispatch: a call that names a method of a class object.
+void reject_method_call(Translator* tr, frontend::Call* call, frontend::Attribute* callee) {
+  frontend::Name* base = name_of(callee->value);
+  if (VarEntry* var = base && base->id ? lookup_var_entry(tr->symtab, base->id) : nullptr) {
+    Value* v = var->value;
+    IRType* held = v && is_ptr_type(v->ty) ? v->ty->first.pointee : nullptr;
+    bool via_pointer = held && is_ptr_type(held) && held->first.pointee &&
+                       held->first.pointee->kind == ir::kStructKind &&
+                       get_class_name_by_type(tr->memory, held->first.pointee);
+    bool by_annotation = false;
+    if (const char* cls = var->annot_class_name) {
+      const char* dot = std::strrchr(cls, '.');
+      std::string module = dot ? std::string(cls, dot - cls) : std::string();
+      by_annotation = find_struct(dot ? dot + 1 : cls) || (dot && _lookup_module_sha1(module.c_str()));
+    }
+    if (points_to_class(tr, v) || via_pointer || by_annotation) fatal_unsupported(call, "method calls");
+    return;
+  }
+  auto* chain = frontend::as<frontend::Attribute>(callee->value);
+  if (!chain) return;
+  if (points_to_class(tr, translate_value(tr, chain))) fatal_unsupported(call, "method calls");
+  frontend::Name* root = name_of(chain->value);
+  Value* root_storage = root && root->id ? lookup_var(tr->symtab, root->id) : nullptr;
+  IRType* held = root_storage && is_ptr_type(root_storage->ty) ? root_storage->ty->first.pointee : nullptr;
+  if (held && is_ptr_type(held) && held->first.pointee) {
+    FieldEntry* field = lookup_field(held->first.pointee, chain->attr);
+    if (field && field->annot_class_name) fatal_unsupported(call, "method calls");
+  }
+}
+
+bool is_constructor(Translator* tr, const char* name, frontend::Name* base) {
+  if (!find_struct_by_module(name, tr->sha1) && !find_struct(name)) return false;
+  return is_struct_visible(name) || (base && is_module_imported(tr->imported_modules, base->id));
+}
+
+// ---- ordinary calls ----
+
+// The identity of module `m` in `m.f()`, or a fatal report when there is none.
+const char* module_sha1_for_call(Translator* tr, frontend::Call* call, const char* m, const char* f) {
+  if (const char* sha1 = _lookup_module_sha1(m)) return sha1;
+  if (is_module_imported(tr->imported_modules, m)) {
+    std::string message = support::format("模块 '%s' 已导入但 SHA1 未注册（该模块未被编译）", m);
+    fatal_error(call, message.c_str());
+  }
+  if (const char* sha1 = _lookup_mod_sha1(tr->from_imports, m, false)) return sha1;
+  std::string message = support::format("跨模块调用 '%s.%s' 找不到模块 SHA1", m, f);
+  fatal_error(call, message.c_str());
+}
+
+std::string symbol_in_module(const char* sha1, const char* f) {
+  return is_cexport_func(sha1, f) ? std::string(f) : support::format("%s.%s", sha1, f);
+}
+
+struct Callee {
+  std::string symbol;
+  ir::Function* function = nullptr;  // the declaration in this module, when known
+};
+
+Callee resolve_callee(Translator* tr, frontend::Call* call, const char* name) {
+  auto* attr = frontend::as<frontend::Attribute>(call->func);
+  frontend::Name* base = attr ? name_of(attr->value) : nullptr;
+  Callee callee;
+  if (base && base->id && !streq(base->id, "t") && !streq(base->id, "c")) {
+    // `m.f()` reaches module m's own f, never a function of this module
+    // that happens to share the name.
+    const char* sha1 = module_sha1_for_call(tr, call, base->id, name);
+    callee.symbol = symbol_in_module(sha1, name);
+    callee.function = find_func_by_symbol(tr->module, callee.symbol.c_str());
+    return callee;
+  }
+  callee.function = find_func_in_module(tr->module, name);
+  if (callee.function) {
+    callee.symbol = callee.function->name;
+    return callee;
+  }
+  if (attr) {
+    callee.symbol = name;
+    return callee;
+  }
+  if (lookup_var(tr->symtab, name)) fatal_unsupported(call, "calls through closure variables");
+  const char* sha1 = _lookup_mod_sha1(tr->from_imports, name, true);
+  if (!sha1) {
+    std::string message = support::format("裸名调用 '%s' 未定义且未导入", name);
+    fatal_error(call, message.c_str());
+  }
+  callee.symbol = symbol_in_module(sha1, name);
+  return callee;
+}
+
+Value* translate_ordinary_call(Translator* tr, frontend::Call* call, const char* name) {
+  support::MemManager* m = tr->memory;
+  Callee callee = resolve_callee(tr, call, name);
+  if (call->keywords && !call->keywords->empty()) fatal_unsupported(call, "keyword arguments in calls");
+  std::vector<Value*> values = translate_args(tr, call, name);
+  ArgChain args;
+  ir::Function* f = callee.function;
+  if (f) {
+    size_t i = 0;
+    for (ir::Param* p = f->params.head; p; p = p->next, ++i) {
+      Value* v = i < values.size() ? convert_arg(tr, values[i], p->ty) : make_zero_value(m, p->ty);
+      if (v) args.push(m, v);
+    }
+    for (; i < values.size(); ++i) args.push(m, f->is_vararg ? promote_vararg(tr, values[i]) : values[i]);
+  } else {
+    for (size_t i = 0; i < values.size(); ++i) {
+      Value* v = values[i];
+      IRType* ty = _get_external_func_param_ty(m, name, static_cast<int32_t>(i));
+      if (ty && is_int_type(v->ty) && v->ty->first.width != ty->first.width) v = convert_arg(tr, v, ty);
+      args.push(m, v);
+    }
+  }
+  IRType* ret = f ? f->ret_ty : _infer_external_func_ret_ty(m, name);
+  int32_t fixed = f ? static_cast<int32_t>(f->params.count) : -1;
+  return ir::build_call(tr->builder, callee.symbol.c_str(), args.head, args.count, ret, f ? f->is_vararg : 0, fixed);
+}
+
+}  // namespace
+
+Value* _translate_t_type_cast(Translator* tr, Value* value, IRType* type) {
+  if (!value || !value->ty || !type) return value;
+  ir::IRBuilder* b = tr->builder;
+  support::MemManager* m = tr->memory;
+  IRType* from = value->ty;
+  bool from_int = is_int_type(from);
+  bool to_int = is_int_type(type);
+  if (from_int && to_int) {
+    if (from->first.width == type->first.width) return value;
+    return from->first.width < type->first.width ? ir::build_zext(b, value, type) : ir::build_trunc(b, value, type);
+  }
+  if (is_float_type(from) || is_float_type(type)) {
+    // Between a floating type and a pointer the value goes through i64.
+    if (is_ptr_type(from)) value = ir::build_ptrtoint(b, value, ir::Int64(m));
+    if (is_ptr_type(type)) return ir::build_inttoptr(b, coerce_to_type(tr, value, ir::Int64(m)), type);
+    return coerce_to_type(tr, value, type);
+  }
+  if (!from_int && to_int) return ir::build_ptrtoint(b, value, type);
+  if (from_int && !to_int) return ir::build_inttoptr(b, value, type);
+  return ir::build_bitcast(b, value, type);
+}
+
+Value* translate_call(Translator* tr, AST* node) {
+  auto* call = frontend::as<frontend::Call>(node);
+  if (!call || !tr || !tr->builder) return nullptr;
+  const char* name = get_func_name(call->func);
+  if (!name) return translate_nameless_call(tr, call);
+  auto* attr = frontend::as<frontend::Attribute>(call->func);
+  frontend::Name* base = attr ? name_of(attr->value) : nullptr;
+  support::MemManager* m = tr->memory;
+
+  if (base && streq(base->id, "c")) {
+    bool handled = false;
+    Value* v = translate_c_call(tr, call, name, &handled);
+    if (handled) return v;
+  }
+  if (base && streq(base->id, "t")) {
+    if (IRType* ty = map_t_type(m, name)) return translate_t_cast(tr, call, ty);
+  }
+  if (attr && arg_count(call) == 0 && streq(name, "__sizeof__") &&
+      (name_of(attr->value) || frontend::as<frontend::Attribute>(attr->value))) {
+    fatal_unsupported(call, "X.__sizeof__()");
+  }
+  if (attr && arg_count(call) == 0 && streq(name, "__len__")) {
+    Value* object = translate_value(tr, attr->value);
+    if (!object || !is_ptr_type(object->ty)) return nullptr;
+    return ir::build_load(tr->builder, ir::Int64(m), list_word(tr, object, 1));
+  }
+  if (attr) {
+    reject_method_call(tr, call, attr);
+    bool handled = false;
+    Value* v = translate_list_op(tr, call, attr, &handled);
+    if (handled) return v;
+  }
+  if (is_constructor(tr, name, base)) fatal_unsupported(call, "constructors of structs and classes");
+  return translate_ordinary_call(tr, call, name);
+}
+
+Value* translate_printf_call(Translator* tr, AST* node) {
+  auto* call = frontend::as<frontend::Call>(node);
+  if (!call || !tr || !tr->builder) return nullptr;
+  auto* format = arg_count(call) ? frontend::as<frontend::Constant>(arg_at(call, 0)) : nullptr;
+  if (!format || format->const_kind != frontend::ConstKind::Str) {
+    warn_skipped(call, "a printf call whose format is not a string literal is not translated");
+    return nullptr;
+  }
+  support::MemManager* m = tr->memory;
+  Value* text = create_global_string(tr, format->str_val ? format->str_val : "");
+  if (!text) return nullptr;
+  ArgChain args;
+  args.push(m, text);
+  for (size_t i = 1; i < arg_count(call); ++i) {
+    Value* v = translate_value(tr, arg_at(call, i));
+    if (v) {
+      args.push(m, promote_vararg(tr, v));
+    } else {
+      warn_skipped(arg_at(call, i), "an argument of 'printf' is not translated and was left out");
+    }
+  }
+  // printf's one fixed parameter is the format text.
+  return ir::build_call(tr->builder, "printf", args.head, args.count, ir::Int32(m), 1, 1);
+}
+
+Value* ExprCallHandle::HandleCall(AST* call) { return translate_call(translator, call); }
+
+Value* ExprCallHandle::HandlePrintfCall(AST* call) { return translate_printf_call(translator, call); }
+
+ExprCallHandle* NewExprCallHandle(support::MemManager* memory, Translator* translator) {
+  return new_handle<ExprCallHandle>(memory, translator);
+}
+
+}  // namespace translator

@@ -1,0 +1,119 @@
+#pragma once
+// The struct table: the process-wide registry of every struct, class and
+// union laid out in the run — name, IR struct type, fields, object-model
+// flags, parent class, virtual-table slot names and the identity of the
+// defining module. It outlives one Translator, so modules translated later
+// (and the full pass after the declaration pass) see every class registered
+// before. Entries are never removed or moved: a pointer to one stays valid.
+//
+// Beside it sits the visible-struct set, which restricts the struct names a
+// module may use bare (strict mode): its own classes and the names its
+// `from` imports bind.
+//
+// Lookups compare names exactly and return the first match in table order.
+
+#include <cstdint>
+#include <deque>
+
+#include "ir/module.hpp"
+#include "ir/type.hpp"
+#include "support/mem.hpp"
+
+namespace frontend {
+struct AST;
+}
+
+namespace translator {
+
+struct FieldEntry {
+  const char* name;  // `__vtable__` for the virtual-table slot
+  uint32_t index;    // position in the IR struct, equal to the position in `fields`
+  ir::IRType* type;
+  frontend::AST* default_value;  // initializer written in the class body, or null
+  const char* annot_class_name;  // class named by the field's annotation, or null
+};
+
+struct StructEntry {
+  const char* name;  // as written (`Point`, `GSList[Line]`)
+  ir::IRType* type;  // the named IR struct type
+  int32_t field_count;
+  FieldEntry* fields;
+  uint32_t is_union;
+  uint32_t is_oop;
+  uint32_t has_init;
+  uint32_t has_new;
+  uint32_t has_vtable;
+  int32_t novtable;
+  const char* parent_name;
+  int32_t vtable_count;
+  const char** vtable_methods;
+  const char* module_sha1;
+  int32_t field_capacity;  // slots allocated in `fields`; grows
+};
+
+// The table (grows without moving entries) and its fill count.
+extern std::deque<StructEntry> _struct_table;
+extern int32_t _struct_count;
+// Forgets every entry (tests).
+void reset_struct_table();
+
+// ---- registration ----
+// The entry of `type`: an existing entry with this very type object, else a
+// new one (name and sha1 copied). Null when an argument is missing.
+StructEntry* register_struct(support::MemManager* memory, const char* name, ir::IRType* type, const char* sha1);
+// Appends a field and returns its index; -1 when entry, name or type is null.
+int32_t add_field(support::MemManager* memory, StructEntry* entry, const char* name, ir::IRType* type,
+                  frontend::AST* default_value, const char* annot_class_name);
+// By name: set the flag of the first entry; 1 when found.
+int32_t mark_as_union(const char* name);
+int32_t mark_as_oop(const char* name);
+int32_t mark_has_init(const char* name);
+int32_t mark_has_new(const char* name);
+int32_t mark_has_vtable(const char* name);
+int32_t mark_novtable(const char* name);
+int32_t set_parent_name(support::MemManager* memory, const char* name, const char* parent);
+int32_t set_vtable_methods(const char* name, const char** names, int32_t count);
+int32_t set_struct_sha1(support::MemManager* memory, const char* name, const char* sha1);
+
+// ---- lookup ----
+StructEntry* find_struct(const char* name);
+// By name and defining module; a null sha1 is find_struct(name).
+StructEntry* find_struct_by_module(const char* name, const char* sha1);
+StructEntry* find_struct_by_type(const ir::IRType* type);
+ir::IRType* get_struct_type(const char* name);
+const char* get_struct_sha1(const char* name);
+const char* get_parent_name(const char* name);
+int32_t get_field_count(const char* name);  // -1 when absent
+int32_t is_union_by_name(const char* name);
+int32_t is_oop_by_name(const char* name);
+int32_t has_init_by_name(const char* name);
+int32_t has_new_by_name(const char* name);
+int32_t has_vtable_by_name(const char* name);
+int32_t is_novtable_by_name(const char* name);
+int32_t get_vtable_method_index(const char* name, const char* method);  // -1 when absent
+int32_t get_vtable_method_count(const char* name);
+const char* get_vtable_method_name(const char* name, int32_t index);
+FieldEntry* get_field_by_index(const char* name, int32_t index);
+int32_t struct_has_defaults(const char* name);
+const char* get_field_name_ptr(const FieldEntry* field);
+ir::IRType* get_field_type_ptr(const FieldEntry* field);
+frontend::AST* get_field_default_ptr(const FieldEntry* field);
+const char* get_field_annot_class_name(const FieldEntry* field);
+// The field `field` of the struct whose entry holds this very type object;
+// failing that, for a named struct type, of the first entry whose name equals
+// or occurs inside the type's name and has the field.
+FieldEntry* lookup_field(const ir::IRType* type, const char* field);
+FieldEntry* lookup_field_by_class(const char* class_name, const char* field, const char* sha1);
+const char* get_class_name_by_type(support::MemManager* memory, const ir::IRType* type);
+int32_t is_union_by_type(const ir::IRType* type);
+// The struct type a value points to, else null.
+ir::IRType* get_struct_type_from_value(const ir::Value* value);
+int32_t _is_struct_type(const ir::IRType* type);
+const char* _extract_struct_name(const ir::IRType* type);
+
+// ---- visibility ----
+void reset_visible_structs(support::MemManager* memory, int32_t strict);
+void add_visible_struct(support::MemManager* memory, const char* name);
+int32_t is_struct_visible(const char* name);
+
+}  // namespace translator

@@ -1,0 +1,46 @@
+// Translating one source module in its two passes (see translate_file.hpp).
+
+#include "translator/translate_file.hpp"
+
+#include <string>
+
+#include "decl/struct_table.hpp"
+#include "frontend/parser.hpp"
+#include "support/file.hpp"
+#include "translator/types.hpp"
+
+namespace translator {
+
+Translator* translate_module_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options,
+                                  int32_t pass_mode) {
+  support::MemManager* memory = support::_mbuddy;
+  Translator* translator = support::make<Translator>(memory);
+  if (!translator) return nullptr;
+  translator->sha1 = options.sha1;
+  translator->package = options.package;
+  translator->pass_mode = pass_mode;
+  translator->target_triple = options.target_triple;
+  set_current_file(path);
+  clear_cdefine_constants();
+  reset_visible_structs(memory, options.strict_visibility);
+  return translator->translate(module_ast) == 0 ? translator : nullptr;
+}
+
+Translator* translate_module_two_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options) {
+  if (!module_ast || !support::_mbuddy) return nullptr;
+  if (!translate_module_pass(path, module_ast, options, kPassDeclarations)) return nullptr;
+  return translate_module_pass(path, module_ast, options, kPassFull);
+}
+
+Translator* translate_source_two_pass(const char* path, const char* source, const TranslateOptions& options) {
+  support::InitLib();
+  return translate_module_two_pass(path, frontend::parse(source ? source : "", support::_mbuddy), options);
+}
+
+Translator* translate_file_two_pass(const char* path, const TranslateOptions& options) {
+  std::string source;
+  if (!path || support::read_file(path, source) != support::kFileOk) return nullptr;
+  return translate_source_two_pass(path, source.c_str(), options);
+}
+
+}  // namespace translator

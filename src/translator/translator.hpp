@@ -1,0 +1,132 @@
+#pragma once
+// The Translator: the state of turning the AST of one source module into one
+// LLVMModule, shared by every translation file (module walk, functions,
+// statements, expressions, calls). The build creates one Translator per
+// module and per pass, sets `sha1`, `package`, `pass_mode` (and the target
+// triple), calls `translate` once and then `dump_ir` as often as it needs.
+//
+// Pass modes: 0 full translation (imports, forward declarations, function
+// bodies, classes, module variables), 1 declaration pass (imports, classes,
+// C-export registrations, CDefine constants), 2 import pass (imports only).
+//
+// Statement families are translated by small handler objects created once
+// per Translator through their factories; every handler derives from Mixin,
+// which holds the Translator it works for.
+
+#include <cstdint>
+
+#include "ir/builder.hpp"
+#include "ir/module.hpp"
+#include "ir/type.hpp"
+#include "support/mem.hpp"
+#include "support/text.hpp"
+
+namespace frontend {
+struct AST;
+}
+
+namespace translator {
+
+struct FuncEntry;    // decl/functions.hpp
+struct SymbolTable;  // translator/symbols.hpp
+struct Translator;
+
+// The statement handlers; each family defines its own class and factory.
+class AssignHandle;
+class ReturnHandle;
+class ImportsHandle;
+class AnnAssignHandle;
+class AugAssignHandle;
+class IfHandle;
+class WhileHandle;
+class ForHandle;
+class ExprHandle;
+class ExprCallHandle;
+
+// The common base of the handlers: the Translator they work for.
+class Mixin {
+public:
+  Translator* translator = nullptr;
+  void InitMixin(Translator* owner) { translator = owner; }
+};
+
+// Pass modes.
+enum : int32_t { kPassFull = 0, kPassDeclarations = 1, kPassImports = 2 };
+
+// A growable list of texts (type parameter names, type arguments).
+struct TextList {
+  const char** items;
+  int32_t count;
+  int32_t capacity;
+};
+
+struct Translator {
+  ir::LLVMModule* module = nullptr;
+  support::MemManager* memory = nullptr;
+  // The module's function table; grows as functions are added
+  // (add_func_to_table, decl/functions.hpp).
+  FuncEntry* func_table = nullptr;
+  int32_t func_count = 0;
+  const char* imported_modules = nullptr;  // space-separated module names (decl/imports.hpp)
+  const char* from_imports = nullptr;      // space-separated "name:module" entries
+  ir::Function* cur_func = nullptr;        // null at module level
+  ir::IRBuilder* builder = nullptr;        // null at module level
+  ir::BasicBlock* break_target = nullptr;
+  ir::BasicBlock* continue_target = nullptr;
+  // Numbers control-flow labels and .str globals; runs across the whole module.
+  int32_t label_counter = 0;
+  // Names declared `global` / `nonlocal` in the current function; both lists
+  // grow (add_global_name, add_nonlocal_name in translator/symbols.hpp).
+  const char** global_names = nullptr;
+  int32_t global_count = 0;
+  const char** nonlocal_names = nullptr;
+  int32_t nonlocal_count = 0;
+  const char* sha1 = nullptr;     // module identity; null in single-file mode
+  const char* package = nullptr;  // dotted package of the source file, or null
+  int32_t env_slot_count = 0;
+  TextList* generic_params = nullptr;  // while a generic class is specialized
+  TextList* generic_args = nullptr;
+  int32_t pass_mode = kPassFull;
+
+  AssignHandle* assign_handle = nullptr;
+  ReturnHandle* return_handle = nullptr;
+  ImportsHandle* imports_handle = nullptr;
+  AnnAssignHandle* ann_assign_handle = nullptr;
+  AugAssignHandle* aug_assign_handle = nullptr;
+  IfHandle* if_handle = nullptr;
+  WhileHandle* while_handle = nullptr;
+  ForHandle* for_handle = nullptr;
+  ExprHandle* expr_handle = nullptr;
+  ExprCallHandle* expr_call_handle = nullptr;
+
+  SymbolTable* symtab = nullptr;
+
+  // Set by the creator: the module's target triple, or null for the host's
+  // default (support/host.hpp).
+  const char* target_triple = nullptr;
+  // Capacities of the growing arrays above.
+  int32_t func_capacity = 0;
+  int32_t global_capacity = 0;
+  int32_t nonlocal_capacity = 0;
+
+  Translator() = default;
+  void __init__() { *this = Translator(); }
+  void _init_state(support::MemManager* memory);
+
+  // 0 when the module was translated, 1 when translation did not start.
+  int32_t translate(frontend::AST* module_ast);
+  void _translate_module_level(support::MemManager* memory, ir::LLVMModule* module, frontend::AST* module_ast);
+
+  // Clears `buffer` and prints the module into it in mode 0 (full), 1 (stub)
+  // or 2 (text). Nothing is printed without a module or memory manager.
+  void dump_ir(support::Text& buffer, int32_t mode);
+};
+
+// Dispatches the top-level statements by pass mode; returns the number of
+// module variables created.
+int32_t translate_children(Translator* translator, frontend::AST* module_ast);
+
+// 1 when a module variable was created, else 0.
+int32_t handle_module_level_var(Translator* translator, frontend::AST* statement);
+
+}  // namespace translator

@@ -1,0 +1,3 @@
+@c.Attribute(c.always_inline, c.pure)
+def fast() -> int:
+    return 1

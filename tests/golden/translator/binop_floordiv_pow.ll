@@ -1,0 +1,20 @@
+; ModuleID = 'main'
+target triple = "x86_64-pc-linux-gnu"
+
+declare i32 @printf(i8* %fmt, ...)
+
+declare i8* @malloc(i64 %size)
+
+define i32 @f(i32 %a, i32 %b) {
+entry:
+  %0 = alloca i32
+  store i32 %a, i32* %0
+  %1 = alloca i32
+  store i32 %b, i32* %1
+  %2 = load i32, i32* %1
+  %3 = load i32, i32* %0
+  %4 = load i32, i32* %1
+  %5 = load i32, i32* %0
+  ret i32 0
+}
+

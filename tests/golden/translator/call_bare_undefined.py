@@ -1,0 +1,3 @@
+def main() -> int:
+    g()
+    return 0

@@ -1,0 +1,4 @@
+import c
+
+def f() -> int:
+    return c.LOut()

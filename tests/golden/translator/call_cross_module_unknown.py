@@ -1,0 +1,2 @@
+def main() -> int:
+    return geo.area(3)

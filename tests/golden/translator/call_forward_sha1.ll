@@ -1,0 +1,28 @@
+; ModuleID = 'main'
+target triple = "x86_64-pc-linux-gnu"
+
+declare i32 @printf(i8* %fmt, ...)
+
+declare i8* @malloc(i64 %size)
+
+define i32 @main() {
+entry:
+  %0 = call i32 @"0123456789abcdef.step"(i32 1)
+  ret i32 %0
+}
+
+define i32 @"0123456789abcdef.step"(i32 %n) {
+entry:
+  %0 = alloca i32
+  store i32 %n, i32* %0
+  %1 = load i32, i32* %0
+  %2 = add i32 %1, 1
+  ret i32 %2
+}
+
+define i32 @"0123456789abcdef.again"() {
+entry:
+  %0 = call i32 @"0123456789abcdef.step"(i32 2)
+  ret i32 %0
+}
+

@@ -1,0 +1,3 @@
+def main() -> int:
+    x = Box[int](1)
+    return 0

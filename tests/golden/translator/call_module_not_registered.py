@@ -1,0 +1,4 @@
+import mathlib
+
+def main() -> int:
+    return mathlib.square(3)

@@ -1,0 +1,5 @@
+import t
+
+def f(a: int, b: int) -> int:
+    c = t.CInt(a, b)
+    return 0

@@ -1,0 +1,1 @@
+# kestavo-ir: --mode 2

@@ -1,0 +1,5 @@
+define i32 @main() {
+entry:
+  ret i32 0
+}
+

@@ -1,0 +1,27 @@
+; ModuleID = 'main'
+target triple = "x86_64-pc-linux-gnu"
+
+declare i32 @printf(i8* %fmt, ...)
+
+declare i8* @malloc(i64 %size)
+
+define i32 @f(i32 %a, i32 %b) {
+entry:
+  %0 = alloca i32
+  store i32 %a, i32* %0
+  %1 = alloca i32
+  store i32 %b, i32* %1
+  %3 = load i32, i32* %0
+  %4 = icmp ne i32 %3, 0
+  br i1 %4, label %bool.next.5, label %bool.merge.2
+bool.next.5:
+  %6 = load i32, i32* %1
+  %7 = icmp ne i32 %6, 0
+  br label %bool.merge.2
+bool.merge.2:
+  %8 = phi i1 [%4, %entry], [%7, %bool.next.5]
+  %9 = alloca i1
+  store i1 %8, i1* %9
+  ret i32 0
+}
+

@@ -1,0 +1,19 @@
+; ModuleID = 'main'
+target triple = "x86_64-pc-linux-gnu"
+
+declare i32 @printf(i8* %fmt, ...)
+
+declare i8* @malloc(i64 %size)
+
+define i32 @f(i8* %p) {
+entry:
+  %0 = alloca i8*
+  store i8* %p, i8** %0
+  %1 = alloca i32
+  %2 = load i8*, i8** %0
+  %3 = load i32, i8* %2
+  store i32 %3, i32* %1
+  %4 = load i32, i32* %1
+  ret i32 %4
+}
+

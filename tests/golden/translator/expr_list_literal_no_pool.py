@@ -1,0 +1,3 @@
+def main() -> int:
+    xs = [1, 2, 3]
+    return 0

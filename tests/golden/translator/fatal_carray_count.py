@@ -1,0 +1,3 @@
+import t
+
+buf: t.CArray[t.CInt, 0]

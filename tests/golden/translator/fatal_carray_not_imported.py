@@ -1,0 +1,3 @@
+def main() -> int:
+    return 0
+buf: t.CArray[t.CInt, 4]

@@ -1,0 +1,4 @@
+def f(a: int) -> int:
+    return a
+    a = a + 1
+    return a

@@ -1,0 +1,3 @@
+def f(x: int) -> int:
+    x //= 2
+    return x

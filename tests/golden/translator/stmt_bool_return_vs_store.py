@@ -1,0 +1,3 @@
+def f(a: int, b: int) -> int:
+    x: int = a < b
+    return a < b

@@ -1,0 +1,3 @@
+def main() -> int:
+    break
+    return 0

@@ -1,0 +1,27 @@
+; ModuleID = 'main'
+target triple = "x86_64-pc-linux-gnu"
+
+declare i32 @printf(i8* %fmt, ...)
+
+declare i8* @malloc(i64 %size)
+
+define i32 @f(i32 %a) {
+entry:
+  %0 = alloca i32
+  store i32 %a, i32* %0
+  %1 = alloca i64
+  %2 = load i32, i32* %0
+  %3 = add i32 %2, 1
+  store i32 %3, i32* %0
+  %4 = load i32, i32* %0
+  %5 = icmp sgt i32 %4, 0
+  br i1 %5, label %if.then.0, label %if.end.0
+if.then.0:
+  %6 = alloca i64
+  %7 = sext i32 1 to i64
+  store i64 %7, i64* %6
+  br label %if.end.0
+if.end.0:
+  ret i32 0
+}
+

@@ -1,0 +1,6 @@
+def f(obj: int) -> int:
+    print("a\n")
+    obj.print("b\n")
+    fmt = "c"
+    printf(fmt, obj)
+    return 0

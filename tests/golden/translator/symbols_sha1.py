@@ -1,0 +1,6 @@
+# kestavo-ir: --sha1 0123456789abcdef
+def step(a) -> int:
+    return a
+
+def main() -> int:
+    return step(1)

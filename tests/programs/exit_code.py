@@ -1,0 +1,3 @@
+# exit: 42
+def main() -> int:
+    return 40 + 2

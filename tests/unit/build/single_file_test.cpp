@@ -1,0 +1,156 @@
+// The single-file road end to end with the real translator, IR compiler and
+// linker: the phase choices, the executable name, --run, a source larger
+// than any fixed buffer, paths with spaces, and the failures.
+
+#include "build/single_file.hpp"
+
+#include <unistd.h>
+
+#include "build/config.hpp"
+#include "build/identity.hpp"
+#include "build/llc_locate.hpp"
+#include "scratch_dir.hpp"
+#include "support/mem.hpp"
+
+namespace {
+
+const char* kHello = "import t\n\ndef main() -> t.CInt:\n    printf(\"hi there\\n\")\n    return 0\n";
+
+class SingleFile : public build_test::ScratchDir {
+protected:
+  void SetUp() override {
+    support::InitLib();
+    ScratchDir::SetUp();
+    build::reset_config();
+    temp = path("tmp dir");
+    output = path("out dir");
+    build::TempDir = temp.c_str();
+    build::OutputDir = output.c_str();
+  }
+  void TearDown() override {
+    build::reset_config();
+    ScratchDir::TearDown();
+  }
+  bool have_llc() { return build::ir_compiler_command(nullptr).has_value(); }
+
+  build::SingleFileOutcome road(const std::string& src, bool phase1, bool phase2, bool run = false) {
+    build::SingleFileRequest request;
+    request.src_path = src.c_str();
+    request.phase1 = phase1;
+    request.phase2 = phase2;
+    request.run = run;
+    testing::internal::CaptureStdout();
+    build::SingleFileOutcome outcome = build::RunSingleFile(request, driver::get_logger());
+    out = testing::internal::GetCapturedStdout();
+    return outcome;
+  }
+  bool printed(const std::string& text) const { return out.find(text) != std::string::npos; }
+  std::string cached(const std::string& source, const std::string& suffix) const {
+    return "tmp dir/" + build::compute_sha1(source) + "." + suffix;
+  }
+
+  std::string temp, output, out;
+};
+
+TEST_F(SingleFile, BuildsRunsAndReportsTheExitCode) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  std::string src = "# exit 3\nimport t\n\ndef main() -> t.CInt:\n    printf(\"ran\\n\")\n    return 3\n";
+  write("src dir/a.b/prog.tar.py", src);
+  build::SingleFileOutcome outcome = road(path("src dir/a.b/prog.tar.py"), true, true, true);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_TRUE(outcome.normal_end);
+  EXPECT_TRUE(printed("读取 " + std::to_string(src.size()) + " 字节\n")) << out;
+  EXPECT_TRUE(printed("[SUCCESS] 编译管线完成\n输出: " + output + "/prog\n")) << out;
+  EXPECT_TRUE(printed("[run] 执行: " + output + "/prog\nran\n[run] 退出码: 3\n")) << out;
+  EXPECT_TRUE(exists(cached(src, "stub.ll")));
+  EXPECT_TRUE(exists(cached(src, "text.ll")));
+  EXPECT_TRUE(exists(cached(src, "ll")));
+}
+
+TEST_F(SingleFile, PhaseOneWritesTheHalvesAndStops) {
+  write("hello.py", kHello);
+  build::SingleFileOutcome outcome = road(path("hello.py"), true, false);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_FALSE(outcome.normal_end);
+  EXPECT_TRUE(printed("[SUCCESS] Phase1 完成（仅 stub 分离，跳过编译）\n")) << out;
+  EXPECT_NE(read(cached(kHello, "stub.ll")).find("declare i32 @printf("), std::string::npos);
+  EXPECT_NE(read(cached(kHello, "text.ll")).find("define i32 @main()"), std::string::npos);
+  EXPECT_FALSE(exists(cached(kHello, "ll")));
+}
+
+TEST_F(SingleFile, NoPhaseTranslatesButWritesNothing) {
+  write("hello.py", kHello);
+  build::SingleFileOutcome outcome = road(path("hello.py"), false, false);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_TRUE(printed("Phase1 完成（仅 stub 分离，跳过编译）")) << out;
+  EXPECT_FALSE(exists("tmp dir"));
+}
+
+TEST_F(SingleFile, PhaseTwoWithoutAStubCompilesTheFullIr) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  write("hello.py", kHello);
+  build::SingleFileOutcome outcome = road(path("hello.py"), false, true, true);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_TRUE(printed("[stub] BuildCombinedIR 失败，使用原始 IR\n")) << out;
+  EXPECT_TRUE(printed("hi there\n[run] 退出码: 0\n")) << out;
+}
+
+TEST_F(SingleFile, StubsOfOtherFilesInTheTempDirectoryDoNotTakePart) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  write("tmp dir/ffffffffffffffff.stub.ll", "; other\n\ndeclare void @stale_function()\n");
+  write("hello.py", kHello);
+  road(path("hello.py"), true, true);
+  std::string ir = read(cached(kHello, "ll"));
+  EXPECT_NE(ir.find("define i32 @main()"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("stale_function"), std::string::npos) << ir;
+}
+
+TEST_F(SingleFile, ASourceLargerThanAnyBufferIsCompiledWhole) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  std::string src = "import t\n";
+  while (src.size() < (2u << 20)) src += "# " + std::string(98, 'x') + "\n";
+  src += "\ndef main() -> t.CInt:\n    return 5\n";
+  write("big.py", src);
+  build::SingleFileOutcome outcome = road(path("big.py"), true, true, true);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_TRUE(printed("读取 " + std::to_string(src.size()) + " 字节\n")) << out.substr(0, 400);
+  EXPECT_TRUE(printed("[run] 退出码: 5\n")) << out.substr(0, 400);
+  EXPECT_TRUE(exists(cached(src, "stub.ll")));
+}
+
+TEST_F(SingleFile, AMissingSourceFailsWithItsPath) {
+  build::SingleFileOutcome outcome = road(path("missing.py"), true, true);
+  EXPECT_EQ(outcome.exit_status, 1);
+  EXPECT_FALSE(outcome.normal_end);
+  EXPECT_TRUE(printed("[ERROR][fileio] 无法打开文件\n  路径: " + path("missing.py") + "\n")) << out;
+  // A directory is not a source file either.
+  EXPECT_EQ(road(root, true, true).exit_status, 1);
+}
+
+TEST_F(SingleFile, AFailedPipelineEndsTheProcessWithStatusOne) {
+  write("hello.py", kHello);
+  build::CompilerCmd = "kestavo-no-such-llc";
+  std::string src = path("hello.py");
+  auto build_it = [&] {
+    dup2(2, 1);  // the messages go to standard output; the death test reads standard error
+    build::SingleFileRequest request;
+    request.src_path = src.c_str();
+    build::RunSingleFile(request, driver::get_logger());
+  };
+  EXPECT_EXIT(build_it(), ::testing::ExitedWithCode(1), "FATAL..LLC. 编译失败 .module=\\w+, cmd=kestavo-no-such-llc ");
+  EXPECT_EXIT(build_it(), ::testing::ExitedWithCode(1), "ERROR..pipeline. 编译管线失败");
+  EXPECT_EXIT(build_it(), ::testing::ExitedWithCode(1), "\\[FATAL\\] 编译管线失败: llc 编译失败");
+}
+
+TEST(SingleFileExeName, TakesTheFileNameUpToItsFirstDot) {
+  struct Case {
+    const char* path;
+    const char* name;
+  } cases[] = {
+      {"a/b/main.tar.py", "main"}, {"dir\\app.beta.py", "app"}, {"hello.py", "hello"},
+      {"x y.py", "x y"},           {"dir/.py", "test_prog"},    {".py", "test_prog"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(build::single_file_exe_name(c.path), c.name) << c.path;
+}
+
+}  // namespace

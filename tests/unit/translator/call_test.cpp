@@ -1,0 +1,224 @@
+// Call translation: the module SHA-1 map and the lookups through it, the
+// symbols of cross-module and C-export calls, bare names bound by `from`
+// imports, the `t.` cast rule, argument conversion, and the constructs that
+// are reported as not supported yet instead of compiling into wrong code.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calls/call.hpp"
+#include "decl/functions.hpp"
+#include "ir/builder.hpp"
+#include "ir/module.hpp"
+#include "support/text.hpp"
+#include "test_support.hpp"
+#include "translator/translate_file.hpp"
+#include "translator/translator.hpp"
+
+namespace {
+
+using translator::ModuleSha1;
+
+class CallTest : public translator_test::TranslatorTest {
+protected:
+  void TearDown() override {
+    translator::clear_module_sha1_map();
+    TranslatorTest::TearDown();
+  }
+
+  // The whole-module IR of `source`, translated under `sha1` (null: single file).
+  std::string translate(const char* source, const char* sha1 = nullptr) {
+    translator::TranslateOptions options;
+    options.sha1 = sha1;
+    translator::Translator* tr = translator::translate_source_two_pass("test.py", source, options);
+    if (!tr) return "translation failed";
+    support::Text text;
+    tr->dump_ir(text, 0);
+    return text.str();
+  }
+
+  // The SyntaxError line of the fatal report `source` ends with.
+  std::string fatal_message(const char* source, const char* sha1 = nullptr) {
+    try {
+      translate(source, sha1);
+    } catch (const translator_test::FatalReport& report) {
+      size_t at = report.text.find("SyntaxError: ");
+      return at == std::string::npos ? report.text : report.text.substr(at + 13);
+    }
+    return "(no fatal error)";
+  }
+};
+
+// ---- the module SHA-1 map ----
+
+TEST_F(CallTest, Sha1MapLookupsExactSuffixAndNone) {
+  EXPECT_EQ(translator::_lookup_module_sha1("geo"), nullptr) << "no map installed";
+  translator::set_module_sha1_map({{"1111111111111111", "pkg.geo"}, {"2222222222222222", "geo"},
+                                   {"3333333333333333", "app.util"}});
+  EXPECT_STREQ(translator::_lookup_module_sha1("geo"), "2222222222222222");
+  EXPECT_EQ(translator::_lookup_module_sha1("util"), nullptr);
+  EXPECT_STREQ(translator::_lookup_module_sha1_suffix("util"), "3333333333333333");
+  EXPECT_STREQ(translator::_lookup_module_sha1_suffix("geo"), "1111111111111111") << "first pair wins";
+  EXPECT_EQ(translator::_lookup_module_sha1_suffix("til"), nullptr) << "a suffix must follow a dot";
+  translator::clear_module_sha1_map();
+  EXPECT_EQ(translator::_lookup_module_sha1("geo"), nullptr);
+}
+
+TEST_F(CallTest, Sha1MapHasNoNameLengthLimit) {
+  std::string long_name(300, 'm');
+  translator::set_module_sha1_map({{"4444444444444444", "pkg." + long_name}});
+  EXPECT_STREQ(translator::_lookup_module_sha1(("pkg." + long_name).c_str()), "4444444444444444");
+}
+
+TEST_F(CallTest, LookupModSha1ThroughFromImports) {
+  translator::set_module_sha1_map({{"1111111111111111", "geo"}, {"2222222222222222", "pkg.shapes"},
+                                   {"3333333333333333", "geo2"}});
+  const char* imports = "Point:geo area:..shapes *:geo *:geo2";
+  EXPECT_STREQ(translator::_lookup_mod_sha1(imports, "Point", false), "1111111111111111");
+  EXPECT_STREQ(translator::_lookup_mod_sha1(imports, "area", false), "2222222222222222")
+      << "leading dots dropped, then the suffix match";
+  EXPECT_EQ(translator::_lookup_mod_sha1(imports, "g", false), nullptr);
+  EXPECT_STREQ(translator::_lookup_mod_sha1(imports, "g", true), "3333333333333333") << "the last star entry";
+  EXPECT_EQ(translator::_lookup_mod_sha1(nullptr, "g", true), nullptr);
+}
+
+// ---- callee symbols ----
+
+TEST_F(CallTest, CrossModuleCallUsesTheModulesIdentity) {
+  translator::set_module_sha1_map({{"abcdef0123456789", "mathlib"}});
+  std::string ir = translate(
+      "import mathlib\n"
+      "def square(n: int) -> int:\n    return 0\n"
+      "def main() -> int:\n    return mathlib.square(3)\n",
+      "0000000000000001");
+  EXPECT_NE(ir.find("call i32 @abcdef0123456789.square(i32 3)"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("call i32 @\"0000000000000001.square\""), std::string::npos)
+      << "m.f() must not reach this module's own f\n" << ir;
+}
+
+TEST_F(CallTest, CrossModuleCExportKeepsThePlainName) {
+  translator::set_module_sha1_map({{"abcdef0123456789", "mathlib"}});
+  translator::register_cexport_func("abcdef0123456789", "fast_sqrt");
+  std::string ir = translate("import mathlib\ndef main() -> int:\n    return mathlib.fast_sqrt(9)\n");
+  EXPECT_NE(ir.find("call i32 @fast_sqrt(i32 9)"), std::string::npos) << ir;
+}
+
+TEST_F(CallTest, StarImportResolvesABareCall) {
+  translator::set_module_sha1_map({{"abcdef0123456789", "pkg.mod"}});
+  std::string ir = translate("from pkg.mod import *\ndef main() -> int:\n    return g()\n");
+  EXPECT_NE(ir.find("call i32 @abcdef0123456789.g()"), std::string::npos) << ir;
+}
+
+TEST_F(CallTest, NonStarFromImportThatDoesNotBindTheNameIsFatal) {
+  translator::set_module_sha1_map({{"abcdef0123456789", "pkg.mod"}});
+  EXPECT_EQ(fatal_message("from pkg.mod import h\ndef main() -> int:\n    return g()\n"),
+            "裸名调用 'g' 未定义且未导入\n");
+}
+
+// `from p import m` binds m to module p: m.f() is f of p (here found by its
+// dotted suffix).
+TEST_F(CallTest, FromImportedNameResolvesAQualifiedCall) {
+  translator::set_module_sha1_map({{"abcdef0123456789", "app.pkg"}});
+  std::string ir = translate("from pkg import geo\ndef main() -> int:\n    return geo.area(2)\n");
+  EXPECT_NE(ir.find("call i32 @abcdef0123456789.area(i32 2)"), std::string::npos) << ir;
+}
+
+TEST_F(CallTest, ExternalSignatureTables) {
+  EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "strlen")), "i64");
+  EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "strchr")), "i8*");
+  EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "atof")), "double");
+  EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "samestr")), "i8");
+  EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "anything")), "i32");
+  EXPECT_EQ(translator_test::type_text(translator::_get_external_func_param_ty(mm(), "HeapAlloc", 2)), "i64");
+  EXPECT_EQ(translator::_get_external_func_param_ty(mm(), "puts", 0), nullptr);
+}
+
+TEST_F(CallTest, ExternalWin32ArgumentsWidenToI64) {
+  translator::set_module_sha1_map({{"abcdef0123456789", "kernel"}});
+  std::string ir = translate("import kernel\ndef main() -> int:\n    kernel.Sleep(5)\n    return 0\n");
+  EXPECT_NE(ir.find("sext i32 5 to i64"), std::string::npos) << ir;
+  EXPECT_NE(ir.find("@abcdef0123456789.Sleep(i64 %"), std::string::npos) << ir;
+}
+
+// A bare `free(p)` must never bind to a method `X.free` of the module.
+TEST_F(CallTest, BareNameNeverBindsToAMethod) {
+  support::MemManager* m = mm();
+  frontend::Module* ast = translator_test::parse_module(
+      "import t\ndef main() -> int:\n    p: t.CPtr = None\n    free(p)\n    return 0\n");
+  auto* tr = support::make<translator::Translator>(m);
+  tr->_init_state(m);
+  tr->sha1 = "0123456789abcdef";
+  tr->module = ir::new_module(m, "main");
+  ir::Function* method = ir::create_function(m, tr->module, "0123456789abcdef.X.free", ir::Void(m));
+  ir::add_param(m, method, ir::Ptr(m, ir::Int8(m)), "%self");
+  try {
+    tr->_translate_module_level(m, tr->module, ast);
+    FAIL() << "free(p) was translated although only X.free exists";
+  } catch (const translator_test::FatalReport& report) {
+    EXPECT_NE(report.text.find("裸名调用 'free' 未定义且未导入"), std::string::npos) << report.text;
+  }
+}
+
+// ---- arguments ----
+
+TEST_F(CallTest, KnownFunctionArgumentsAreConvertedAndCompleted) {
+  std::string ir = translate(
+      "import t\n"
+      "def g(a: t.CInt64, b: t.CDouble, c: t.CPtr) -> int:\n    return 0\n"
+      "def main() -> int:\n    return g(-1)\n");
+  EXPECT_NE(ir.find("sext i32 %0 to i64"), std::string::npos) << ir;
+  EXPECT_NE(ir.find("call i32 @g(i64 %1, double 0.0, i8* null)"), std::string::npos) << ir;
+}
+
+TEST_F(CallTest, LongArgumentListsAreKeptWhole) {
+  std::string params, args, expected;
+  for (int i = 0; i < 60; ++i) {
+    params += (i ? ", p" : "p") + std::to_string(i) + ": int";
+    args += (i ? ", " : "") + std::to_string(i * 1000);
+    expected += (i ? ", i32 " : "i32 ") + std::to_string(i * 1000);
+  }
+  std::string source = "def g(" + params + ") -> int:\n    return 0\ndef main() -> int:\n    return g(" + args + ")\n";
+  std::string ir = translate(source.c_str());
+  EXPECT_NE(ir.find("call i32 @g(" + expected + ")"), std::string::npos) << ir;
+}
+
+TEST_F(CallTest, PrintfWithNonConstantFormatEmitsNothing) {
+  std::string ir = translate("def main() -> int:\n    printf(main, 1)\n    return 0\n");
+  EXPECT_EQ(ir.find("call i32 ("), std::string::npos) << ir;
+}
+
+// ---- constructs of later stages are refused, not mistranslated ----
+
+TEST_F(CallTest, UnsupportedConstructsEndWithAClearReport) {
+  struct Case {
+    const char* body;
+    const char* construct;
+  } cases[] = {
+      {"    x = c.Deref(0)\n", "intrinsic c.Deref"},
+      {"    x = c.Asm(0)\n", "intrinsic c.Asm"},
+      {"    x = CInt.__sizeof__()\n", "__sizeof__"},
+      {"    x = 1\n    y = f(1, k=2)\n", "keyword arguments"},
+      {"    def inner() -> int:\n        return 1\n", "nested function"},
+      {"    class K:\n        pass\n", "class definitions"},
+  };
+  for (const Case& c : cases) {
+    std::string source = std::string("import c\ndef f(a: int, k: int) -> int:\n    return 0\ndef main() -> int:\n") +
+                         c.body + "    return 0\n";
+    std::string message = fatal_message(source.c_str());
+    EXPECT_EQ(message.rfind("尚未支持: ", 0), 0u) << c.body << message;
+    EXPECT_NE(message.find(c.construct), std::string::npos) << c.body << message;
+  }
+}
+
+TEST_F(CallTest, ClosureVariableCallIsRefused) {
+  EXPECT_NE(fatal_message("def main() -> int:\n    f = 1\n    return f()\n").find("closure"), std::string::npos);
+}
+
+TEST_F(CallTest, LOutOutsideInlineIrIsZero) {
+  std::string ir = translate("import c\ndef main() -> int:\n    x = c.LInp()\n    return c.LOut()\n");
+  EXPECT_NE(ir.find("store i32 0, i32* %0"), std::string::npos) << ir;
+  EXPECT_NE(ir.find("ret i32 0"), std::string::npos) << ir;
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// Helpers shared by the translator's unit tests: parsing small texts,
+// catching fatal source errors as exceptions, and resetting the
+// process-wide registries between tests.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "decl/functions.hpp"
+#include "decl/struct_table.hpp"
+#include "frontend/ast.hpp"
+#include "frontend/parser.hpp"
+#include "ir/type.hpp"
+#include "support/mem.hpp"
+#include "translator/types.hpp"
+
+namespace translator_test {
+
+// What a fatal source error throws while a FatalCatcher is alive.
+struct FatalReport {
+  std::string text;
+};
+
+inline void throw_fatal_report(const std::string& report) { throw FatalReport{report}; }
+
+// Turns fatal_error into a FatalReport exception for its lifetime.
+class FatalCatcher {
+public:
+  FatalCatcher() : previous_(translator::set_fatal_handler(throw_fatal_report)) {}
+  ~FatalCatcher() { translator::set_fatal_handler(previous_); }
+
+private:
+  translator::FatalHandler previous_;
+};
+
+// The expression of a one-expression text.
+inline frontend::AST* parse_expr(const char* text) {
+  support::InitLib();
+  frontend::Expression* expression = frontend::parse_expression(text, support::_mbuddy);
+  return expression ? expression->body : nullptr;
+}
+
+inline frontend::Module* parse_module(const char* text) {
+  support::InitLib();
+  return frontend::parse(text, support::_mbuddy);
+}
+
+inline std::string type_text(const ir::IRType* type) { return type ? ir::type_string(type) : "(null)"; }
+
+// Resets every process-wide registry a translation test may touch.
+class TranslatorTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    support::InitLib();
+    translator::clear_cdefine_constants();
+    translator::clear_generic_context();
+    translator::set_current_file(nullptr);
+    translator::reset_struct_table();
+    translator::reset_visible_structs(support::_mbuddy, 0);
+    translator::reset_global_func_table();
+    translator::reset_cexport_registry();
+  }
+  void TearDown() override { SetUp(); }
+
+  support::MemManager* mm() { return support::_mbuddy; }
+  FatalCatcher catcher_;
+};
+
+}  // namespace translator_test
