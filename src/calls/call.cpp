@@ -15,7 +15,12 @@
 #include <cstring>
 #include <string>
 
+#include "calls/constructors.hpp"
+#include "calls/intrinsics.hpp"
+#include "calls/method_calls.hpp"
+#include "decl/closures.hpp"
 #include "decl/functions.hpp"
+#include "decl/generics.hpp"
 #include "decl/imports.hpp"
 #include "decl/struct_table.hpp"
 #include "frontend/ast.hpp"
@@ -102,14 +107,21 @@ ir::Function* find_func_by_symbol(ir::LLVMModule* module, const char* symbol) {
 
 // ---- nameless callees ----
 
-Value* translate_nameless_call(Translator* tr, frontend::Call* call) {
-  if (auto* sub = frontend::as<frontend::Subscript>(call->func)) {
-    frontend::Name* g = name_of(sub->value);
-    if (!g || !g->id) return nullptr;
-    // Generic templates are registered by class translation; none is known.
+// `G[A, B](...)`: the name of G's specialization for the arguments, or
+// null when the slice names no argument. No template is fatal.
+const char* specialized_callee(Translator* tr, frontend::Call* call) {
+  auto* sub = frontend::as<frontend::Subscript>(call->func);
+  frontend::Name* g = sub ? name_of(sub->value) : nullptr;
+  if (!g || !g->id) return nullptr;
+  if (!_find_generic_template(g->id)) {
     std::string message = support::format("泛型类 '%s' 未找到模板，可能未 import 定义模块", g->id);
     fatal_error(call, message.c_str());
   }
+  std::vector<const char*> args = generic_type_args_from_slice(tr->memory, sub->slice);
+  return args.empty() ? nullptr : _specialize_generic_class(tr, g->id, args);
+}
+
+Value* translate_nameless_call(Translator* tr, frontend::Call* call) {
   if (frontend::as<frontend::BinOp>(call->func)) {
     IRType* ty = resolve_annotation_type(tr->memory, call->func, tr->imported_modules, tr->from_imports);
     if (!ty || arg_count(call) != 1) return nullptr;
@@ -120,16 +132,12 @@ Value* translate_nameless_call(Translator* tr, frontend::Call* call) {
 
 // ---- c. intrinsics and t. casts ----
 
-// `c.X(...)`: the intrinsics proper are not translated yet; LInp / LOut
-// outside inline IR read as 0. Null means "not an intrinsic, go on".
+// `c.X(...)`: the pointer intrinsics, inline assembly and inline IR
+// (calls/intrinsics.hpp); LInp / LOut outside inline IR read as 0.
+// `*handled` stays false for any other name: go on.
 Value* translate_c_call(Translator* tr, frontend::Call* call, const char* name, bool* handled) {
-  static constexpr const char* kIntrinsics[] = {"Deref", "DerefAs", "Addr", "Load", "Asm", "LLVMIR"};
-  for (const char* intrinsic : kIntrinsics) {
-    if (streq(name, intrinsic)) {
-      std::string what = support::format("intrinsic c.%s", name);
-      fatal_unsupported(call, what.c_str());
-    }
-  }
+  Value* v = translate_c_intrinsic(tr, call, name, handled);
+  if (*handled) return v;
   if (streq(name, "LInp") || streq(name, "LOut")) {
     *handled = true;
     return ir::const_int32(tr->memory, 0);
@@ -210,42 +218,7 @@ Value* translate_list_op(Translator* tr, frontend::Call* call, frontend::Attribu
   return ir::build_call(b, symbol.c_str(), args.head, args.count, ir::Int32(m), 0);
 }
 
-// ---- method calls and constructors (classes are not translated yet) ----
-
-bool points_to_class(Translator* tr, const Value* v) {
-  IRType* st = get_struct_type_from_value(v);
-  return st && get_class_name_by_type(tr->memory, st);
-}
-
-// Step 6 and 7 of the dispatch: a call that names a method of a class object.
-void reject_method_call(Translator* tr, frontend::Call* call, frontend::Attribute* callee) {
-  frontend::Name* base = name_of(callee->value);
-  if (VarEntry* var = base && base->id ? lookup_var_entry(tr->symtab, base->id) : nullptr) {
-    Value* v = var->value;
-    IRType* held = v && is_ptr_type(v->ty) ? v->ty->first.pointee : nullptr;
-    bool via_pointer = held && is_ptr_type(held) && held->first.pointee &&
-                       held->first.pointee->kind == ir::kStructKind &&
-                       get_class_name_by_type(tr->memory, held->first.pointee);
-    bool by_annotation = false;
-    if (const char* cls = var->annot_class_name) {
-      const char* dot = std::strrchr(cls, '.');
-      std::string module = dot ? std::string(cls, dot - cls) : std::string();
-      by_annotation = find_struct(dot ? dot + 1 : cls) || (dot && _lookup_module_sha1(module.c_str()));
-    }
-    if (points_to_class(tr, v) || via_pointer || by_annotation) fatal_unsupported(call, "method calls");
-    return;
-  }
-  auto* chain = frontend::as<frontend::Attribute>(callee->value);
-  if (!chain) return;
-  if (points_to_class(tr, translate_value(tr, chain))) fatal_unsupported(call, "method calls");
-  frontend::Name* root = name_of(chain->value);
-  Value* root_storage = root && root->id ? lookup_var(tr->symtab, root->id) : nullptr;
-  IRType* held = root_storage && is_ptr_type(root_storage->ty) ? root_storage->ty->first.pointee : nullptr;
-  if (held && is_ptr_type(held) && held->first.pointee) {
-    FieldEntry* field = lookup_field(held->first.pointee, chain->attr);
-    if (field && field->annot_class_name) fatal_unsupported(call, "method calls");
-  }
-}
+// ---- constructors ----
 
 bool is_constructor(Translator* tr, const char* name, frontend::Name* base) {
   if (!find_struct_by_module(name, tr->sha1) && !find_struct(name)) return false;
@@ -296,7 +269,6 @@ Callee resolve_callee(Translator* tr, frontend::Call* call, const char* name) {
     callee.symbol = name;
     return callee;
   }
-  if (lookup_var(tr->symtab, name)) fatal_unsupported(call, "calls through closure variables");
   const char* sha1 = _lookup_mod_sha1(tr->from_imports, name, true);
   if (!sha1) {
     std::string message = support::format("裸名调用 '%s' 未定义且未导入", name);
@@ -308,9 +280,21 @@ Callee resolve_callee(Translator* tr, frontend::Call* call, const char* name) {
 
 Value* translate_ordinary_call(Translator* tr, frontend::Call* call, const char* name) {
   support::MemManager* m = tr->memory;
+  // A bare name that is no function of the module but a variable holds a closure.
+  if (!frontend::as<frontend::Attribute>(call->func) && !find_func_in_module(tr->module, name)) {
+    if (Value* variable = lookup_var(tr->symtab, name)) return translate_closure_call(tr, variable, call);
+  }
   Callee callee = resolve_callee(tr, call, name);
-  if (call->keywords && !call->keywords->empty()) fatal_unsupported(call, "keyword arguments in calls");
+  if (call->keywords && !call->keywords->empty()) {
+    if (callee.function && callee.function->params.head) {
+      return _translate_call_with_kwargs(tr, callee.symbol.c_str(), callee.function, call);
+    }
+    warn_skipped(call, "keyword arguments of '%s' are dropped: its parameters are not known here", name);
+  }
   std::vector<Value*> values = translate_args(tr, call, name);
+  if (streq(name, "memcpy") && values.size() >= 3) {
+    return _emit_llvm_memcpy_intrinsic(tr, values[0], values[1], values[2]);
+  }
   ArgChain args;
   ir::Function* f = callee.function;
   if (f) {
@@ -361,6 +345,10 @@ Value* translate_call(Translator* tr, AST* node) {
   auto* call = frontend::as<frontend::Call>(node);
   if (!call || !tr || !tr->builder) return nullptr;
   const char* name = get_func_name(call->func);
+  if (!name && frontend::as<frontend::Subscript>(call->func)) {
+    const char* specialized = specialized_callee(tr, call);
+    return specialized ? translate_constructor_call(tr, call, specialized) : nullptr;
+  }
   if (!name) return translate_nameless_call(tr, call);
   auto* attr = frontend::as<frontend::Attribute>(call->func);
   frontend::Name* base = attr ? name_of(attr->value) : nullptr;
@@ -376,7 +364,7 @@ Value* translate_call(Translator* tr, AST* node) {
   }
   if (attr && arg_count(call) == 0 && streq(name, "__sizeof__") &&
       (name_of(attr->value) || frontend::as<frontend::Attribute>(attr->value))) {
-    fatal_unsupported(call, "X.__sizeof__()");
+    return translate_sizeof(tr, call);
   }
   if (attr && arg_count(call) == 0 && streq(name, "__len__")) {
     Value* object = translate_value(tr, attr->value);
@@ -384,12 +372,13 @@ Value* translate_call(Translator* tr, AST* node) {
     return ir::build_load(tr->builder, ir::Int64(m), list_word(tr, object, 1));
   }
   if (attr) {
-    reject_method_call(tr, call, attr);
     bool handled = false;
-    Value* v = translate_list_op(tr, call, attr, &handled);
+    Value* v = translate_method_call_expr(tr, call, &handled);
+    if (handled) return v;
+    v = translate_list_op(tr, call, attr, &handled);
     if (handled) return v;
   }
-  if (is_constructor(tr, name, base)) fatal_unsupported(call, "constructors of structs and classes");
+  if (is_constructor(tr, name, base)) return translate_constructor_call(tr, call, name);
   return translate_ordinary_call(tr, call, name);
 }
 

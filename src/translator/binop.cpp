@@ -6,6 +6,7 @@
 
 #include "translator/binop.hpp"
 
+#include "calls/method_calls.hpp"
 #include "decl/functions.hpp"
 #include "decl/struct_table.hpp"
 #include "frontend/ast.hpp"
@@ -109,7 +110,7 @@ Value* try_operator_overload(Translator* tr, Value* object, Value* other, int32_
   if (!cls) return nullptr;
   ir::Function* function = find_method(tr, cls, method);
   if (!function && !class_sha1(st, cls)) return nullptr;
-  fatal_unsupported(node, "operator methods of classes (method calls)");
+  return _call_method_on_ptr(tr, cls, method, object, {other});
 }
 
 Value* translate_binop(Translator* tr, AST* node) {

@@ -18,6 +18,9 @@
 #include <string>
 
 #include "calls/call.hpp"
+#include "calls/method_calls.hpp"
+#include "decl/closures.hpp"
+#include "decl/enums.hpp"
 #include "decl/imports.hpp"
 #include "decl/struct_table.hpp"
 #include "frontend/ast.hpp"
@@ -155,7 +158,7 @@ Value* translate_name_value(Translator* tr, AST* node) {
   if (is_global_name(tr, name->id)) {
     if (Value* global = lookup_module_var(tr->symtab, name->id)) return load_storage(tr, global);
   }
-  if (is_nonlocal_name(tr, name->id)) fatal_unsupported(node, "nonlocal variables (closures)");
+  if (is_nonlocal_name(tr, name->id)) return load_nonlocal_var(tr, name->id, node);
   if (Value* storage = lookup_var(tr->symtab, name->id)) return load_storage(tr, storage);
   return nullptr;
 }
@@ -473,7 +476,9 @@ Value* translate_subscript(Translator* tr, AST* node) {
     Value* address = ir::build_bitcast(tr->builder, list_getitem_inline(tr, list, index), ir::Ptr(m, elem));
     return ir::build_load(tr->builder, elem, address);
   }
-  if (held_class_name(tr, sub->value, false)) fatal_unsupported(node, "__getitem__ on a class object (method calls)");
+  if (const char* cls = held_class_name(tr, sub->value, false)) {
+    if (Value* r = _call_method_on_ptr(tr, cls, "__getitem__", var_of(tr, sub->value)->value, {index})) return r;
+  }
   IRType* element = nullptr;
   Value* address = subscript_address(tr, sub, index, &element);
   return address ? ir::build_load(tr->builder, element, address) : nullptr;
@@ -540,6 +545,9 @@ Value* get_attribute_ptr(Translator* tr, AST* node) {
 }
 
 Value* translate_attribute(Translator* tr, AST* node) {
+  bool is_enum = false;
+  Value* member = translate_enum_member(tr, node, &is_enum);
+  if (is_enum) return member;
   Value* address = get_attribute_ptr(tr, node);
   IRType* ty = pointee_of(address);
   return ty ? ir::build_load(tr->builder, ty, address) : nullptr;

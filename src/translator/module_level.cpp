@@ -11,6 +11,7 @@
 #include <cinttypes>
 #include <string>
 
+#include "decl/classes.hpp"
 #include "decl/functions.hpp"
 #include "decl/imports.hpp"
 #include "support/text.hpp"
@@ -36,13 +37,6 @@ void record_imports(Translator* translator, AST* module_ast) {
     if (statement->kind() == frontend::NodeKind::Import) translator->imports_handle->HandleImport(statement);
     if (statement->kind() == frontend::NodeKind::ImportFrom) handle_import_from(translator, statement);
   }
-}
-
-// Classes are laid out by the class translator, which this build does not
-// have yet; stopping here keeps a program that uses one from compiling into
-// something wrong.
-[[noreturn]] void reject_class_def(AST* statement) {
-  fatal_error(statement, "不支持的语句: class 定义（尚未实现）");
 }
 
 const frontend::Constant* constant_of_kind(AST* value, int32_t kind) {
@@ -138,7 +132,7 @@ int32_t translate_children(Translator* translator, AST* module_ast) {
         if (mode == kPassDeclarations) _register_cexport_from_funcdef(translator, statement);
         break;
       case frontend::NodeKind::ClassDef:
-        if (mode != kPassImports) reject_class_def(statement);
+        if (mode != kPassImports) translate_class_def(translator, statement);
         break;
       case frontend::NodeKind::AnnAssign:
         if (mode != kPassImports) created += handle_module_level_var(translator, statement);
@@ -157,6 +151,7 @@ void Translator::_translate_module_level(support::MemManager* mm, ir::LLVMModule
   if (pass_mode == kPassFull) {
     record_imports(this, module_ast);
     forward_declare_functions(this, module_ast);
+    forward_declare_class_methods(this, module_ast);
   }
   translate_children(this, module_ast);
 }

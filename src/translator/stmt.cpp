@@ -12,6 +12,8 @@
 #include <string>
 
 #include "calls/call.hpp"
+#include "decl/classes.hpp"
+#include "decl/closures.hpp"
 #include "decl/imports.hpp"
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
@@ -117,13 +119,13 @@ int32_t translate_stmt(Translator* tr, AST* statement) {
     case NodeKind::Expr: translate_expr_stmt(tr, statement); break;
     case NodeKind::Assign: tr->assign_handle->Handle(statement); break;
     case NodeKind::AnnAssign: tr->ann_assign_handle->Handle(statement); break;
-    case NodeKind::FunctionDef: fatal_unsupported(statement, "nested function definitions (closures)");
+    case NodeKind::FunctionDef: translate_nested_function_def(tr, statement); break;
     case NodeKind::Return: tr->return_handle->Handle(statement); break;
     case NodeKind::If: tr->if_handle->Handle(statement); break;
     case NodeKind::While: tr->while_handle->Handle(statement); break;
     case NodeKind::AugAssign: tr->aug_assign_handle->Handle(statement); break;
     case NodeKind::For: tr->for_handle->Handle(statement); break;
-    case NodeKind::ClassDef: fatal_unsupported(statement, "class definitions inside functions");
+    case NodeKind::ClassDef: translate_class_def(tr, statement); break;
     case NodeKind::Import: tr->imports_handle->HandleImport(statement); break;
     case NodeKind::ImportFrom:
       tr->imports_handle->HandleImportFromModule(statement);

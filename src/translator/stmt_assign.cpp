@@ -10,6 +10,9 @@
 
 #include <string>
 
+#include "calls/method_calls.hpp"
+#include "decl/closures.hpp"
+#include "decl/generics.hpp"
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
 #include "translator/expr.hpp"
@@ -92,6 +95,7 @@ int32_t AnnAssignHandle::PreScan(AST* statement) {
   const char* name = node ? name_id(node->target) : nullptr;
   if (!name || !tr->builder) return 0;
   if (register_if_cdefine(tr, node, name)) return 0;
+  specialize_annotation_generics(tr, node->annotation);
   if (is_global_name(tr, name) || is_nonlocal_name(tr, name) || lookup_current(tr->symtab, name)) return 0;
   Value* slot = build_local_alloca(tr->symtab, tr->builder, annotation_type(tr, node->annotation));
   if (!slot || define_var(tr->symtab, name, slot) != 0) return 0;
@@ -118,7 +122,11 @@ int32_t AnnAssignHandle::Handle(AST* statement) {
     if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, v, global);
     return 0;
   }
-  if (is_nonlocal_name(tr, name)) fatal_unsupported(statement, "assignment to a nonlocal variable (closures)");
+  if (is_nonlocal_name(tr, name)) {
+    Value* v = node->value ? translate_needed_value(tr, node->value) : nullptr;
+    if (v) store_converted(tr, v, get_nonlocal_var_ptr(tr, name, statement));
+    return 0;
+  }
   Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, ty);
   if (!slot) return 0;
   if (const char* cls = extract_class_name_from_annotation(node->annotation, tr->imported_modules)) {
@@ -151,8 +159,13 @@ void assign_subscript(Translator* tr, frontend::Subscript* target, Value* v) {
     store_converted(tr, v, address);
     return;
   }
-  if (held_class_name(tr, target->value, true)) {
-    fatal_unsupported(target, "__setitem__ on a class object (method calls)");
+  if (const char* cls = held_class_name(tr, target->value, true)) {
+    Value* object = class_object_of_variable(tr, target->value);
+    Value* index = object ? translate_value(tr, target->slice) : nullptr;
+    if (index) {
+      _call_method_on_ptr(tr, cls, "__setitem__", object, {index, v});
+      return;
+    }
   }
   fatal_error(target, "subscript ptr is None");
 }
@@ -172,7 +185,10 @@ void assign_name(Translator* tr, AST* target, const char* name, Value* v) {
     if (Value* global = lookup_module_var(tr->symtab, name)) store_converted(tr, v, global);
     return;
   }
-  if (is_nonlocal_name(tr, name)) fatal_unsupported(target, "assignment to a nonlocal variable (closures)");
+  if (is_nonlocal_name(tr, name)) {
+    store_converted(tr, v, get_nonlocal_var_ptr(tr, name, target));
+    return;
+  }
   Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, v->ty);
   if (!slot) {
     report_skipped(target, support::format("[ASGN] alloca failed for %s\n", name));
@@ -280,8 +296,11 @@ int32_t AugAssignHandle::Handle(AST* statement) {
       return 0;
     }
   } else if (const char* name = name_id(node->target)) {
-    if (is_nonlocal_name(tr, name)) fatal_unsupported(statement, "augmented assignment to a nonlocal variable");
-    address = is_global_name(tr, name) ? lookup_module_var(tr->symtab, name) : lookup_var(tr->symtab, name);
+    if (is_nonlocal_name(tr, name)) {
+      address = get_nonlocal_var_ptr(tr, name, statement);
+    } else {
+      address = is_global_name(tr, name) ? lookup_module_var(tr->symtab, name) : lookup_var(tr->symtab, name);
+    }
     if (!address) {
       report_skipped(statement, support::format("[AUGASGN] cannot load target %s\n", name));
       return 0;

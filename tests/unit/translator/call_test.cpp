@@ -188,31 +188,26 @@ TEST_F(CallTest, PrintfWithNonConstantFormatEmitsNothing) {
   EXPECT_EQ(ir.find("call i32 ("), std::string::npos) << ir;
 }
 
-// ---- constructs of later stages are refused, not mistranslated ----
+// ---- constructs of the intrinsic and closure stages ----
 
-TEST_F(CallTest, UnsupportedConstructsEndWithAClearReport) {
+TEST_F(CallTest, IntrinsicsSizeofAndNestedFunctionsTranslate) {
   struct Case {
     const char* body;
-    const char* construct;
+    const char* emitted;
   } cases[] = {
-      {"    x = c.Deref(0)\n", "intrinsic c.Deref"},
-      {"    x = c.Asm(0)\n", "intrinsic c.Asm"},
-      {"    x = CInt.__sizeof__()\n", "__sizeof__"},
-      {"    x = 1\n    y = f(1, k=2)\n", "keyword arguments"},
-      {"    def inner() -> int:\n        return 1\n", "nested function"},
-      {"    class K:\n        pass\n", "class definitions"},
+      {"    x = c.Deref(0)\n", "load i8, i8* %"},
+      {"    c.Asm(\"nop\")\n", "call void asm sideeffect inteldialect \"nop\", \"\"()"},
+      {"    x = CInt.__sizeof__()\n", "store i64 4, i64* %"},
+      {"    def inner() -> int:\n        return 1\n", "define i32 @__closure_inner(i8* %env)"},
   };
   for (const Case& c : cases) {
-    std::string source = std::string("import c\ndef f(a: int, k: int) -> int:\n    return 0\ndef main() -> int:\n") +
-                         c.body + "    return 0\n";
-    std::string message = fatal_message(source.c_str());
-    EXPECT_EQ(message.rfind("尚未支持: ", 0), 0u) << c.body << message;
-    EXPECT_NE(message.find(c.construct), std::string::npos) << c.body << message;
+    std::string ir = translate((std::string("import c\ndef main() -> int:\n") + c.body + "    return 0\n").c_str());
+    EXPECT_NE(ir.find(c.emitted), std::string::npos) << c.body << ir;
   }
 }
 
-TEST_F(CallTest, ClosureVariableCallIsRefused) {
-  EXPECT_NE(fatal_message("def main() -> int:\n    f = 1\n    return f()\n").find("closure"), std::string::npos);
+TEST_F(CallTest, CallingAVariableThatHoldsNoClosureIsRefused) {
+  EXPECT_NE(fatal_message("def main() -> int:\n    f = 1\n    return f()\n").find("不是闭包"), std::string::npos);
 }
 
 TEST_F(CallTest, LOutOutsideInlineIrIsZero) {

@@ -129,9 +129,9 @@ TEST_F(ExprTest, ListSubscriptReadsAndWritesInline) {
   EXPECT_NE(ir.find("to i64*\n"), std::string::npos) << "reads use the element type of the name\n" << ir;
 }
 
-// An operator method found on a parent class counts as an overload; calling
-// it needs method calls, which are refused rather than mistranslated. A
-// class without the method falls back to the built-in meaning.
+// An operator method found on a parent class is called with the left
+// operand's storage as the object. A class without the method falls back
+// to the built-in meaning.
 TEST_F(ExprTest, OperatorOverloadIsFoundThroughTheParent) {
   support::MemManager* m = mm();
   ir::IRType* vec = ir::Struct(m, ir::new_param_node(m, ir::Int32(m)), 1, "Vec");
@@ -145,13 +145,12 @@ TEST_F(ExprTest, OperatorOverloadIsFoundThroughTheParent) {
     tr->module = ir::new_module(m, "main");
     if (function) ir::create_function(m, tr->module, function, ir::Int32(m));
     tr->_translate_module_level(m, tr->module, translator_test::parse_module(source));
+    support::Text out;
+    tr->dump_ir(out, 0);
+    return out.str();
   };
-  try {
-    translate_with_module_function("Base.__add__");
-    FAIL() << "the parent's __add__ was not found";
-  } catch (const translator_test::FatalReport& report) {
-    EXPECT_NE(report.text.find("尚未支持: operator methods"), std::string::npos) << report.text;
-  }
+  std::string ir = translate_with_module_function("Base.__add__");
+  EXPECT_NE(ir.find("call i32 @Base.__add__(%\"Vec\"* %0, i32 %"), std::string::npos) << ir;
   testing::internal::CaptureStdout();
   translate_with_module_function(nullptr);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ASGN] rhs_val is None\n");
@@ -166,12 +165,12 @@ TEST_F(ExprTest, ListLiteralIsRefusedWhenAPoolExists) {
   }
 }
 
-TEST_F(ExprTest, NonlocalReadIsRefused) {
+TEST_F(ExprTest, NonlocalReadOutsideAClosureIsRefused) {
   try {
     translate("def f() -> int:\n    nonlocal n\n    return n\n");
-    FAIL() << "a nonlocal read compiled without closures";
+    FAIL() << "a nonlocal read compiled outside a closure";
   } catch (const translator_test::FatalReport& report) {
-    EXPECT_NE(report.text.find("尚未支持: nonlocal"), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find("nonlocal 变量 'n' 只能在嵌套函数中使用"), std::string::npos) << report.text;
   }
 }
 

@@ -112,16 +112,17 @@ TEST_F(ModuleLevelTest, StateFunctionsAreVoidDeclarationsAndCExports) {
   EXPECT_NE(find_func_in_module(single->module, "tock"), nullptr);
 }
 
-TEST_F(ModuleLevelTest, ClassesAreRejectedUntilSupported) {
-  translator_test::FatalCatcher catcher;
-  for (int32_t mode : {kPassFull, kPassDeclarations}) {
-    Translator tr;
-    tr.pass_mode = mode;
-    EXPECT_THROW(tr.translate(translator_test::parse_module("class P:\n    x: int\n")), translator_test::FatalReport);
-  }
+TEST_F(ModuleLevelTest, ClassesAreRegisteredInBothPassesButNotByImports) {
   Translator imports_only;
   imports_only.pass_mode = kPassImports;
   EXPECT_EQ(imports_only.translate(translator_test::parse_module("class P:\n    x: int\n")), 0);
+  EXPECT_EQ(find_struct("P"), nullptr);
+  for (int32_t mode : {kPassDeclarations, kPassFull}) {
+    Translator tr;
+    tr.pass_mode = mode;
+    EXPECT_EQ(tr.translate(translator_test::parse_module("class P:\n    x: int\n")), 0);
+    EXPECT_NE(find_struct("P"), nullptr);
+  }
 }
 
 TEST_F(ModuleLevelTest, NothingToTranslate) {

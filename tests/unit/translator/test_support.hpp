@@ -7,8 +7,11 @@
 
 #include <string>
 
+#include "decl/enums.hpp"
 #include "decl/functions.hpp"
+#include "decl/generics.hpp"
 #include "decl/struct_table.hpp"
+#include "decl/vtables.hpp"
 #include "frontend/ast.hpp"
 #include "frontend/parser.hpp"
 #include "ir/type.hpp"
@@ -57,9 +60,12 @@ protected:
     translator::clear_generic_context();
     translator::set_current_file(nullptr);
     translator::reset_struct_table();
+    translator::reset_enum_table();
     translator::reset_visible_structs(support::_mbuddy, 0);
     translator::reset_global_func_table();
     translator::reset_cexport_registry();
+    translator::reset_generic_registry();
+    translator::reset_vtable_slots();
   }
   void TearDown() override { SetUp(); }
 

@@ -1,0 +1,4 @@
+import t
+
+class Color(CEnum):
+    RED: t.CInt = 1

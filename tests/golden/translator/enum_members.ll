@@ -1,0 +1,19 @@
+; ModuleID = 'main'
+target triple = "x86_64-pc-linux-gnu"
+
+declare i32 @printf(i8* %fmt, ...)
+
+declare i8* @malloc(i64 %size)
+
+define i32 @main() {
+entry:
+  %0 = alloca i8
+  %1 = alloca i64
+  %2 = alloca i64
+  store i8 6, i8* %0
+  store i64 -3, i64* %1
+  store i64 1, i64* %2
+  %3 = sext i8 5 to i32
+  ret i32 %3
+}
+
