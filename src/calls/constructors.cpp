@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calls/method_calls.hpp"
 #include "decl/struct_table.hpp"
@@ -114,14 +116,54 @@ const StructEntry* constructor_owner(const StructEntry* entry, uint32_t StructEn
   return nullptr;
 }
 
+// The classes whose field defaults are being applied, innermost last, each
+// with the default being translated: a default that constructs one of them
+// again would never end.
+class DefaultsInProgress {
+public:
+  explicit DefaultsInProgress(const StructEntry* entry) { active().push_back({entry, nullptr}); }
+  ~DefaultsInProgress() { active().pop_back(); }
+  DefaultsInProgress(const DefaultsInProgress&) = delete;
+  DefaultsInProgress& operator=(const DefaultsInProgress&) = delete;
+
+  void translating(frontend::AST* default_value) { active().back().second = default_value; }
+
+  // The default of `entry` under translation when `entry` is in progress;
+  // `found` says whether it is.
+  static frontend::AST* current_default(const StructEntry* entry, bool* found) {
+    for (const auto& [e, node] : active()) {
+      if (e == entry) {
+        *found = true;
+        return node;
+      }
+    }
+    *found = false;
+    return nullptr;
+  }
+
+private:
+  static std::vector<std::pair<const StructEntry*, frontend::AST*>>& active() {
+    static std::vector<std::pair<const StructEntry*, frontend::AST*>> entries;
+    return entries;
+  }
+};
+
 }  // namespace
 
 void _apply_struct_defaults(Translator* tr, IRType* struct_type, const char* class_name, Value* object) {
   StructEntry* entry = ctor_entry(tr, struct_type, class_name);
   if (!entry || !object) return;
+  bool in_progress = false;
+  frontend::AST* outer_default = DefaultsInProgress::current_default(entry, &in_progress);
+  if (in_progress) {
+    std::string message = support::format("类 '%s' 的字段默认值又构造了它自身", entry->name);
+    fatal_error(outer_default, message.c_str());
+  }
+  DefaultsInProgress guard(entry);
   for (int32_t i = 0; i < entry->field_count; ++i) {
     const FieldEntry& field = entry->fields[i];
     if (!field.default_value || !field.type) continue;
+    guard.translating(field.default_value);
     Value* value = translate_value(tr, field.default_value);
     if (!value) {
       warn_skipped(field.default_value, "the default of field '%s' of '%s' is not translated", field.name,

@@ -4,7 +4,12 @@
 
 #include <string>
 
+#include "calls/call.hpp"
+#include "decl/enums.hpp"
+#include "decl/functions.hpp"
+#include "decl/generics.hpp"
 #include "decl/struct_table.hpp"
+#include "decl/vtables.hpp"
 #include "frontend/parser.hpp"
 #include "support/file.hpp"
 #include "translator/types.hpp"
@@ -41,6 +46,20 @@ Translator* translate_file_two_pass(const char* path, const TranslateOptions& op
   std::string source;
   if (!path || support::read_file(path, source) != support::kFileOk) return nullptr;
   return translate_source_two_pass(path, source.c_str(), options);
+}
+
+void reset_translation_registries() {
+  clear_cdefine_constants();
+  clear_generic_context();
+  set_current_file(nullptr);
+  reset_struct_table();
+  reset_enum_table();
+  reset_visible_structs(support::_mbuddy, 0);
+  reset_global_func_table();
+  reset_cexport_registry();
+  reset_generic_registry();
+  reset_vtable_slots();
+  clear_module_sha1_map();
 }
 
 }  // namespace translator

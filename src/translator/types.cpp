@@ -75,6 +75,7 @@ struct Resolver {
   support::MemManager* memory;
   const char* imported_modules;
   const char* from_imports;
+  bool substitute_generics = true;
 
   ir::IRType* resolve(AST* annotation) {
     if (!annotation) return nullptr;
@@ -100,8 +101,19 @@ struct Resolver {
   ir::IRType* resolve_name(frontend::Name* name) {
     const char* id = name->id;
     if (!id) return nullptr;
-    const char* argument = resolve_generic_type_name(id);
-    if (argument != id) return resolve_text(argument, 0);
+    // A type parameter stands for its argument, which is written in the
+    // terms of the code that named the specialization: resolve it without
+    // substituting again, so `Node[T]` named where `T` is unbound cannot
+    // loop forever on T -> "T".
+    if (substitute_generics) {
+      const char* argument = resolve_generic_type_name(id);
+      if (argument != id) {
+        substitute_generics = false;
+        ir::IRType* type = resolve_text(argument, 0);
+        substitute_generics = true;
+        return type;
+      }
+    }
     if (std::strcmp(id, "int") == 0) return ir::Int32(memory);
     if (std::strcmp(id, "str") == 0 || std::strcmp(id, "bytes") == 0) return ir::Ptr(memory, ir::Int8(memory));
     if (is_struct_visible(id)) {

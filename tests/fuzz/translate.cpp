@@ -30,15 +30,6 @@ struct FatalSourceError {};
 
 void end_input(const std::string&) { throw FatalSourceError{}; }
 
-void reset_registries() {
-  translator::reset_struct_table();
-  translator::reset_global_func_table();
-  translator::reset_cexport_registry();
-  translator::clear_cdefine_constants();
-  translator::clear_generic_context();
-  translator::reset_visible_structs(support::_mbuddy, 0);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -55,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  reset_registries();
+  translator::reset_translation_registries();
   support::_mbuddy->reset();
   std::string source(reinterpret_cast<const char*>(data), size);
   try {

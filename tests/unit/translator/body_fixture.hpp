@@ -71,9 +71,12 @@ protected:
   static std::string llc_errors(const std::string& ir) {
     static const bool have_llc = support::run({"llc-19", "--version"}, true)->returncode == 0;
     if (!have_llc) return "";
-    std::filesystem::path ll = std::filesystem::path(KESTAVO_BINARY_DIR) / "body_fixture.ll";
+    // One file per test process: ctest runs tests of this binary in parallel.
+    std::filesystem::path ll = std::filesystem::temp_directory_path() /
+                               ("kestavo_body_fixture." + std::to_string(support::get_pid()) + ".ll");
     support::write_file(ll.c_str(), ir);
     support::CompletedProcess* result = support::run({"llc-19", "-filetype=null", ll.string()}, true);
+    std::filesystem::remove(ll);
     if (result->returncode == 0) return "";
     return result->stdout_text ? std::string(result->stdout_text, result->stdout_len) : "llc-19 failed";
   }

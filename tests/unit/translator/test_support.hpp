@@ -16,6 +16,7 @@
 #include "frontend/parser.hpp"
 #include "ir/type.hpp"
 #include "support/mem.hpp"
+#include "translator/translate_file.hpp"
 #include "translator/types.hpp"
 
 namespace translator_test {
@@ -56,16 +57,7 @@ class TranslatorTest : public ::testing::Test {
 protected:
   void SetUp() override {
     support::InitLib();
-    translator::clear_cdefine_constants();
-    translator::clear_generic_context();
-    translator::set_current_file(nullptr);
-    translator::reset_struct_table();
-    translator::reset_enum_table();
-    translator::reset_visible_structs(support::_mbuddy, 0);
-    translator::reset_global_func_table();
-    translator::reset_cexport_registry();
-    translator::reset_generic_registry();
-    translator::reset_vtable_slots();
+    translator::reset_translation_registries();
   }
   void TearDown() override { SetUp(); }
 
