@@ -70,23 +70,38 @@ void require_imported_stubs(const std::string& temp_dir, const std::vector<std::
   }
 }
 
-void append_own_text(const std::string& text, CombinedText& out) {
+// Appends the lines of a stub or text after its header, each that `keep`
+// answers true for.
+template <class Keep>
+void append_body_lines(std::string_view text, CombinedText& out, Keep keep) {
   std::vector<std::string_view> lines = split_lines(text);
-  for (size_t i = skip_header_lines(lines); i < lines.size(); i++) {
-    std::string_view line = lines[i];
-    if (is_declare_line(line)) {
-      std::string_view key = function_key(line);
-      if (!key.empty() && out._IsFuncDeclaredOrDefined(key)) continue;
-    } else if (is_define_line(line)) {
+  for (size_t i = skip_header_lines(lines); i < lines.size(); i++)
+    if (keep(lines[i])) out.append_line(lines[i]);
+}
+
+// A declaration of a function already declared or defined: dropped.
+bool is_known_declaration(std::string_view line, const CombinedText& out) {
+  std::string_view key = function_key(line);
+  return !key.empty() && out._IsFuncDeclaredOrDefined(key);
+}
+
+// The module's own text: its definitions and globals replace the
+// declarations of them already in the output.
+void append_own_text(const std::string& text, CombinedText& out) {
+  append_body_lines(text, out, [&out](std::string_view line) {
+    if (is_declare_line(line)) return !is_known_declaration(line, out);
+    if (is_define_line(line)) {
       std::string_view key = function_key(line);
       if (!key.empty()) out._CommentOutDeclareInBuf(key);
-    } else if (is_global_line(line)) {
-      out._CommentOutGlobalInBuf(assignment_key(line));
-    } else if (is_type_line(line)) {
-      if (out.has_assignment(assignment_key(line))) continue;
+      return true;
     }
-    out.append_line(line);
-  }
+    if (is_global_line(line)) {
+      out._CommentOutGlobalInBuf(assignment_key(line));
+      return true;
+    }
+    if (is_type_line(line)) return !out.has_assignment(assignment_key(line));
+    return true;
+  });
 }
 
 }  // namespace
@@ -114,23 +129,17 @@ void _LoadAndAppendStub(const std::string& temp_dir, const std::string& identity
   std::optional<std::string> stub = read_module_file(temp_dir, identity, "stub.ll");
   if (!stub) return;
   comment_out_foreign_external_constants(*stub);
-  std::vector<std::string_view> lines = split_lines(*stub);
-  for (size_t i = skip_header_lines(lines); i < lines.size(); i++) {
-    std::string_view line = lines[i];
-    if (is_declare_line(line)) {
-      std::string_view key = function_key(line);
-      if (!key.empty() && out._IsFuncDeclaredOrDefined(key)) continue;
-    } else if (is_global_line(line)) {
-      if (out.has_assignment(assignment_key(line))) continue;
-    } else if (is_type_line(line) && is_full_type_definition(line)) {
+  append_body_lines(*stub, out, [&out](std::string_view line) {
+    if (is_declare_line(line)) return !is_known_declaration(line, out);
+    if (is_global_line(line)) return !out.has_assignment(assignment_key(line));
+    if (is_type_line(line) && is_full_type_definition(line)) {
       std::string_view name = type_name_part(line);
       out._CommentOutOpaqueTypeInBuf(name);
-      if (out._HasFullTypeDefinition(name)) continue;
-    } else if (is_type_line(line)) {
-      if (out.has_assignment(assignment_key(line))) continue;
+      return !out._HasFullTypeDefinition(name);
     }
-    out.append_line(line);
-  }
+    if (is_type_line(line)) return !out.has_assignment(assignment_key(line));
+    return true;
+  });
 }
 
 void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& identity, CombinedText& out) {

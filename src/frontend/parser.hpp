@@ -40,6 +40,11 @@ Parser* new_parser(support::MemManager* alloc);
 void _parser_init(Parser* parser, Token* tokens, support::MemManager* alloc);
 // Parses the whole token list into a new Module (never null for an initialised parser).
 Module* _parse_module(Parser* parser);
+// A parser initialised at the start of a token list; null for null arguments
+// or a parser record that cannot be allocated.
+Parser* _parser_for_tokens(support::MemManager* alloc, Token* tokens);
+// The same for a source text: builds the tables and lexes it first.
+Parser* _parser_for_text(const char* text, support::MemManager* alloc);
 
 // The Module of a token list whatever its error count; null only for null
 // arguments or a parser record that cannot be allocated.

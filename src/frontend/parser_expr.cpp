@@ -17,7 +17,6 @@
 
 #include <string>
 
-#include "frontend/lexer.hpp"
 #include "frontend/parser_internal.hpp"
 
 namespace frontend {
@@ -282,11 +281,28 @@ ASTList* _parse_comp_for(Parser* p) {
   }
 }
 
-AST* _parse_comprehension(Parser* p, AST* elt, int32_t kind, int32_t line, int32_t col) {
-  ASTList* generators = _parse_comp_for(p);
-  if (kind == static_cast<int32_t>(NodeKind::ListComp)) return _node_at<ListComp>(p, line, col, elt, generators);
-  if (kind == static_cast<int32_t>(NodeKind::SetComp)) return _node_at<SetComp>(p, line, col, elt, generators);
-  return _node_at<GeneratorExp>(p, line, col, elt, generators);
+// A comprehension of a display opened at (line, col): its element (a key and
+// a value for a dict), then its clauses and the closing bracket.
+template <class Comp, class... Elements>
+AST* _parse_comprehension(Parser* p, int32_t line, int32_t col, int32_t closer, Elements... elements) {
+  AST* comp = _node_at<Comp>(p, line, col, elements..., _parse_comp_for(p));
+  _expect_op(p, closer);
+  return comp;
+}
+
+// The elements of a display after the first, up to its closing bracket; a
+// trailing comma is allowed, and line breaks after a comma where
+// `skip_line_breaks` says so.
+ASTList* _parse_display_rest(Parser* p, AST* first, int32_t closer, bool skip_line_breaks) {
+  ASTList* elts = new_list(p->alloc);
+  elts->push_back(first);
+  while (_accept_op(p, OP_COMMA)) {
+    if (skip_line_breaks) _skip_nl(p);
+    if (_match_op(p, closer)) break;
+    elts->push_back(_parse_expr(p));
+  }
+  _expect_op(p, closer);
+  return elts;
 }
 
 // ---- Displays ----
@@ -303,22 +319,12 @@ AST* _parse_paren(Parser* p) {
     return yield;
   }
   AST* first = _parse_expr(p);
-  if (_match_kw(p, KW_FOR)) {
-    AST* gen = _parse_comprehension(p, first, static_cast<int32_t>(NodeKind::GeneratorExp), line, col);
-    _expect_op(p, OP_RPAR);
-    return gen;
-  }
+  if (_match_kw(p, KW_FOR)) return _parse_comprehension<GeneratorExp>(p, line, col, OP_RPAR, first);
   if (!_match_op(p, OP_COMMA)) {
     _expect_op(p, OP_RPAR);
     return first;
   }
-  ASTList* elts = new_list(p->alloc);
-  elts->push_back(first);
-  while (_accept_op(p, OP_COMMA)) {
-    if (_match_op(p, OP_RPAR)) break;
-    elts->push_back(_parse_expr(p));
-  }
-  _expect_op(p, OP_RPAR);
+  ASTList* elts = _parse_display_rest(p, first, OP_RPAR, false);
   return _node_at<Tuple>(p, line, col, elts, ExprCtx::Load);
 }
 
@@ -327,19 +333,8 @@ AST* _parse_list(Parser* p) {
   _advance(p);
   if (_accept_op(p, OP_RSQB)) return _node_at<List>(p, line, col, new_list(p->alloc), ExprCtx::Load);
   AST* first = _parse_expr(p);
-  if (_match_kw(p, KW_FOR)) {
-    AST* comp = _parse_comprehension(p, first, static_cast<int32_t>(NodeKind::ListComp), line, col);
-    _expect_op(p, OP_RSQB);
-    return comp;
-  }
-  ASTList* elts = new_list(p->alloc);
-  elts->push_back(first);
-  while (_accept_op(p, OP_COMMA)) {
-    _skip_nl(p);
-    if (_match_op(p, OP_RSQB)) break;
-    elts->push_back(_parse_expr(p));
-  }
-  _expect_op(p, OP_RSQB);
+  if (_match_kw(p, KW_FOR)) return _parse_comprehension<ListComp>(p, line, col, OP_RSQB, first);
+  ASTList* elts = _parse_display_rest(p, first, OP_RSQB, true);
   return _node_at<List>(p, line, col, elts, ExprCtx::Load);
 }
 
@@ -350,27 +345,10 @@ AST* _parse_brace(Parser* p) {
   _skip_nl(p);
   if (_accept_op(p, OP_RBRACE)) return _node_at<Dict>(p, line, col, new_list(p->alloc), new_list(p->alloc));
   AST* first = _parse_expr(p);
-  if (_match_kw(p, KW_FOR)) {
-    AST* comp = _parse_comprehension(p, first, static_cast<int32_t>(NodeKind::SetComp), line, col);
-    _expect_op(p, OP_RBRACE);
-    return comp;
-  }
-  if (!_accept_op(p, OP_COLON)) {
-    ASTList* elts = new_list(p->alloc);
-    elts->push_back(first);
-    while (_accept_op(p, OP_COMMA)) {
-      if (_match_op(p, OP_RBRACE)) break;
-      elts->push_back(_parse_expr(p));
-    }
-    _expect_op(p, OP_RBRACE);
-    return _node_at<Set>(p, line, col, elts);
-  }
+  if (_match_kw(p, KW_FOR)) return _parse_comprehension<SetComp>(p, line, col, OP_RBRACE, first);
+  if (!_accept_op(p, OP_COLON)) return _node_at<Set>(p, line, col, _parse_display_rest(p, first, OP_RBRACE, false));
   AST* value = _parse_expr(p);
-  if (_match_kw(p, KW_FOR)) {
-    AST* comp = _node_at<DictComp>(p, line, col, first, value, _parse_comp_for(p));
-    _expect_op(p, OP_RBRACE);
-    return comp;
-  }
+  if (_match_kw(p, KW_FOR)) return _parse_comprehension<DictComp>(p, line, col, OP_RBRACE, first, value);
   ASTList* keys = new_list(p->alloc);
   ASTList* values = new_list(p->alloc);
   keys->push_back(first);
@@ -435,10 +413,7 @@ AST* _parse_atom(Parser* p) {
 // to the field (line 1). The nesting depth carries over, so fields nested in
 // fields stay bounded too.
 AST* _parse_sub_expr(Parser* p, const std::string& text) {
-  Lexer* lexer = new_lexer(p->alloc);
-  if (!lexer) return nullptr;
-  _lexer_init(lexer, text.c_str(), p->alloc);
-  Token* tokens = tokenize(lexer);
+  Token* tokens = _tokens_of(text.c_str(), p->alloc);
   if (!tokens) return nullptr;
   Parser sub{};
   _parser_init(&sub, tokens, p->alloc);
@@ -731,17 +706,8 @@ AST* _parse_yield(Parser* p) {
 // ---- Entry point ----
 
 Expression* parse_expression(const char* text, support::MemManager* alloc) {
-  if (!text || !alloc) return nullptr;
-  _init_tables(alloc);
-  Lexer* lexer = new_lexer(alloc);
-  if (!lexer) return nullptr;
-  _lexer_init(lexer, text, alloc);
-  Token* tokens = tokenize(lexer);
-  if (!tokens) return nullptr;
-  Parser* parser = new_parser(alloc);
-  if (!parser) return nullptr;
-  _parser_init(parser, tokens, alloc);
-  return new_node<Expression>(alloc, _parse_test(parser));
+  Parser* parser = _parser_for_text(text, alloc);
+  return parser ? new_node<Expression>(alloc, _parse_test(parser)) : nullptr;
 }
 
 }  // namespace frontend

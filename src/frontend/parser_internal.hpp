@@ -138,6 +138,10 @@ inline Constant* _constant_at(Parser* p, int32_t kind, int64_t int_val, double f
 
 // ---- Statements (parser_stmt.cpp) ----
 
+// The lexer's token list of a text (the tables already built); null when
+// memory runs out.
+Token* _tokens_of(const char* text, support::MemManager* alloc);
+
 void _parse_module_body(Parser* p, AST* module);
 void _parse_suite_into_children(Parser* p, AST* node);
 void _parse_statement_into(Parser* p, AST* node);

@@ -85,8 +85,8 @@ std::string _parse_dotted_name(Parser* p) {
   return name;
 }
 
-// NAME after `as`, or null with one error.
-const char* _parse_as_name(Parser* p) {
+// The NAME after `as`, `def` or `class`, or null with one error.
+const char* _expect_name(Parser* p) {
   if (_cur_type(p) != NAME) {
     ++p->errors;
     return nullptr;
@@ -103,7 +103,7 @@ ASTList* _parse_alias_list(Parser* p, bool in_parens) {
   while (_cur_type(p) == NAME) {
     Pos at = _here(p);
     std::string name = _parse_dotted_name(p);
-    const char* asname = _accept_kw(p, KW_AS) ? _parse_as_name(p) : nullptr;
+    const char* asname = _accept_kw(p, KW_AS) ? _expect_name(p) : nullptr;
     names->push_back(_node_at<Alias>(p, at.line, at.col, name.c_str(), asname));
     if (!_accept_op(p, OP_COMMA)) break;
     if (in_parens) _skip_nl(p);
@@ -257,6 +257,20 @@ void _parse_simple_stmt_into(Parser* p, AST* node) {
 
 // ---- Compound statements ----
 
+// keyword test ":" suite, the part an if, an elif and a while share. A while
+// starts with an empty else list (`orelse` is new_list, called once the test
+// is parsed), an if with none (`orelse` is null).
+template <class Node>
+Node* _parse_test_and_suite(Parser* p, ASTList* (*orelse)(support::MemManager*)) {
+  Pos at = _here(p);
+  _advance(p);
+  AST* test = _parse_test(p);
+  _expect_op(p, OP_COLON);
+  Node* node = _node_at<Node>(p, at.line, at.col, test, orelse ? orelse(p->alloc) : nullptr);
+  _parse_suite_into_children(p, node);
+  return node;
+}
+
 // The `elif` / `else` tail of an if statement. An elif chain is built in a
 // loop (each `elif` is an If in the previous one's orelse), so a long chain
 // costs no native stack; each link still counts as one level of nesting.
@@ -269,12 +283,7 @@ ASTList* _parse_if_tail(Parser* p) {
     else tail = list;
   };
   while (_match_kw(p, KW_ELIF) && chain.deepen()) {
-    Pos at = _here(p);
-    _advance(p);
-    AST* test = _parse_test(p);
-    _expect_op(p, OP_COLON);
-    If* elif = _node_at<If>(p, at.line, at.col, test, nullptr);
-    _parse_suite_into_children(p, elif);
+    If* elif = _parse_test_and_suite<If>(p, nullptr);
     ASTList* list = new_list(p->alloc);
     list->push_back(elif);
     attach(list);
@@ -290,12 +299,7 @@ ASTList* _parse_if_tail(Parser* p) {
 }
 
 AST* _parse_if(Parser* p) {
-  Pos at = _here(p);
-  _advance(p);
-  AST* test = _parse_test(p);
-  _expect_op(p, OP_COLON);
-  If* node = _node_at<If>(p, at.line, at.col, test, nullptr);
-  _parse_suite_into_children(p, node);
+  If* node = _parse_test_and_suite<If>(p, nullptr);
   node->orelse = _parse_if_tail(p);
   return node;
 }
@@ -309,12 +313,7 @@ bool _parse_loop_else(Parser* p, ASTList** orelse) {
 }
 
 AST* _parse_while(Parser* p) {
-  Pos at = _here(p);
-  _advance(p);
-  AST* test = _parse_test(p);
-  _expect_op(p, OP_COLON);
-  While* node = _node_at<While>(p, at.line, at.col, test, new_list(p->alloc));
-  _parse_suite_into_children(p, node);
+  While* node = _parse_test_and_suite<While>(p, new_list);
   _parse_loop_else(p, &node->orelse);
   return node;
 }
@@ -343,7 +342,7 @@ AST* _parse_except_handler(Parser* p) {
   const char* name = nullptr;
   if (!_match_op(p, OP_COLON)) {
     type = _parse_test(p);
-    if (_accept_kw(p, KW_AS)) name = _parse_as_name(p);
+    if (_accept_kw(p, KW_AS)) name = _expect_name(p);
   }
   _expect_op(p, OP_COLON);
   auto* handler = _node_at<ExceptHandler>(p, at.line, at.col, type, name);
@@ -404,12 +403,8 @@ AST* _parse_with(Parser* p, int32_t is_async) {
 AST* _parse_funcdef(Parser* p, int32_t is_async) {
   Pos at = _here(p);
   _advance(p);
-  if (_cur_type(p) != NAME) {
-    ++p->errors;
-    return nullptr;
-  }
-  const char* name = _cur_str(p);
-  _advance(p);
+  const char* name = _expect_name(p);
+  if (!name) return nullptr;
   AST* args = nullptr;
   if (_accept_op(p, OP_LPAR)) {
     args = _parse_varargslist(p, 0);
@@ -455,12 +450,8 @@ void _parse_class_bases(Parser* p, ASTList* bases, ASTList* keywords) {
 AST* _parse_classdef(Parser* p) {
   Pos at = _here(p);
   _advance(p);
-  if (_cur_type(p) != NAME) {
-    ++p->errors;
-    return nullptr;
-  }
-  const char* name = _cur_str(p);
-  _advance(p);
+  const char* name = _expect_name(p);
+  if (!name) return nullptr;
   StrList* type_params = _accept_op(p, OP_LSQB) ? _parse_type_params(p) : nullptr;
   ASTList* bases = new_list(p->alloc);
   ASTList* keywords = new_list(p->alloc);
@@ -631,23 +622,35 @@ Module* _parse_module(Parser* parser) {
   return module;
 }
 
-Module* parse_tokens(support::MemManager* alloc, Token* tokens) {
+Parser* _parser_for_tokens(support::MemManager* alloc, Token* tokens) {
   if (!alloc || !tokens) return nullptr;
   Parser* parser = new_parser(alloc);
   if (!parser) return nullptr;
   _parser_init(parser, tokens, alloc);
-  return _parse_module(parser);
+  return parser;
 }
 
-Module* parse(const char* text, support::MemManager* alloc) {
-  if (!text || !alloc) return nullptr;
-  _init_tables(alloc);
+Token* _tokens_of(const char* text, support::MemManager* alloc) {
   Lexer* lexer = new_lexer(alloc);
   if (!lexer) return nullptr;
   _lexer_init(lexer, text, alloc);
-  Token* tokens = tokenize(lexer);
-  if (!tokens) return nullptr;
-  return parse_tokens(alloc, tokens);
+  return tokenize(lexer);
+}
+
+Parser* _parser_for_text(const char* text, support::MemManager* alloc) {
+  if (!text || !alloc) return nullptr;
+  _init_tables(alloc);
+  return _parser_for_tokens(alloc, _tokens_of(text, alloc));
+}
+
+Module* parse_tokens(support::MemManager* alloc, Token* tokens) {
+  Parser* parser = _parser_for_tokens(alloc, tokens);
+  return parser ? _parse_module(parser) : nullptr;
+}
+
+Module* parse(const char* text, support::MemManager* alloc) {
+  Parser* parser = _parser_for_text(text, alloc);
+  return parser ? _parse_module(parser) : nullptr;
 }
 
 }  // namespace frontend

@@ -105,6 +105,17 @@ Value* build_compare(IRBuilder* builder, const char* instruction, const char* pr
   return result(builder, n, i1);
 }
 
+// "%s = getelementptr <source_ty>, <ptr> <indices>", a pointer to `pointee`;
+// the operands are already checked.
+template <class... Indices>
+Value* emit_gep(IRBuilder* builder, IRType* source_ty, IRType* pointee, Value* ptr, const Indices&... indices) {
+  const char* n = _alloc_ssa_name(builder);
+  IRType* result_ty = Ptr(builder->memory, pointee);
+  if (!n || !result_ty) return nullptr;
+  emit_line(builder, n, " = getelementptr ", source_ty, ", ", ptr->ty, " ", ptr->name, indices...);
+  return result(builder, n, result_ty);
+}
+
 }  // namespace
 
 IRBuilder* new_builder(support::MemManager* memory, Function* function) {
@@ -217,33 +228,19 @@ Value* build_bitcast(IRBuilder* builder, Value* v, IRType* dest) {
 // "%s = getelementptr %s, %s %s, %s %s"
 Value* build_gep(IRBuilder* builder, IRType* element_ty, Value* ptr, Value* index) {
   if (!builder || !element_ty || !ptr || !index) return nullptr;
-  const char* n = _alloc_ssa_name(builder);
-  IRType* result_ty = Ptr(builder->memory, element_ty);
-  if (!n || !result_ty) return nullptr;
-  emit_line(builder, n, " = getelementptr ", element_ty, ", ", ptr->ty, " ", ptr->name, ", ", index->ty, " ",
-            index->name);
-  return result(builder, n, result_ty);
+  return emit_gep(builder, element_ty, element_ty, ptr, ", ", index->ty, " ", index->name);
 }
 
 // "%s = getelementptr %s, %s %s, i32 0, %s %s"
 Value* build_gep_array(IRBuilder* builder, IRType* array_ty, IRType* element_ty, Value* ptr, Value* index) {
   if (!builder || !array_ty || !element_ty || !ptr || !index) return nullptr;
-  const char* n = _alloc_ssa_name(builder);
-  IRType* result_ty = Ptr(builder->memory, element_ty);
-  if (!n || !result_ty) return nullptr;
-  emit_line(builder, n, " = getelementptr ", array_ty, ", ", ptr->ty, " ", ptr->name, ", i32 0, ", index->ty, " ",
-            index->name);
-  return result(builder, n, result_ty);
+  return emit_gep(builder, array_ty, element_ty, ptr, ", i32 0, ", index->ty, " ", index->name);
 }
 
 // "%s = getelementptr %s, %s %s, i32 0, i32 %d"
 Value* build_gep_struct(IRBuilder* builder, IRType* struct_ty, IRType* field_ty, Value* ptr, int32_t field) {
   if (!builder || !struct_ty || !field_ty || !ptr) return nullptr;
-  const char* n = _alloc_ssa_name(builder);
-  IRType* result_ty = Ptr(builder->memory, field_ty);
-  if (!n || !result_ty) return nullptr;
-  emit_line(builder, n, " = getelementptr ", struct_ty, ", ", ptr->ty, " ", ptr->name, ", i32 0, i32 ", field);
-  return result(builder, n, result_ty);
+  return emit_gep(builder, struct_ty, field_ty, ptr, ", i32 0, i32 ", field);
 }
 
 // "br label %%%s"

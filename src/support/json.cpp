@@ -173,65 +173,63 @@ bool enter_level(ParseState& st) {
   return true;
 }
 
-JsonValue* read_array(ParseState& st) {
-  ++st.pos;  // '['
+// An array or an object from its opening bracket on: `read_entry` reads one
+// element or member into the container (false when the document is to be
+// abandoned); entries are separated by commas, and a missing closer is
+// forgiven.
+template <class ReadEntry>
+JsonValue* read_container(ParseState& st, JsonValue* (*make)(MemManager*), char closer, ReadEntry read_entry) {
+  ++st.pos;  // the opening bracket
   if (!enter_level(st)) return nullptr;
-  JsonValue* arr = array(st.memory);
-  if (!arr) return nullptr;
+  JsonValue* container = make(st.memory);
+  if (!container) return nullptr;
   JsonValue* tail = nullptr;
   st.skip_whitespace();
-  if (st.at(']')) {
+  if (st.at(closer)) {
     ++st.pos;
   } else {
     for (;;) {
-      JsonValue* element = read_value(st);
-      if (!element) return nullptr;
-      append_child(arr, tail, element);
+      if (!read_entry(container, tail)) return nullptr;
       st.skip_whitespace();
       if (!st.at(',')) break;
       ++st.pos;
     }
-    if (st.at(']')) ++st.pos;
+    if (st.at(closer)) ++st.pos;
   }
   --st.depth;
-  return arr;
+  return container;
 }
 
+JsonValue* read_array(ParseState& st) {
+  return read_container(st, array, ']', [&st](JsonValue* arr, JsonValue*& tail) {
+    JsonValue* element = read_value(st);
+    if (!element) return false;
+    append_child(arr, tail, element);
+    return true;
+  });
+}
+
+// A member without a key string is read and dropped.
 JsonValue* read_object(ParseState& st) {
-  ++st.pos;  // '{'
-  if (!enter_level(st)) return nullptr;
-  JsonValue* obj = object(st.memory);
-  if (!obj) return nullptr;
-  JsonValue* tail = nullptr;
-  st.skip_whitespace();
-  if (st.at('}')) {
-    ++st.pos;
-  } else {
-    for (;;) {
-      st.skip_whitespace();
-      bool has_key = st.at('"');
-      std::string key;
-      if (has_key) {
-        ++st.pos;
-        key = read_string_body(st);
-      }
-      st.skip_whitespace();
-      if (st.at(':')) ++st.pos;
-      JsonValue* member = read_value(st);
-      if (!member) return nullptr;
-      if (has_key) {
-        member->key = copy_text(st.memory, key.data(), key.size());
-        if (!member->key) return nullptr;
-        append_child(obj, tail, member);
-      }
-      st.skip_whitespace();
-      if (!st.at(',')) break;
+  return read_container(st, object, '}', [&st](JsonValue* obj, JsonValue*& tail) {
+    st.skip_whitespace();
+    bool has_key = st.at('"');
+    std::string key;
+    if (has_key) {
       ++st.pos;
+      key = read_string_body(st);
     }
-    if (st.at('}')) ++st.pos;
-  }
-  --st.depth;
-  return obj;
+    st.skip_whitespace();
+    if (st.at(':')) ++st.pos;
+    JsonValue* member = read_value(st);
+    if (!member) return false;
+    if (has_key) {
+      member->key = copy_text(st.memory, key.data(), key.size());
+      if (!member->key) return false;
+      append_child(obj, tail, member);
+    }
+    return true;
+  });
 }
 
 JsonValue* read_word(ParseState& st) {

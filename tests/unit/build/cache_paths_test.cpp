@@ -14,13 +14,7 @@
 
 namespace {
 
-class CachePaths : public build_test::ScratchDir {
-protected:
-  void TearDown() override {
-    build::SliceLevel = 0;
-    ScratchDir::TearDown();
-  }
-};
+class CachePaths : public build_test::SlicedScratchDir<0> {};
 
 TEST_F(CachePaths, SliceLevelsPlaceFilesInIdentityPrefixDirectories) {
   struct Case {

@@ -3,55 +3,36 @@
 
 #include "build/clean_dir.hpp"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include "scratch_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class CleanDirTest : public testing::Test {
-protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kestavo_clean_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  void touch(const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << "x";
-  }
-  fs::path dir;
-};
+class CleanDirTest : public build_test::ScratchDir {};
 
 TEST_F(CleanDirTest, DeletesTopLevelFilesOnly) {
-  touch(dir / "_sha1_map.txt");
-  touch(dir / "app");
-  touch(dir / ".hidden");
-  touch(dir / "ab" / "cd" / "0123456789abcdef.stub.ll");
-  fs::create_directories(dir / "empty");
-  fs::create_symlink(dir / "ab", dir / "link_to_dir");
-  EXPECT_EQ(build::CleanDir(dir.c_str()), 4);  // the symbolic link itself is a file entry
-  EXPECT_FALSE(fs::exists(dir / "_sha1_map.txt"));
-  EXPECT_FALSE(fs::exists(dir / ".hidden"));
-  EXPECT_FALSE(fs::is_symlink(dir / "link_to_dir"));
-  EXPECT_TRUE(fs::exists(dir / "ab" / "cd" / "0123456789abcdef.stub.ll"));
-  EXPECT_TRUE(fs::is_directory(dir / "empty"));
-  EXPECT_EQ(build::CleanDir(dir.c_str()), 0);
+  write("_sha1_map.txt", "x");
+  write("app", "x");
+  write(".hidden", "x");
+  write("ab/cd/0123456789abcdef.stub.ll", "x");
+  fs::create_directories(path("empty"));
+  fs::create_symlink(path("ab"), path("link_to_dir"));
+  EXPECT_EQ(build::CleanDir(root.c_str()), 4);  // the symbolic link itself is a file entry
+  EXPECT_FALSE(exists("_sha1_map.txt"));
+  EXPECT_FALSE(exists(".hidden"));
+  EXPECT_FALSE(fs::is_symlink(path("link_to_dir")));
+  EXPECT_TRUE(exists("ab/cd/0123456789abcdef.stub.ll"));
+  EXPECT_TRUE(fs::is_directory(path("empty")));
+  EXPECT_EQ(build::CleanDir(root.c_str()), 0);
 }
 
 TEST_F(CleanDirTest, MissingAndNullDirectories) {
-  EXPECT_EQ(build::CleanDir((dir / "absent").c_str()), 0);
+  EXPECT_EQ(build::CleanDir(path("absent").c_str()), 0);
   EXPECT_EQ(build::CleanDir(nullptr), -1);
-  touch(dir / "file");
-  EXPECT_EQ(build::CleanDir((dir / "file").c_str()), 0);  // a file is not a directory to clean
-  EXPECT_TRUE(fs::exists(dir / "file"));
+  write("file", "x");
+  EXPECT_EQ(build::CleanDir(path("file").c_str()), 0);  // a file is not a directory to clean
+  EXPECT_TRUE(exists("file"));
 }
 
 }  // namespace

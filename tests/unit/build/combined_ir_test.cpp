@@ -17,16 +17,8 @@ const std::string B = "bbbbbbbbbbbbbbbb";
 const std::string C = "cccccccccccccccc";
 const std::string One = "1111111111111111";
 
-class CombinedIR : public build_test::ScratchDir {
+class CombinedIR : public build_test::SlicedScratchDir<0> {
 protected:
-  void SetUp() override {
-    ScratchDir::SetUp();
-    build::SliceLevel = 0;
-  }
-  void TearDown() override {
-    build::SliceLevel = 0;
-    ScratchDir::TearDown();
-  }
   void put(const std::string& identity, const std::string& suffix, const std::string& text) {
     write(build::build_sliced_path(root, identity, suffix).substr(root.size() + 1), text);
   }
@@ -43,18 +35,8 @@ protected:
 };
 
 TEST_F(CombinedIR, OwnStubThenOtherModulesInIdentityOrderThenOwnText) {
-  put(A, "stub.ll",
-      "; ModuleID = 'a'\n"
-      "target triple = \"x86_64-pc-linux-gnu\"\n"
-      "\n"
-      "%\"bbbbbbbbbbbbbbbb.Node\" = type opaque\n"
-      "\n"
-      "@counter = external global i32\n"
-      "\n"
-      "declare i32 @printf(i8* %fmt, ...)\n"
-      "declare i32 @helper(i32 %x)\n"
-      "\n");
-  put(A, "text.ll",
+  // The module's own text ends the combined IR unchanged.
+  const std::string own_text =
       "@counter = global i32 5\n"
       "\n"
       "define i32 @helper(i32 %x) {\n"
@@ -67,7 +49,19 @@ TEST_F(CombinedIR, OwnStubThenOtherModulesInIdentityOrderThenOwnText) {
       "  %0 = call i32 @helper(i32 1)\n"
       "  ret i32 %0\n"
       "}\n"
+      "\n";
+  put(A, "stub.ll",
+      "; ModuleID = 'a'\n"
+      "target triple = \"x86_64-pc-linux-gnu\"\n"
+      "\n"
+      "%\"bbbbbbbbbbbbbbbb.Node\" = type opaque\n"
+      "\n"
+      "@counter = external global i32\n"
+      "\n"
+      "declare i32 @printf(i8* %fmt, ...)\n"
+      "declare i32 @helper(i32 %x)\n"
       "\n");
+  put(A, "text.ll", own_text);
   put(B, "stub.ll",
       "; ModuleID = 'b'\n"
       "target triple = \"x86_64-pc-linux-gnu\"\n"
@@ -111,20 +105,8 @@ TEST_F(CombinedIR, OwnStubThenOtherModulesInIdentityOrderThenOwnText) {
             "\n"
             "\n"
             "declare i32 @\"bbbbbbbbbbbbbbbb.get\"(%\"bbbbbbbbbbbbbbbb.Node\"* %n)\n"
-            "declare void @puts(i8*)\n"
-            "@counter = global i32 5\n"
-            "\n"
-            "define i32 @helper(i32 %x) {\n"
-            "entry:\n"
-            "  ret i32 %x\n"
-            "}\n"
-            "\n"
-            "define i32 @main() {\n"
-            "entry:\n"
-            "  %0 = call i32 @helper(i32 1)\n"
-            "  ret i32 %0\n"
-            "}\n"
-            "\n");
+            "declare void @puts(i8*)\n" +
+            own_text);
 }
 
 TEST_F(CombinedIR, DuplicateDeclarationsFromSeveralModulesAppearOnce) {

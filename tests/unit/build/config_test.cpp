@@ -4,44 +4,31 @@
 
 #include "build/config.hpp"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "scratch_dir.hpp"
 #include "support/host.hpp"
 #include "support/mem.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ProjectConfig : public testing::Test {
+class ProjectConfig : public build_test::ScratchDir {
 protected:
   void SetUp() override {
     support::InitLib();
     build::reset_config();
-    char pattern[] = "/tmp/kestavo_config_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    ScratchDir::SetUp();
   }
   void TearDown() override {
     build::reset_config();
-    fs::remove_all(dir);
+    ScratchDir::TearDown();
   }
 
   // Writes `text` as a project file and loads it: the load's result.
   int32_t load(const std::string& text, const char* name = "project.kpj") {
-    std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return build::Load_project_config(path.c_str());
+    write(name, text);
+    return build::Load_project_config(path(name).c_str());
   }
-
-  fs::path dir;
 };
 
 void expect_str(const char* actual, const char* expected, const char* what) {
@@ -49,6 +36,21 @@ void expect_str(const char* actual, const char* expected, const char* what) {
     EXPECT_STREQ(actual, expected) << what;
   else
     EXPECT_EQ(actual, nullptr) << what << " = " << actual;
+}
+
+// Every value of the settings, null ones included.
+void expect_settings(const build::BuildSettings& actual, const build::BuildSettings& expected) {
+  const std::pair<const char*, const char* build::BuildSettings::*> kFields[] = {
+      {"temp_dir", &build::BuildSettings::temp_dir},
+      {"output_dir", &build::BuildSettings::output_dir},
+      {"compiler_cmd", &build::BuildSettings::compiler_cmd},
+      {"compiler_flags", &build::BuildSettings::compiler_flags},
+      {"linker_cmd", &build::BuildSettings::linker_cmd},
+      {"linker_flags", &build::BuildSettings::linker_flags},
+      {"output_name", &build::BuildSettings::output_name},
+      {"includes_binary_dir", &build::BuildSettings::includes_binary_dir},
+  };
+  for (const auto& [name, field] : kFields) expect_str(actual.*field, expected.*field, name);
 }
 
 TEST_F(ProjectConfig, NothingIsSetBeforeALoad) {
@@ -218,8 +220,8 @@ TEST_F(ProjectConfig, DamagedFilesFailAndChangeNothing) {
     EXPECT_EQ(build::SourceDir, source_dir);
     EXPECT_EQ(build::SliceLevel, 3);
   }
-  EXPECT_EQ(build::Load_project_config((dir / "missing.kpj").c_str()), 1);
-  EXPECT_EQ(build::Load_project_config(dir.c_str()), 1);  // a directory
+  EXPECT_EQ(build::Load_project_config(path("missing.kpj").c_str()), 1);
+  EXPECT_EQ(build::Load_project_config(root.c_str()), 1);  // a directory
   EXPECT_EQ(build::Load_project_config(nullptr), 1);
   EXPECT_EQ(build::SourceDir, source_dir);
   // Quotes and braces inside strings do not confuse the completeness check.
@@ -289,34 +291,22 @@ TEST_F(ProjectConfig, PrintConfigShowsTheValuesThatAreSet) {
 
 TEST_F(ProjectConfig, BuildSettingsFallBackToTheHostTable) {
   const support::HostDefaults& host = support::host_defaults();
-  build::BuildSettings bare = build::build_settings(build::FlagChoice::kConfigured);
-  EXPECT_STREQ(bare.temp_dir, ".");
-  EXPECT_STREQ(bare.output_dir, ".");
-  EXPECT_STREQ(bare.compiler_cmd, host.compiler_cmd);
-  EXPECT_STREQ(bare.compiler_flags, host.compiler_flags);
-  EXPECT_STREQ(bare.linker_cmd, host.linker_cmd);
-  EXPECT_STREQ(bare.linker_flags, host.linker_flags);
-  EXPECT_STREQ(bare.output_name, host.app_name);
-  EXPECT_EQ(bare.includes_binary_dir, nullptr);
+  expect_settings(build::build_settings(build::FlagChoice::kConfigured),
+                  {".", ".", host.compiler_cmd, host.compiler_flags, host.linker_cmd, host.linker_flags, host.app_name,
+                   nullptr});
 
   ASSERT_EQ(load(R"({"compiler": {"cmd": "llc-19", "flags": ["-O3"]}, "linker": {"flags": ["-static"], "output": "demo"},
                     "includes": ["./lib"]})"),
             0);
   build::resolve_paths("");
-  build::BuildSettings project = build::build_settings(build::FlagChoice::kConfigured);
-  EXPECT_STREQ(project.temp_dir, ".kso_build/temp");
-  EXPECT_STREQ(project.output_dir, ".kso_build/output");
-  EXPECT_STREQ(project.compiler_cmd, "llc-19");
-  EXPECT_STREQ(project.compiler_flags, "-O3");
-  EXPECT_STREQ(project.linker_cmd, host.linker_cmd);  // "linker" has no "cmd"
-  EXPECT_STREQ(project.linker_flags, "-static");
-  EXPECT_STREQ(project.output_name, "demo");
-  EXPECT_STREQ(project.includes_binary_dir, "lib.binary");
-
-  build::BuildSettings single = build::build_settings(build::FlagChoice::kBuiltIn);
-  EXPECT_STREQ(single.compiler_cmd, "llc-19");
-  EXPECT_STREQ(single.compiler_flags, host.compiler_flags);
-  EXPECT_STREQ(single.linker_flags, host.linker_flags);
+  // "linker" has no "cmd": the host's stands.
+  expect_settings(build::build_settings(build::FlagChoice::kConfigured),
+                  {".kso_build/temp", ".kso_build/output", "llc-19", "-O3", host.linker_cmd, "-static", "demo",
+                   "lib.binary"});
+  // The single-file build keeps the project's tools but the host's flags.
+  expect_settings(build::build_settings(build::FlagChoice::kBuiltIn),
+                  {".kso_build/temp", ".kso_build/output", "llc-19", host.compiler_flags, host.linker_cmd,
+                   host.linker_flags, "demo", "lib.binary"});
 }
 
 }  // namespace

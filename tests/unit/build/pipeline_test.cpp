@@ -16,18 +16,7 @@ namespace {
 
 const std::string Id = "3fa0c1d2e3f40516";
 
-class Pipeline : public build_test::ScratchDir {
-protected:
-  void SetUp() override {
-    support::InitLib();
-    ScratchDir::SetUp();
-    build::SliceLevel = 1;
-  }
-  void TearDown() override {
-    build::SliceLevel = 0;
-    ScratchDir::TearDown();
-  }
-};
+class Pipeline : public build_test::SlicedScratchDir<1> {};
 
 TEST(LlvmVersion, ParsedFromVersionOutput) {
   EXPECT_EQ(build::parse_llvm_major("LLVM (http://llvm.org/):\n  LLVM version 19.1.7\n  Optimized build.\n"), 19);

@@ -11,17 +11,8 @@
 
 namespace {
 
-class Reachable : public build_test::ScratchDir {
+class Reachable : public build_test::SlicedScratchDir<1> {
 protected:
-  void SetUp() override {
-    support::InitLib();
-    ScratchDir::SetUp();
-    build::SliceLevel = 1;
-  }
-  void TearDown() override {
-    build::SliceLevel = 0;
-    ScratchDir::TearDown();
-  }
   void deps(const std::string& identity, const std::string& text) {
     write(build::build_sliced_path(root + "/tmp", identity, "deps.txt").substr(root.size() + 1), text);
   }

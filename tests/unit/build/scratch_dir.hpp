@@ -1,5 +1,6 @@
 #pragma once
-// A fresh directory per test, removed afterwards, with small file helpers.
+// A fresh directory per test, removed afterwards, with small file helpers;
+// and the same with the cache paths sliced to a chosen level.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "build/config.hpp"
+#include "support/mem.hpp"
 
 namespace build_test {
 
@@ -38,6 +42,22 @@ protected:
   bool exists(const std::string& relative) const { return std::filesystem::exists(path(relative)); }
 
   std::string root;
+};
+
+// A scratch directory for tests of the cache layout: build::SliceLevel is
+// `Level` during the test and 0 again afterwards, as the next test expects.
+template <int32_t Level>
+class SlicedScratchDir : public ScratchDir {
+protected:
+  void SetUp() override {
+    support::InitLib();
+    ScratchDir::SetUp();
+    build::SliceLevel = Level;
+  }
+  void TearDown() override {
+    build::SliceLevel = 0;
+    ScratchDir::TearDown();
+  }
 };
 
 }  // namespace build_test

@@ -27,11 +27,7 @@ protected:
     mm = support::_mbuddy;
   }
   Parsed parse_text(const std::string& text) {
-    _init_tables(mm);
-    Lexer* lexer = new_lexer(mm);
-    _lexer_init(lexer, text.c_str(), mm);
-    Parser* parser = new_parser(mm);
-    _parser_init(parser, tokenize(lexer), mm);
+    Parser* parser = _parser_for_text(text.c_str(), mm);
     Module* module = _parse_module(parser);
     return {module, parser->errors};
   }
@@ -257,15 +253,18 @@ TEST_F(ParserTest, FormattedValueFieldsAndConversions) {
   EXPECT_NE(as<Compare>(ne->value), nullptr);
 }
 
+// `piece` written `times` times over.
+std::string repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 // Nesting far past the bound: no crash, no hang, errors counted, a Module back.
 TEST_F(ParserTest, DeepNestingNeitherCrashesNorHangs) {
   std::string deep_block;
   for (int i = 0; i < 300; ++i) deep_block += std::string(i, ' ') + "if x:\n";
   deep_block += std::string(300, ' ') + "pass\n";
-  std::string elifs = "if a:\n  pass\n";
-  for (int i = 0; i < 5000; ++i) elifs += "elif b:\n  pass\n";
-  std::string sum = "x = 1";
-  for (int i = 0; i < 20000; ++i) sum += "+1";
   const std::string cases[] = {
       std::string(10000, '('),
       std::string(10000, '['),
@@ -273,28 +272,12 @@ TEST_F(ParserTest, DeepNestingNeitherCrashesNorHangs) {
       std::string(10000, '[') + std::string(10000, ']'),
       "x = " + std::string(10000, '-') + "1\n",
       deep_block,
-      elifs,
-      sum + "\n",
-      [] {
-        std::string s = "x = ";
-        for (int i = 0; i < 10000; ++i) s += "not ";
-        return s + "a\n";
-      }(),
-      [] {
-        std::string s = "x = ";
-        for (int i = 0; i < 10000; ++i) s += "lambda: ";
-        return s + "a\n";
-      }(),
-      [] {
-        std::string s = "x = a";
-        for (int i = 0; i < 20000; ++i) s += ".b";
-        return s + "\n";
-      }(),
-      [] {
-        std::string s = "x = ";
-        for (int i = 0; i < 10000; ++i) s += "2**";
-        return s + "2\n";
-      }(),
+      "if a:\n  pass\n" + repeated("elif b:\n  pass\n", 5000),
+      "x = 1" + repeated("+1", 20000) + "\n",
+      "x = " + repeated("not ", 10000) + "a\n",
+      "x = " + repeated("lambda: ", 10000) + "a\n",
+      "x = a" + repeated(".b", 20000) + "\n",
+      "x = " + repeated("2**", 10000) + "2\n",
       "match x:\n case " + std::string(10000, '[') + ":\n  pass\n",
       "for " + std::string(10000, '(') + "x in y: pass\n",
   };

@@ -8,24 +8,34 @@
 
 namespace {
 
+// Every value of a row.
+void expect_row(const support::HostDefaults& row, const support::HostDefaults& expected) {
+  using support::HostDefaults;
+  const std::pair<const char*, const char* HostDefaults::*> kFields[] = {
+      {"platform", &HostDefaults::platform},
+      {"target_triple", &HostDefaults::target_triple},
+      {"compiler_cmd", &HostDefaults::compiler_cmd},
+      {"compiler_flags", &HostDefaults::compiler_flags},
+      {"linker_cmd", &HostDefaults::linker_cmd},
+      {"linker_flags", &HostDefaults::linker_flags},
+      {"exe_suffix", &HostDefaults::exe_suffix},
+      {"app_name", &HostDefaults::app_name},
+      {"test_prog_name", &HostDefaults::test_prog_name},
+  };
+  for (const auto& [name, field] : kFields) EXPECT_STREQ(row.*field, expected.*field) << name;
+}
+
 TEST(HostDefaults, WindowsRowKeepsTheBuiltInValues) {
-  const support::HostDefaults& w = support::kWindowsHost;
-  EXPECT_STREQ(w.platform, "win32");
-  EXPECT_STREQ(w.target_triple, "x86_64-pc-windows-msvc");
-  EXPECT_STREQ(w.linker_flags, "-lmsvcrt -lucrt -lpthread -lmingwex -lkernel32 -lgcc -Wl,--allow-multiple-definition");
-  EXPECT_STREQ(w.exe_suffix, ".exe");
-  EXPECT_STREQ(w.app_name, "app.exe");
-  EXPECT_STREQ(w.test_prog_name, "test_prog.exe");
+  expect_row(support::kWindowsHost,
+             {"win32", "x86_64-pc-windows-msvc", "llc", "-filetype=obj -relocation-model=pic", "clang++",
+              "-lmsvcrt -lucrt -lpthread -lmingwex -lkernel32 -lgcc -Wl,--allow-multiple-definition", ".exe",
+              "app.exe", "test_prog.exe"});
 }
 
 TEST(HostDefaults, LinuxRowLinksNativeObjects) {
-  const support::HostDefaults& l = support::kLinuxHost;
-  EXPECT_STREQ(l.platform, "linux");
-  EXPECT_STREQ(l.target_triple, "x86_64-pc-linux-gnu");
-  EXPECT_STREQ(l.linker_flags, "-lm -lpthread -Wl,--allow-multiple-definition");
-  EXPECT_STREQ(l.exe_suffix, "");
-  EXPECT_STREQ(l.app_name, "app");
-  EXPECT_STREQ(l.test_prog_name, "test_prog");
+  expect_row(support::kLinuxHost,
+             {"linux", "x86_64-pc-linux-gnu", "llc", "-filetype=obj -relocation-model=pic", "clang++",
+              "-lm -lpthread -Wl,--allow-multiple-definition", "", "app", "test_prog"});
 }
 
 TEST(HostDefaults, BothRowsShareTheToolDefaults) {

@@ -12,14 +12,12 @@
 // it is installed, unless the first line says --no-llc (IR that needs other
 // modules' stubs, such as references to their globals).
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "ir_tools.hpp"
 #include "support/file.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
@@ -30,6 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using translator_test::read_text;
 
 const fs::path kGoldenDir = fs::path(KESTAVO_SOURCE_DIR) / "tests" / "golden" / "translator";
 
@@ -39,23 +38,6 @@ struct GoldenOptions {
   std::string triple;
   bool llc = true;
 };
-
-std::vector<std::string> golden_names() {
-  std::vector<std::string> names;
-  if (!fs::is_directory(kGoldenDir)) return names;
-  for (const auto& entry : fs::directory_iterator(kGoldenDir)) {
-    if (entry.path().extension() == ".py") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 GoldenOptions options_of(const std::string& source) {
   GoldenOptions options;
@@ -104,13 +86,14 @@ std::string translate_golden(const fs::path& source_path, const GoldenOptions& o
 
 // llc-19's complaint about `ir`, or empty when it assembles (or llc-19 is absent).
 std::string llc_diagnostics(const std::string& name, const std::string& ir) {
-  static const bool have_llc = support::run({"llc-19", "--version"}, true)->returncode == 0;
+  static const bool have_llc = translator_test::tool_available("llc-19");
   if (!have_llc) return "";
   fs::path ll = fs::path(KESTAVO_BINARY_DIR) / ("golden_" + name + ".ll");
   support::write_file(ll.c_str(), ir);
   support::CompletedProcess* result = support::run({"llc-19", "-filetype=null", ll.string()}, true);
-  if (result->returncode == 0) return "";
-  return result->stdout_text ? result->stdout_text : "llc-19 failed";
+  if (result && result->returncode == 0) return "";
+  std::string complaint = translator_test::output_of(result);
+  return complaint.empty() ? "llc-19 failed" : complaint;
 }
 
 class GoldenTest : public translator_test::TranslatorTest, public ::testing::WithParamInterface<std::string> {};
@@ -135,15 +118,8 @@ TEST_P(GoldenTest, MatchesExpectedIr) {
   }
 }
 
-std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Translator, GoldenTest, ::testing::ValuesIn(golden_names()), test_name);
+INSTANTIATE_TEST_SUITE_P(Translator, GoldenTest, ::testing::ValuesIn(translator_test::python_stems(kGoldenDir)),
+                         translator_test::stem_test_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenTest);
 
 }  // namespace

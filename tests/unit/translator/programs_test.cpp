@@ -4,16 +4,12 @@
 // standard output and exit code must be NAME.expect and the "# exit: N" of
 // the source's first line. Without llc-19 the test is skipped.
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "../support/temp_dir.hpp"
+#include "ir_tools.hpp"
 #include "support/file.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
@@ -24,56 +20,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using translator_test::output_of;
+using translator_test::read_text;
+using translator_test::tool_available;
 
 const fs::path kProgramDir = fs::path(KESTAVO_SOURCE_DIR) / "tests" / "programs";
-
-std::vector<std::string> program_names() {
-  std::vector<std::string> names;
-  if (!fs::is_directory(kProgramDir)) return names;
-  for (const auto& entry : fs::directory_iterator(kProgramDir)) {
-    if (entry.path().extension() == ".py") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int expected_exit(const std::string& source) {
   const std::string marker = "# exit:";
   return source.compare(0, marker.size(), marker) == 0 ? std::atoi(source.c_str() + marker.size()) : 0;
 }
-
-bool tool_available(const char* tool) {
-  support::CompletedProcess* p = support::run({tool, "--version"}, true);
-  return p && p->returncode == 0;
-}
-
-std::string output_of(const support::CompletedProcess* p) {
-  return p && p->stdout_text ? std::string(p->stdout_text, p->stdout_len) : std::string();
-}
-
-// A scratch directory removed with its contents afterwards.
-class ScratchDir {
-public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "kestavo-programs-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-  std::string path_;
-};
 
 class ProgramTest : public translator_test::TranslatorTest, public ::testing::WithParamInterface<std::string> {};
 
@@ -95,7 +51,7 @@ TEST_P(ProgramTest, AssemblesAndRuns) {
     FAIL() << name << " ended with a fatal report:\n" << report.text;
   }
 
-  ScratchDir dir;
+  support_test::TempDir dir;
   const std::string ll = dir / (name + ".ll");
   const std::string obj = dir / (name + ".o");
   const std::string exe = dir / name;
@@ -112,15 +68,8 @@ TEST_P(ProgramTest, AssemblesAndRuns) {
   EXPECT_EQ(run->returncode, expected_exit(read_text(source_path))) << name;
 }
 
-std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest, ::testing::ValuesIn(program_names()), test_name);
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest, ::testing::ValuesIn(translator_test::python_stems(kProgramDir)),
+                         translator_test::stem_test_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ProgramTest);
 
 }  // namespace
