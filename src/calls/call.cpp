@@ -66,14 +66,16 @@ struct ArgChain {
   }
 };
 
-// The positional arguments translated in order; those that yield nothing
-// are left out.
-std::vector<Value*> translate_args(Translator* tr, const frontend::Call* call, const char* callee) {
+// The positional arguments translated in order, each beside its expression
+// in `nodes`; those that yield nothing are left out.
+std::vector<Value*> translate_args(Translator* tr, const frontend::Call* call, const char* callee,
+                                   std::vector<AST*>* nodes) {
   std::vector<Value*> values;
   for (size_t i = 0; i < arg_count(call); ++i) {
     Value* v = translate_value(tr, arg_at(call, i));
     if (v) {
       values.push_back(v);
+      nodes->push_back(arg_at(call, i));
     } else {
       warn_skipped(arg_at(call, i), "an argument of '%s' is not translated and was left out", callee);
     }
@@ -291,7 +293,8 @@ Value* translate_ordinary_call(Translator* tr, frontend::Call* call, const char*
     }
     warn_skipped(call, "keyword arguments of '%s' are dropped: its parameters are not known here", name);
   }
-  std::vector<Value*> values = translate_args(tr, call, name);
+  std::vector<AST*> nodes;
+  std::vector<Value*> values = translate_args(tr, call, name, &nodes);
   if (streq(name, "memcpy") && values.size() >= 3) {
     return _emit_llvm_memcpy_intrinsic(tr, values[0], values[1], values[2]);
   }
@@ -300,7 +303,7 @@ Value* translate_ordinary_call(Translator* tr, frontend::Call* call, const char*
   if (f) {
     size_t i = 0;
     for (ir::Param* p = f->params.head; p; p = p->next, ++i) {
-      Value* v = i < values.size() ? convert_arg(tr, values[i], p->ty) : make_zero_value(m, p->ty);
+      Value* v = i < values.size() ? convert_call_argument(tr, nodes[i], values[i], p->ty) : make_zero_value(m, p->ty);
       if (v) args.push(m, v);
     }
     for (; i < values.size(); ++i) args.push(m, f->is_vararg ? promote_vararg(tr, values[i]) : values[i]);

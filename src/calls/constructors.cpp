@@ -45,9 +45,11 @@ Value* new_object(Translator* tr, IRType* struct_type) {
   return build_local_alloca(tr->symtab, tr->builder, struct_type);
 }
 
-void store_field(Translator* tr, const StructEntry* entry, const FieldEntry& field, Value* object, Value* value) {
+// `value` is the translation of `expression`.
+void store_field(Translator* tr, const StructEntry* entry, const FieldEntry& field, Value* object, AST* expression,
+                 Value* value) {
   Value* address = ir::build_gep_struct(tr->builder, entry->type, field.type, object, int32_t(field.index));
-  ir::build_store(tr->builder, coerce_to_type(tr, value, field.type), address);
+  ir::build_store(tr->builder, coerce_operand_to_type(tr, expression, value, field.type), address);
 }
 
 // Data field `position` (the `__vtable__` slot does not count).
@@ -69,7 +71,7 @@ void store_positional(Translator* tr, const StructEntry* entry, Value* object, f
       continue;
     }
     if (Value* v = translate_value(tr, arg)) {
-      store_field(tr, entry, *field, object, v);
+      store_field(tr, entry, *field, object, arg, v);
     } else {
       warn_skipped(arg, "argument %zu of '%s(...)' is not translated", i + 1, entry->name);
     }
@@ -170,7 +172,7 @@ void _apply_struct_defaults(Translator* tr, IRType* struct_type, const char* cla
                    entry->name);
       continue;
     }
-    store_field(tr, entry, field, object, value);
+    store_field(tr, entry, field, object, field.default_value, value);
   }
 }
 
@@ -217,7 +219,7 @@ Value* _translate_struct_ctor_kw(Translator* tr, IRType* struct_type, const char
       warn_skipped(keyword, "'%s' has no field '%s'; the keyword is ignored", entry->name, keyword->arg);
       continue;
     }
-    if (Value* v = translate_value(tr, keyword->value)) store_field(tr, entry, *field, object, v);
+    if (Value* v = translate_value(tr, keyword->value)) store_field(tr, entry, *field, object, keyword->value, v);
   }
   return object;
 }
@@ -265,7 +267,7 @@ std::vector<Value*> match_call_arguments(Translator* tr, ir::Function* f, fronte
     }
     Value* v = expression ? translate_value(tr, expression) : nullptr;
     if (expression && !v) warn_skipped(expression, "an argument for '%s' is not translated; zero is passed", p->name);
-    Value* arg = v ? convert_call_argument(tr, v, p->ty) : make_zero_value(tr->memory, p->ty);
+    Value* arg = v ? convert_call_argument(tr, expression, v, p->ty) : make_zero_value(tr->memory, p->ty);
     if (arg) values.push_back(arg);
   }
   for (size_t i = used_positional; i < positional; ++i) {

@@ -48,6 +48,10 @@ ir::Value* chain_call_arguments(support::MemManager* memory, const std::vector<i
 // `value` converted for a parameter of type `ty`: a truth value widens to
 // 1, everything else follows coerce_to_type.
 ir::Value* convert_call_argument(Translator* translator, ir::Value* value, ir::IRType* ty);
+// The same for the value of argument expression `node`: a class held by
+// value meeting a pointer parameter passes its address
+// (coerce_operand_to_type, translator/expr.hpp).
+ir::Value* convert_call_argument(Translator* translator, frontend::AST* node, ir::Value* value, ir::IRType* ty);
 
 // The class entry of an object pointer: by the struct type it points to,
 // else by `class_name`.

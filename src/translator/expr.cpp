@@ -105,10 +105,25 @@ void fatal_unsupported(AST* node, const char* what) {
 // coerce_to_type
 // ---------------------------------------------------------------------------
 
+namespace {
+
+bool is_aggregate_type(const IRType* ty) {
+  return ty && (ty->kind == ir::kStructKind || ty->kind == ir::kArrayKind);
+}
+
+// A struct or array held by value is never handed on where a pointer is
+// expected: the callee would take its bytes for an address.
+[[noreturn]] void reject_aggregate_as_pointer(AST* node) {
+  fatal_error(node, "按值的结构体或数组没有可取的地址，不能用作指针");
+}
+
+}  // namespace
+
 Value* coerce_to_type(Translator* tr, Value* value, IRType* ty) {
   if (!value || !ty || !value->ty || !tr || !tr->builder) return value;
   ir::IRBuilder* b = tr->builder;
   IRType* from = value->ty;
+  if (is_aggregate_type(from) && is_ptr_type(ty)) reject_aggregate_as_pointer(nullptr);
   if (is_int_type(from) && is_int_type(ty)) {
     if (from->first.width == ty->first.width) return value;
     return from->first.width < ty->first.width ? ir::build_sext(b, value, ty) : ir::build_trunc(b, value, ty);
@@ -127,6 +142,41 @@ Value* coerce_to_type(Translator* tr, Value* value, IRType* ty) {
   }
   if (is_ptr_type(from) && is_ptr_type(ty)) return ir::build_bitcast(b, value, ty);
   return value;
+}
+
+namespace {
+
+// Whether the address of `node` can be formed again without evaluating
+// anything twice: a name, or a field chain ending in one.
+bool is_plain_chain(AST* node) {
+  if (name_node(node)) return true;
+  auto* attr = frontend::as<frontend::Attribute>(node);
+  return attr && is_plain_chain(attr->value);
+}
+
+// The storage of the aggregate expression `node`: a variable's slot (the
+// module variable for a name declared `global`) or the address of a field
+// reached from one; null when it has none.
+Value* aggregate_address(Translator* tr, AST* node) {
+  if (frontend::Name* name = name_node(node)) {
+    if (!name->id || is_nonlocal_name(tr, name->id)) return nullptr;
+    if (is_global_name(tr, name->id)) return lookup_module_var(tr->symtab, name->id);
+    return lookup_var(tr->symtab, name->id);
+  }
+  return is_plain_chain(node) ? get_attribute_ptr(tr, node) : nullptr;
+}
+
+}  // namespace
+
+Value* coerce_operand_to_type(Translator* tr, AST* node, Value* value, IRType* ty) {
+  if (value && is_aggregate_type(value->ty) && is_ptr_type(ty) && tr && tr->builder) {
+    // The object itself is passed, as a method call passes a by-value
+    // variable's storage for `self`.
+    Value* address = aggregate_address(tr, node);
+    if (!address || !is_aggregate_type(pointee_of(address))) reject_aggregate_as_pointer(node);
+    return coerce_to_type(tr, address, ty);
+  }
+  return coerce_to_type(tr, value, ty);
 }
 
 Value* _deref_if_ptr_ptr(Translator* tr, Value* value) {
@@ -153,8 +203,13 @@ Value* load_storage(Translator* tr, Value* storage) {
 Value* translate_name_value(Translator* tr, AST* node) {
   frontend::Name* name = name_node(node);
   if (!name || !name->id) return nullptr;
-  int32_t cdefine = lookup_cdefine_constant(name->id);
-  if (cdefine >= 0) return ir::const_int32(tr->memory, cdefine);
+  // A constant reads like the integer literal it stands for: i32 when it
+  // fits, else i64.
+  int64_t cdefine = lookup_cdefine_constant(name->id);
+  if (cdefine >= 0) {
+    IRType* ty = cdefine <= INT32_MAX ? ir::Int32(tr->memory) : ir::Int64(tr->memory);
+    return int_const_of(tr->memory, ty, cdefine);
+  }
   if (is_global_name(tr, name->id)) {
     if (Value* global = lookup_module_var(tr->symtab, name->id)) return load_storage(tr, global);
   }
@@ -523,6 +578,21 @@ Value* _resolve_module_attribute_global(Translator* tr, AST* node, IRType* defau
   return make_global_ref(tr->memory, attr->attr, g ? g->ty : default_ty);
 }
 
+namespace {
+
+// The object of a field access that is not a variable. A field holding a
+// struct by value (`pair.a` in `pair.a.x`) is used where it lies, through
+// its address; any other expression is read as a value.
+Value* attribute_object(Translator* tr, AST* node) {
+  if (!frontend::as<frontend::Attribute>(node)) return translate_value(tr, node);
+  Value* field = get_attribute_ptr(tr, node);
+  IRType* held = pointee_of(field);
+  if (!held) return nullptr;
+  return held->kind == ir::kStructKind ? field : ir::build_load(tr->builder, held, field);
+}
+
+}  // namespace
+
 Value* get_attribute_ptr(Translator* tr, AST* node) {
   auto* attr = frontend::as<frontend::Attribute>(node);
   if (!attr || !attr->attr) return nullptr;
@@ -531,7 +601,7 @@ Value* get_attribute_ptr(Translator* tr, AST* node) {
   if (name_node(attr->value) && !var) {
     if (Value* global = _resolve_module_attribute_global(tr, node, ir::Ptr(m, ir::Int8(m)))) return global;
   }
-  Value* object = var ? var->value : translate_value(tr, attr->value);
+  Value* object = var ? var->value : attribute_object(tr, attr->value);
   object = _deref_if_ptr_ptr(tr, object);
   IRType* st = pointee_of(object);
   if (!st || st->kind != ir::kStructKind) return nullptr;

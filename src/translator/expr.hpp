@@ -33,7 +33,15 @@ ir::Value* translate_subscript(Translator* translator, frontend::AST* node);
 ir::Value* translate_list_literal(Translator* translator, frontend::AST* node);
 
 // A value of type `ty` made from `value` (null `value` or `ty`: unchanged).
+// A struct or array value meeting a pointer type has no address here: that
+// is a fatal report.
 ir::Value* coerce_to_type(Translator* translator, ir::Value* value, ir::IRType* ty);
+
+// coerce_to_type for `value`, the translation of expression `node`: a class
+// (or array) held by value that meets a pointer type becomes its address —
+// the variable's storage, or the field's address in a chain of fields —
+// and is a fatal report when the expression has none (a call's result).
+ir::Value* coerce_operand_to_type(Translator* translator, frontend::AST* node, ir::Value* value, ir::IRType* ty);
 
 // A pointer to a pointer is loaded once; anything else is returned as is.
 ir::Value* _deref_if_ptr_ptr(Translator* translator, ir::Value* value);

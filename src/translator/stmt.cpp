@@ -112,6 +112,10 @@ void translate_jump(Translator* tr, AST* statement, ir::BasicBlock* target) {
 
 }  // namespace
 
+void declare_global_names(Translator* tr, frontend::Global* statement) {
+  if (statement) translate_names(tr, statement->names, add_global_name);
+}
+
 int32_t translate_stmt(Translator* tr, AST* statement) {
   if (!tr || !statement || !tr->cur_func || !tr->builder) return 0;
   if (terminated(tr) && emits_code(statement)) open_dead_block(tr);
@@ -131,9 +135,7 @@ int32_t translate_stmt(Translator* tr, AST* statement) {
       tr->imports_handle->HandleImportFromModule(statement);
       tr->imports_handle->HandleImportFromNames(statement);
       break;
-    case NodeKind::Global:
-      translate_names(tr, frontend::as<frontend::Global>(statement)->names, add_global_name);
-      break;
+    case NodeKind::Global: declare_global_names(tr, frontend::as<frontend::Global>(statement)); break;
     case NodeKind::Nonlocal:
       translate_names(tr, frontend::as<frontend::Nonlocal>(statement)->names, add_nonlocal_name);
       break;

@@ -43,8 +43,10 @@ IRType* pointee_or_i32(Translator* tr, const Value* storage) {
   return ty ? ty : ir::Int32(tr->memory);
 }
 
-void store_converted(Translator* tr, Value* value, Value* address) {
-  ir::build_store(tr->builder, coerce_to_type(tr, value, pointee_or_i32(tr, address)), address);
+// Stores `value`, the translation of expression `source`, converted to the
+// type `address` points to.
+void store_converted(Translator* tr, AST* source, Value* value, Value* address) {
+  ir::build_store(tr->builder, coerce_operand_to_type(tr, source, value, pointee_or_i32(tr, address)), address);
 }
 
 IRType* annotation_type(Translator* tr, AST* annotation) {
@@ -119,12 +121,12 @@ int32_t AnnAssignHandle::Handle(AST* statement) {
   if (is_global_name(tr, name)) {
     Value* global = lookup_module_var(tr->symtab, name);
     if (!global || !node->value) return 0;
-    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, v, global);
+    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, node->value, v, global);
     return 0;
   }
   if (is_nonlocal_name(tr, name)) {
     Value* v = node->value ? translate_needed_value(tr, node->value) : nullptr;
-    if (v) store_converted(tr, v, get_nonlocal_var_ptr(tr, name, statement));
+    if (v) store_converted(tr, node->value, v, get_nonlocal_var_ptr(tr, name, statement));
     return 0;
   }
   Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, ty);
@@ -133,13 +135,18 @@ int32_t AnnAssignHandle::Handle(AST* statement) {
     set_var_annot_class_name(tr->symtab, name, cls);
   }
   if (node->value) {
-    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, v, slot);
+    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, node->value, v, slot);
   }
   return 0;
 }
 
 void pre_scan_allocas(Translator* tr, AST* statement) {
-  if (tr && tr->ann_assign_handle) tr->ann_assign_handle->PreScan(statement);
+  if (!tr) return;
+  // `global x` holds for the whole body, so an annotated `x: T = v` after it
+  // stores into the module variable and must not get a local slot, which
+  // every later use of the name by slot (a loop variable, c.Addr) would take.
+  if (auto* global = frontend::as<frontend::Global>(statement)) declare_global_names(tr, global);
+  if (tr->ann_assign_handle) tr->ann_assign_handle->PreScan(statement);
 }
 
 // ---------------------------------------------------------------------------
@@ -148,7 +155,7 @@ void pre_scan_allocas(Translator* tr, AST* statement) {
 
 namespace {
 
-void assign_subscript(Translator* tr, frontend::Subscript* target, Value* v) {
+void assign_subscript(Translator* tr, frontend::Subscript* target, AST* source, Value* v) {
   if (target->slice) {
     if (Value* list = is_list_subscript(tr, target)) {
       if (Value* index = translate_value(tr, target->slice)) list_setitem_inline(tr, list, index, v);
@@ -156,7 +163,7 @@ void assign_subscript(Translator* tr, frontend::Subscript* target, Value* v) {
     }
   }
   if (Value* address = get_subscript_ptr(tr, target)) {
-    store_converted(tr, v, address);
+    store_converted(tr, source, v, address);
     return;
   }
   if (const char* cls = held_class_name(tr, target->value, true)) {
@@ -170,9 +177,9 @@ void assign_subscript(Translator* tr, frontend::Subscript* target, Value* v) {
   fatal_error(target, "subscript ptr is None");
 }
 
-void assign_attribute(Translator* tr, frontend::Attribute* target, Value* v) {
+void assign_attribute(Translator* tr, frontend::Attribute* target, AST* source, Value* v) {
   if (Value* address = get_attribute_ptr(tr, target)) {
-    store_converted(tr, v, address);
+    store_converted(tr, source, v, address);
     return;
   }
   const char* object = name_id(target->value);
@@ -180,13 +187,13 @@ void assign_attribute(Translator* tr, frontend::Attribute* target, Value* v) {
   fatal_error(target, message.c_str());
 }
 
-void assign_name(Translator* tr, AST* target, const char* name, Value* v) {
+void assign_name(Translator* tr, AST* target, const char* name, AST* source, Value* v) {
   if (is_global_name(tr, name)) {
-    if (Value* global = lookup_module_var(tr->symtab, name)) store_converted(tr, v, global);
+    if (Value* global = lookup_module_var(tr->symtab, name)) store_converted(tr, source, v, global);
     return;
   }
   if (is_nonlocal_name(tr, name)) {
-    store_converted(tr, v, get_nonlocal_var_ptr(tr, name, target));
+    store_converted(tr, source, v, get_nonlocal_var_ptr(tr, name, target));
     return;
   }
   Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, v->ty);
@@ -194,7 +201,7 @@ void assign_name(Translator* tr, AST* target, const char* name, Value* v) {
     report_skipped(target, support::format("[ASGN] alloca failed for %s\n", name));
     return;
   }
-  store_converted(tr, v, slot);
+  store_converted(tr, source, v, slot);
 }
 
 }  // namespace
@@ -218,11 +225,11 @@ int32_t AssignHandle::Handle(AST* statement) {
   }
   for (AST* target : *node->targets) {
     if (auto* sub = frontend::as<frontend::Subscript>(target)) {
-      assign_subscript(tr, sub, v);
+      assign_subscript(tr, sub, node->value, v);
     } else if (auto* attr = frontend::as<frontend::Attribute>(target)) {
-      assign_attribute(tr, attr, v);
+      assign_attribute(tr, attr, node->value, v);
     } else if (const char* name = name_id(target)) {
-      assign_name(tr, target, name, v);
+      assign_name(tr, target, name, node->value, v);
     } else if (target) {
       warn_skipped(target, "assignment to a '%s' target is not translated", target->type_name());
     }

@@ -2,6 +2,11 @@
 // i32 counter (signed `<` against the stop, so a negative step never
 // iterates), and over a pointer to a null-terminated array of integers,
 // which stops at the first zero element.
+//
+// The loop variable may be an existing variable of another type (a
+// `t.CInt64` declared earlier): every value stored into it is converted to
+// its type, so the whole slot holds the value, and the range counter is read
+// back from it converted to i32.
 
 #include <cstring>
 #include <string>
@@ -59,6 +64,28 @@ void translate_loop_body(Translator* tr, frontend::For* node, const LoopBlocks& 
 
 Value* to_i32(Translator* tr, Value* v) { return coerce_to_type(tr, v, ir::Int32(tr->memory)); }
 
+// The type of the loop variable's slot. A variable that holds no number
+// (a struct, an array) cannot be counted or assigned an element.
+IRType* loop_variable_type(Translator* tr, Value* var, frontend::Name* target) {
+  IRType* ty = is_ptr_type(var->ty) && var->ty->first.pointee ? var->ty->first.pointee : ir::Int32(tr->memory);
+  if (!is_int_type(ty) && !is_float_type(ty) && !is_ptr_type(ty)) {
+    std::string message = support::format("for 循环变量 '%s' 不是数值或指针类型", target->id);
+    fatal_error(target, message.c_str());
+  }
+  return ty;
+}
+
+void store_loop_value(Translator* tr, Value* value, Value* var, IRType* var_ty) {
+  ir::build_store(tr->builder, coerce_to_type(tr, value, var_ty), var);
+}
+
+// The range counter as an i32, read from a slot of any numeric or pointer type.
+Value* load_counter(Translator* tr, Value* var, IRType* var_ty) {
+  Value* v = ir::build_load(tr->builder, var_ty, var);
+  if (is_ptr_type(var_ty)) return ir::build_ptrtoint(tr->builder, v, ir::Int32(tr->memory));
+  return to_i32(tr, v);
+}
+
 }  // namespace
 
 int32_t ForHandle::Handle(AST* statement) {
@@ -92,12 +119,13 @@ int32_t ForHandle::Handle(AST* statement) {
 
   Value* var = loop_variable(tr, target->id, ir::Int32(m));
   if (!var) return 0;
-  ir::build_store(b, to_i32(tr, start), var);
+  IRType* var_ty = loop_variable_type(tr, var, target);
+  store_loop_value(tr, to_i32(tr, start), var, var_ty);
   LoopBlocks blocks = make_loop_blocks(tr, "for");
   ir::build_br(b, blocks.cond);
 
   ir::position_at_end(b, blocks.cond);
-  Value* counter = ir::build_load(b, ir::Int32(m), var);
+  Value* counter = load_counter(tr, var, var_ty);
   Value* limit = stop;
   int32_t stop_bits = get_llvm_type_bits(stop->ty);
   if (stop_bits != 32) {
@@ -113,8 +141,8 @@ int32_t ForHandle::Handle(AST* statement) {
   translate_loop_body(tr, node, blocks);
 
   ir::position_at_end(b, blocks.incr);
-  Value* current = ir::build_load(b, ir::Int32(m), var);
-  ir::build_store(b, ir::build_add(b, current, to_i32(tr, step)), var);
+  Value* current = load_counter(tr, var, var_ty);
+  store_loop_value(tr, ir::build_add(b, current, to_i32(tr, step)), var, var_ty);
   ir::build_br(b, blocks.cond);
   ir::position_at_end(b, blocks.end);
   return 0;
@@ -136,6 +164,7 @@ int32_t ForHandle::_handle_ptr_iter(AST* statement) {
   Value* var = loop_variable(tr, target->id, element);
   Value* index_slot = build_local_alloca(tr->symtab, b, ir::Int32(m));
   if (!var || !index_slot) return 0;
+  IRType* var_ty = loop_variable_type(tr, var, target);
   ir::build_store(b, ir::const_int32(m, 0), index_slot);
   LoopBlocks blocks = make_loop_blocks(tr, "ptr");
   ir::build_br(b, blocks.cond);
@@ -147,7 +176,7 @@ int32_t ForHandle::_handle_ptr_iter(AST* statement) {
   ir::build_cond_br(b, ir::build_icmp(b, ir::kICmpEq, item, zero), blocks.end, blocks.body);
 
   ir::position_at_end(b, blocks.body);
-  ir::build_store(b, item, var);
+  store_loop_value(tr, item, var, var_ty);
   translate_loop_body(tr, node, blocks);
 
   ir::position_at_end(b, blocks.incr);

@@ -36,4 +36,8 @@ ir::Value* translate_needed_value(Translator* translator, frontend::AST* express
 // A branch condition: the test as an i1, the constant 0 when it yields nothing.
 ir::Value* translate_condition(Translator* translator, frontend::AST* test);
 
+// `global a, b`: the names stand for module variables in the rest of the
+// function.
+void declare_global_names(Translator* translator, frontend::Global* statement);
+
 }  // namespace translator

@@ -30,10 +30,10 @@ void register_cdefine_constant(support::MemManager* memory, const char* name, in
   g_cdefines.emplace_back(name, value);
 }
 
-int32_t lookup_cdefine_constant(const char* name) {
+int64_t lookup_cdefine_constant(const char* name) {
   if (!name) return -1;
   for (const auto& [constant, value] : g_cdefines) {
-    if (constant == name) return static_cast<int32_t>(value);
+    if (constant == name) return value;
   }
   return -1;
 }

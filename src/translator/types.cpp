@@ -11,7 +11,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "decl/generics.hpp"
 #include "decl/imports.hpp"
 #include "decl/struct_table.hpp"
 #include "support/text.hpp"
@@ -164,24 +166,17 @@ struct Resolver {
     return resolve_sized_array(subscript, tuple);
   }
 
-  // `G[A, B]` names the registered specialization "G[A,B]".
+  // `G[A, B]` names the registered specialization "G[A,B]". Inside a
+  // generic class's methods the arguments are mapped through the generic
+  // context (`Node[T]` is `Node[t.CInt]` while T is t.CInt), as the
+  // specialization itself maps them.
   ir::IRType* resolve_specialization(const char* generic, AST* slice) {
+    std::vector<const char*> args = generic_type_args_from_slice(memory, slice);
     std::string name = generic;
     name += '[';
-    bool first = true;
-    auto add_argument = [&](AST* argument) {
-      const char* text = _get_type_name_from_annotation(memory, argument);
-      if (!text) return;
-      if (!first) name += ',';
-      name += text;
-      first = false;
-    };
-    if (auto* tuple = as<frontend::Tuple>(slice)) {
-      if (tuple->elts) {
-        for (AST* element : *tuple->elts) add_argument(element);
-      }
-    } else {
-      add_argument(slice);
+    for (size_t i = 0; i < args.size(); ++i) {
+      if (i) name += ',';
+      name += args[i];
     }
     name += ']';
     return get_struct_type(name.c_str());

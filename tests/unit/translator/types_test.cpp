@@ -317,7 +317,9 @@ TEST_F(TypesTest, ZerosOfEachType) {
 
 class FatalReportTest : public translator_test::TranslatorTest {
 protected:
-  std::string path_ = std::string(KESTAVO_BINARY_DIR) + "/fatal_report_test.py";
+  // One file per test: ctest runs the tests of this fixture in parallel.
+  std::string path_ = std::string(KESTAVO_BINARY_DIR) + "/fatal_report_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".py";
   void write(const char* text) { std::ofstream(path_, std::ios::binary) << text; }
 };
 
