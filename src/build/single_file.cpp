@@ -12,6 +12,7 @@
 #include "build/llc_locate.hpp"
 #include "build/pipeline.hpp"
 #include "build/stub_split.hpp"
+#include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
 #include "support/file.hpp"
 #include "support/host.hpp"
@@ -103,7 +104,9 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, driver::Logger
   log.info("文件读取完成", "fileio");
   support::print("读取 %d 字节\n", int(length));
 
-  frontend::Module* module_ast = frontend::parse(source, memory);
+  frontend::ParseReport syntax;
+  frontend::Module* module_ast = frontend::parse_with_report(source, memory, &syntax);
+  frontend::warn_parse_report(request.src_path, syntax);
   if (!module_ast) {
     log.error("AST 解析失败", "ast");
     return {1, false};

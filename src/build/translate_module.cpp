@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "build/config.hpp"
+#include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
 #include "support/file.hpp"
 #include "translator/translate_file.hpp"
@@ -32,7 +33,9 @@ translator::Translator* translate_source_file(const std::string& path, const cha
   uint64_t length = 0;
   char* source = file.closed ? nullptr : file.read_whole_arena(&length);
   if (!source || length == 0) return nullptr;
-  frontend::Module* module_ast = frontend::parse(source, memory);
+  frontend::ParseReport syntax;
+  frontend::Module* module_ast = frontend::parse_with_report(source, memory, &syntax);
+  frontend::warn_parse_report(path.c_str(), syntax);
   if (!module_ast) return nullptr;
   translator::TranslateOptions options;
   options.sha1 = identity;

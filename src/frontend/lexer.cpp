@@ -5,7 +5,8 @@
 // token's bytes, keeping `lineno`/`col` in step, and emits it. At the start
 // of every logical line outside brackets `_handle_indent` skips blank and
 // comment-only lines and turns the change of indentation into INDENT and
-// DEDENT tokens. A byte no reader accepts is counted in `errors` and skipped.
+// DEDENT tokens. A byte no reader accepts is counted in `errors` and skipped;
+// `lexical_error` counts every error and keeps where the first one is.
 
 #include "frontend/lexer.hpp"
 
@@ -78,6 +79,11 @@ Token* emit_new(Lexer* lx, int32_t kind, int32_t line, int32_t col) {
   return t;
 }
 
+// One lexical error at (line, col): the byte or the string at fault.
+void lexical_error(Lexer* lx, int32_t line, int32_t col) {
+  _count_errors(&lx->errors, &lx->first_error, 1, {line, col});
+}
+
 bool is_prefix_letter(char c) {
   switch (c) {
     case 'r': case 'R': case 'b': case 'B': case 'u': case 'U': case 'f': case 'F':
@@ -127,6 +133,7 @@ void _lexer_init(Lexer* lexer, const char* text, support::MemManager* alloc) {
   lexer->tail = nullptr;
   lexer->at_line_start = 1;
   lexer->errors = 0;
+  lexer->first_error = {0, 0};
   lexer->chunk = nullptr;
   lexer->chunk_left = 0;
   lexer->chunk_next = kFirstChunkBytes;
@@ -205,7 +212,7 @@ static bool _handle_indent(Lexer* lx) {
     if (width > stack[lx->indent_top]) {
       if (lx->indent_top + 1 > kMaxIndentLevels) {
         // The level is refused; the line's tokens stay at the innermost level.
-        lx->errors += 1;
+        lexical_error(lx, lx->lineno, lx->col);
       } else {
         stack[++lx->indent_top] = width;
         emit_new(lx, INDENT, lx->lineno, 0);
@@ -413,7 +420,7 @@ static void _read_string(Lexer* lx) {
     advance(lx, 1);
   }
   if (at_end(lx) || !is_quote(s[lx->pos])) {
-    lx->errors += 1;
+    lexical_error(lx, start_line, start_col);
     return;
   }
   char q = s[lx->pos];
@@ -451,7 +458,7 @@ static void _read_string(Lexer* lx) {
         break;
       }
       if (c == '\n') {  // unterminated: the partial string is dropped
-        lx->errors += 1;
+        lexical_error(lx, start_line, start_col);
         return;
       }
       if (c == '\\' && !raw && lx->pos + 1 < lx->len) {
@@ -495,7 +502,7 @@ static void _read_operator(Lexer* lx) {
   int32_t length = 0;
   int32_t id = match_operator(lx->src + lx->pos, lx->len - lx->pos, &length);
   if (id < 0) {
-    lx->errors += 1;
+    lexical_error(lx, lx->lineno, lx->col);
     advance(lx, 1);
     return;
   }

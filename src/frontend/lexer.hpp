@@ -5,10 +5,12 @@
 // Use it in this order: new_lexer(alloc), _lexer_init(lexer, text, alloc),
 // tokenize(lexer); hand the first token to the parser. The lexer never
 // prints and never stops early: a byte it cannot use is counted in `errors`
-// and skipped, so any text yields a complete token list.
+// (with the position of the first one) and skipped, so any text yields a
+// complete token list.
 
 #include <cstdint>
 
+#include "frontend/diagnostics.hpp"
 #include "frontend/token.hpp"
 #include "support/mem.hpp"
 
@@ -30,7 +32,8 @@ struct Lexer {
   Token* head;             // first emitted token
   Token* tail;             // last emitted token
   int32_t at_line_start;   // the next byte begins a logical line
-  int32_t errors;          // lexical errors counted (never reported)
+  int32_t errors;          // lexical errors counted
+  SourcePos first_error;   // where the first of them is; {0, 0} while none
   // Tokens and their texts are carved from blocks taken from `alloc`, so the
   // arena sees one request per few hundred tokens instead of two per token.
   char* chunk;             // free part of the current block

@@ -6,13 +6,15 @@
 // It is tolerant: it never stops on a syntax error. Each unexpected token is
 // counted in `errors`, skipped or stepped over, and the tree holds whatever
 // could be parsed; only null input (or a parser record that cannot be
-// allocated) gives a null result. Nesting is bounded: past kMaxNestingDepth
-// levels the parser counts one error and stops descending, so no input can
-// exhaust the native stack.
+// allocated) gives a null result. `parse_with_report` also hands back what
+// was counted and where the first errors are, for the caller to warn about.
+// Nesting is bounded: past kMaxNestingDepth levels the parser counts one
+// error and stops descending, so no input can exhaust the native stack.
 
 #include <cstdint>
 
 #include "frontend/ast.hpp"
+#include "frontend/diagnostics.hpp"
 #include "frontend/token.hpp"
 #include "support/mem.hpp"
 
@@ -28,11 +30,18 @@ struct Parser {
   Token* first;             // the first token of the list
   Token* cur;               // the current token; never moves past ENDMARKER
   support::MemManager* alloc;  // allocator for all nodes
-  int32_t errors;           // syntax errors counted (nothing reports them)
+  int32_t errors;           // syntax errors counted
+  SourcePos first_error;    // the token of the first of them; {0, 0} while none
   ASTList* decorators;      // pending decorator expressions, null when none
   int32_t depth;            // current nesting depth, bounded by kMaxNestingDepth
   uintptr_t stack_floor;    // the parser descends no further below this stack address
+  // Errors inside f-string replacement fields, each at its f-string's token;
+  // they stay out of `errors`.
+  ErrorTally field_lexical;
+  ErrorTally field_syntax;
 };
+
+struct Lexer;
 
 // A zeroed parser record; null when it cannot be allocated.
 Parser* new_parser(support::MemManager* alloc);
@@ -51,6 +60,12 @@ Parser* _parser_for_text(const char* text, support::MemManager* alloc);
 Module* parse_tokens(support::MemManager* alloc, Token* tokens);
 // The same for a source text: builds the tables, lexes and parses.
 Module* parse(const char* text, support::MemManager* alloc);
+// `parse`, and what the lexer and the parser could not read in `*report`
+// (all zero for a clean text or a null result). A null `report` is allowed.
+Module* parse_with_report(const char* text, support::MemManager* alloc, ParseReport* report);
+// The report of a finished parse: the lexer's and the parser's counts, f-string
+// fields included. The lexer may be null (a parse of a token list).
+ParseReport _parse_report(const Lexer* lexer, const Parser* parser);
 // One expression (a test) of a text, wrapped as Expression(body).
 Expression* parse_expression(const char* text, support::MemManager* alloc);
 

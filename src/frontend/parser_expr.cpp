@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "frontend/lexer.hpp"
 #include "frontend/parser_internal.hpp"
 
 namespace frontend {
@@ -271,7 +272,7 @@ ASTList* _parse_comp_for(Parser* p) {
     _advance(p);
     AST* target = _parse_target_list(p);
     if (!_accept_kw(p, KW_IN)) {
-      ++p->errors;
+      _syntax_error(p);
       return generators;
     }
     AST* iter = _parse_or_test(p);
@@ -402,26 +403,42 @@ AST* _parse_atom(Parser* p) {
       break;
     default: break;
   }
-  ++p->errors;
+  _syntax_error(p);
   return nullptr;
 }
 
 // ---- F-strings ----
 
+// Whether a field's parser has read all of its text: only line ends and
+// dedents are left before ENDMARKER.
+bool _field_read_whole(Parser* sub) {
+  while (_cur_type(sub) == NEWLINE || _cur_type(sub) == NL || _cur_type(sub) == DEDENT) _advance(sub);
+  return _cur_type(sub) == ENDMARKER;
+}
+
 // The expression of one replacement field, parsed by a nested lexer and
-// parser over its text. Its errors stay its own; its positions are relative
-// to the field (line 1). The nesting depth carries over, so fields nested in
-// fields stay bounded too.
+// parser over its text; its positions are relative to the field (line 1).
+// The nesting depth carries over, so fields nested in fields stay bounded
+// too. What the field's lexer and parser could not read, and text left
+// after the expression, are syntax errors of the user's file: they go to the
+// outer parser's field tallies at the f-string's token (the current one),
+// not to its `errors`.
 AST* _parse_sub_expr(Parser* p, const std::string& text) {
-  Token* tokens = _tokens_of(text.c_str(), p->alloc);
-  if (!tokens) return nullptr;
+  Lexer* lexer = _lexed(text.c_str(), p->alloc);
+  if (!lexer || !lexer->head) return nullptr;
   Parser sub{};
-  _parser_init(&sub, tokens, p->alloc);
+  _parser_init(&sub, lexer->head, p->alloc);
   sub.depth = p->depth;
   // A field written as "{ x }" starts with a blank, which the nested lexer
   // reads as indentation; the expression is what follows it.
   if (_cur_type(&sub) == INDENT) _advance(&sub);
-  return _parse_test(&sub);
+  AST* value = _parse_test(&sub);
+  if (!_field_read_whole(&sub)) _syntax_error(&sub);
+  SourcePos at{_cur_lineno(p), _cur_col(p)};
+  ParseReport field = _parse_report(lexer, &sub);
+  _count_errors(&p->field_lexical.count, &p->field_lexical.first, field.lexical.count, at);
+  _count_errors(&p->field_syntax.count, &p->field_syntax.first, field.syntax.count, at);
+  return value;
 }
 
 // Where the replacement field opened at text[open] ends, and where its
@@ -474,7 +491,7 @@ AST* _parse_fstring(Parser* p, const char* text, int32_t line, int32_t col) {
       continue;
     }
     if (c == '}') {
-      ++p->errors;
+      _syntax_error(p);
       ++i;
       continue;
     }
@@ -486,14 +503,14 @@ AST* _parse_fstring(Parser* p, const char* text, int32_t line, int32_t col) {
     flush_literal();
     FieldBounds f = _scan_field(text, n, i);
     if (f.close == std::string::npos) {
-      ++p->errors;
+      _syntax_error(p);
       break;
     }
     size_t expr_end = f.conversion != std::string::npos ? f.conversion
                       : f.format != std::string::npos   ? f.format
                                                         : f.close;
     if (expr_end == i + 1) {
-      ++p->errors;
+      _syntax_error(p);
     } else {
       AST* value = _parse_sub_expr(p, std::string(text + i + 1, expr_end - i - 1));
       int32_t conversion = Conversion::None;
@@ -549,7 +566,7 @@ AST* _parse_test(Parser* p) {
   if (!_accept_kw(p, KW_IF)) return body;
   AST* test = _parse_or_test(p);
   if (!_accept_kw(p, KW_ELSE)) {
-    ++p->errors;
+    _syntax_error(p);
     return body;
   }
   AST* orelse = _parse_test(p);
@@ -580,7 +597,7 @@ AST* _parse_atom_expr(Parser* p) {
       if (!chain.deepen()) break;
       _advance(p);
       if (_cur_type(p) != NAME) {
-        ++p->errors;
+        _syntax_error(p);
         break;
       }
       node = _node_at<Attribute>(p, _cur_lineno(p), _cur_col(p), node, _cur_str(p), _attribute_ctx(_peek(p)));

@@ -5,9 +5,9 @@
 // expressions in parser_expr.cpp, match patterns in parser_pattern.cpp).
 //
 // Every parse function follows one error rule: a token it cannot use is
-// counted in `errors` and left where it is; the function answers null (or
-// what it has built so far) and the caller goes on as if the token had been
-// there.
+// counted (`_syntax_error`) and left where it is; the function answers null
+// (or what it has built so far) and the caller goes on as if the token had
+// been there.
 
 #include "frontend/ast.hpp"
 #include "frontend/parser.hpp"
@@ -53,18 +53,23 @@ inline void _skip_nls_and_newlines(Parser* p) {
   while (_cur_type(p) == NL || _cur_type(p) == NEWLINE) _advance(p);
 }
 
+// One syntax error at the current token, the one the parser cannot use.
+inline void _syntax_error(Parser* p) {
+  _count_errors(&p->errors, &p->first_error, 1, {_cur_lineno(p), _cur_col(p)});
+}
+
 // Takes the token when it has the kind; otherwise counts one error and stays.
 inline bool _expect_type(Parser* p, int32_t kind) {
   if (_cur_type(p) == kind) {
     _advance(p);
     return true;
   }
-  ++p->errors;
+  _syntax_error(p);
   return false;
 }
 inline bool _expect_op(Parser* p, int32_t id) {
   if (_accept_op(p, id)) return true;
-  ++p->errors;
+  _syntax_error(p);
   return false;
 }
 
@@ -74,7 +79,7 @@ inline bool _expect_op(Parser* p, int32_t id) {
 // when the native stack is nearly used up).
 inline bool _deepen(Parser* p) {
   if (p->depth >= kMaxNestingDepth || reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < p->stack_floor) {
-    ++p->errors;
+    _syntax_error(p);
     return false;
   }
   ++p->depth;
@@ -138,9 +143,9 @@ inline Constant* _constant_at(Parser* p, int32_t kind, int64_t int_val, double f
 
 // ---- Statements (parser_stmt.cpp) ----
 
-// The lexer's token list of a text (the tables already built); null when
-// memory runs out.
-Token* _tokens_of(const char* text, support::MemManager* alloc);
+// A lexer that has read the whole text (the tables already built): its
+// tokens start at `head`, its errors are in `errors`. Null when memory runs out.
+Lexer* _lexed(const char* text, support::MemManager* alloc);
 
 void _parse_module_body(Parser* p, AST* module);
 void _parse_suite_into_children(Parser* p, AST* node);

@@ -133,7 +133,7 @@ AST* _parse_dotted_pattern(Parser* p, int32_t line, int32_t col) {
   while (_match_op(p, OP_DOT) && links.deepen()) {
     _advance(p);
     if (_cur_type(p) != NAME) {
-      ++p->errors;
+      _syntax_error(p);
       break;
     }
     chain = _node_at<Attribute>(p, _cur_lineno(p), _cur_col(p), chain, _cur_str(p), ExprCtx::Load);
@@ -186,7 +186,7 @@ AST* _parse_closed_pattern(Parser* p) {
         case OP_MINUS:
           _advance(p);
           if (_cur_type(p) != NUMBER) {
-            ++p->errors;
+            _syntax_error(p);
             return nullptr;
           }
           return _node_at<MatchValue>(p, line, col, _number_constant(p, true));
@@ -198,7 +198,7 @@ AST* _parse_closed_pattern(Parser* p) {
       break;
     default: break;
   }
-  ++p->errors;
+  _syntax_error(p);
   return nullptr;
 }
 
@@ -216,7 +216,7 @@ AST* _parse_pattern(Parser* p) {
   }
   if (_accept_kw(p, KW_AS)) {
     if (_cur_type(p) != NAME) {
-      ++p->errors;
+      _syntax_error(p);
       return pattern;
     }
     pattern = _node_at_node<MatchAs>(p, pattern, pattern, _cur_str(p));

@@ -55,7 +55,7 @@ void _parse_one_statement(Parser* p, AST* node) {
   const Token* before = p->cur;
   _parse_statement_into(p, node);
   if (p->cur == before) {
-    ++p->errors;
+    _syntax_error(p);
     _advance(p);
   }
 }
@@ -75,7 +75,7 @@ std::string _parse_dotted_name(Parser* p) {
     while (_accept_op(p, OP_DOT)) {
     }
     if (_cur_type(p) != NAME) {
-      ++p->errors;
+      _syntax_error(p);
       break;
     }
     name += '.';
@@ -88,7 +88,7 @@ std::string _parse_dotted_name(Parser* p) {
 // The NAME after `as`, `def` or `class`, or null with one error.
 const char* _expect_name(Parser* p) {
   if (_cur_type(p) != NAME) {
-    ++p->errors;
+    _syntax_error(p);
     return nullptr;
   }
   const char* name = _cur_str(p);
@@ -121,7 +121,7 @@ AST* _parse_from_import(Parser* p) {
   bool has_module = _cur_type(p) == NAME && !_match_kw(p, KW_IMPORT);
   if (has_module) module = _parse_dotted_name(p);
   if (!_accept_kw(p, KW_IMPORT)) {
-    ++p->errors;
+    _syntax_error(p);
     return nullptr;
   }
   ASTList* names;
@@ -145,7 +145,7 @@ ASTList* _parse_name_list(Parser* p) {
   ASTList* names = new_list(p->alloc);
   do {
     if (_cur_type(p) != NAME) {
-      ++p->errors;
+      _syntax_error(p);
       break;
     }
     names->push_back(_node_at<Name>(p, _cur_lineno(p), _cur_col(p), _cur_str(p), ExprCtx::Store));
@@ -323,7 +323,7 @@ AST* _parse_for(Parser* p, int32_t is_async) {
   _advance(p);
   AST* target = _parse_target_list(p);
   if (!_accept_kw(p, KW_IN)) {
-    ++p->errors;
+    _syntax_error(p);
     return nullptr;
   }
   AST* iter = _parse_or_test(p);
@@ -470,7 +470,7 @@ AST* _parse_compound(Parser* p) {
         case KW_DEF: return _parse_funcdef(p, 1);
         case KW_FOR: return _parse_for(p, 1);
         case KW_WITH: return _parse_with(p, 1);
-        default: ++p->errors; return nullptr;
+        default: _syntax_error(p); return nullptr;
       }
     case KW_IF: return _parse_if(p);
     case KW_WHILE: return _parse_while(p);
@@ -510,7 +510,7 @@ void _parse_suite_into_children(Parser* p, AST* node) {
   _advance(p);
   _skip_nl(p);
   if (_cur_type(p) != INDENT) {
-    ++p->errors;
+    _syntax_error(p);
     return;
   }
   DepthGuard level(p);
@@ -537,7 +537,7 @@ namespace {
 
 Arg* _parse_arg_def(Parser* p, int32_t is_lambda) {
   if (_cur_type(p) != NAME) {
-    ++p->errors;
+    _syntax_error(p);
     return nullptr;
   }
   Pos at = _here(p);
@@ -611,6 +611,9 @@ void _parser_init(Parser* parser, Token* tokens, support::MemManager* alloc) {
   parser->cur = tokens;
   parser->alloc = alloc;
   parser->errors = 0;
+  parser->first_error = {0, 0};
+  parser->field_lexical = {};
+  parser->field_syntax = {};
   parser->decorators = nullptr;
   parser->depth = 0;
   parser->stack_floor = _stack_floor();
@@ -630,27 +633,58 @@ Parser* _parser_for_tokens(support::MemManager* alloc, Token* tokens) {
   return parser;
 }
 
-Token* _tokens_of(const char* text, support::MemManager* alloc) {
+Lexer* _lexed(const char* text, support::MemManager* alloc) {
   Lexer* lexer = new_lexer(alloc);
   if (!lexer) return nullptr;
   _lexer_init(lexer, text, alloc);
-  return tokenize(lexer);
+  tokenize(lexer);
+  return lexer;
 }
 
-Parser* _parser_for_text(const char* text, support::MemManager* alloc) {
-  if (!text || !alloc) return nullptr;
+namespace {
+
+// A text's lexer, and a parser at the start of its tokens (null when either
+// cannot be made).
+struct TextParser {
+  Lexer* lexer;
+  Parser* parser;
+};
+
+TextParser _text_parser(const char* text, support::MemManager* alloc) {
+  if (!text || !alloc) return {nullptr, nullptr};
   _init_tables(alloc);
-  return _parser_for_tokens(alloc, _tokens_of(text, alloc));
+  Lexer* lexer = _lexed(text, alloc);
+  return {lexer, _parser_for_tokens(alloc, lexer ? lexer->head : nullptr)};
 }
+
+}  // namespace
+
+Parser* _parser_for_text(const char* text, support::MemManager* alloc) { return _text_parser(text, alloc).parser; }
 
 Module* parse_tokens(support::MemManager* alloc, Token* tokens) {
   Parser* parser = _parser_for_tokens(alloc, tokens);
   return parser ? _parse_module(parser) : nullptr;
 }
 
-Module* parse(const char* text, support::MemManager* alloc) {
-  Parser* parser = _parser_for_text(text, alloc);
-  return parser ? _parse_module(parser) : nullptr;
+Module* parse_with_report(const char* text, support::MemManager* alloc, ParseReport* report) {
+  if (report) *report = {};
+  TextParser reader = _text_parser(text, alloc);
+  if (!reader.parser) return nullptr;
+  Module* module = _parse_module(reader.parser);
+  if (report) *report = _parse_report(reader.lexer, reader.parser);
+  return module;
+}
+
+Module* parse(const char* text, support::MemManager* alloc) { return parse_with_report(text, alloc, nullptr); }
+
+ParseReport _parse_report(const Lexer* lexer, const Parser* parser) {
+  ParseReport report{};
+  if (lexer) report.lexical = {lexer->errors, lexer->first_error};
+  if (parser) {
+    report.lexical = combined(report.lexical, parser->field_lexical);
+    report.syntax = combined({parser->errors, parser->first_error}, parser->field_syntax);
+  }
+  return report;
 }
 
 }  // namespace frontend

@@ -24,6 +24,7 @@
 #include "decl/imports.hpp"
 #include "decl/struct_table.hpp"
 #include "frontend/ast.hpp"
+#include "frontend/diagnostics.hpp"
 #include "ir/alloc.hpp"
 #include "ir/builder.hpp"
 #include "translator/binop.hpp"
@@ -86,14 +87,10 @@ ir::BasicBlock* new_labeled_block(Translator* tr, const char* stem, int32_t numb
 }
 
 void warn_skipped(AST* node, const char* fmt, ...) {
-  std::string message;
   va_list args;
   va_start(args, fmt);
-  support::vappendf(message, fmt, args);
+  frontend::vwarn_at(get_current_file(), node ? node->lineno : 0, node ? node->col_offset + 1 : 0, fmt, args);
   va_end(args);
-  const char* file = get_current_file();
-  std::fprintf(stderr, "%s:%d:%d: warning: %s\n", file ? file : "<unknown>", node ? node->lineno : 0,
-               node ? node->col_offset + 1 : 0, message.c_str());
 }
 
 void fatal_unsupported(AST* node, const char* what) {

@@ -10,6 +10,7 @@
 #include "decl/generics.hpp"
 #include "decl/struct_table.hpp"
 #include "decl/vtables.hpp"
+#include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
 #include "support/file.hpp"
 #include "translator/types.hpp"
@@ -39,7 +40,10 @@ Translator* translate_module_two_pass(const char* path, frontend::AST* module_as
 
 Translator* translate_source_two_pass(const char* path, const char* source, const TranslateOptions& options) {
   support::InitLib();
-  return translate_module_two_pass(path, frontend::parse(source ? source : "", support::_mbuddy), options);
+  frontend::ParseReport syntax;
+  frontend::Module* module_ast = frontend::parse_with_report(source ? source : "", support::_mbuddy, &syntax);
+  frontend::warn_parse_report(path, syntax);
+  return translate_module_two_pass(path, module_ast, options);
 }
 
 Translator* translate_file_two_pass(const char* path, const TranslateOptions& options) {

@@ -7,7 +7,9 @@
 // With --sha1 the module is translated under that identity instead of in
 // single-file mode. Exits 0 after printing, 1 when the file cannot be read
 // or translated (a fatal source error prints its traceback report first),
-// 2 on a usage error.
+// 2 on a usage error. What the front end could not read, and constructs the
+// translator skipped, are announced as warnings on standard error; standard
+// output holds the IR alone.
 
 #include <cstdio>
 #include <cstring>

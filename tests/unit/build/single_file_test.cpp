@@ -1,6 +1,6 @@
 // The single-file road end to end with the real translator, IR compiler and
 // linker: the phase choices, the executable name, --run, a source larger
-// than any fixed buffer, paths with spaces, and the failures.
+// than any fixed buffer, paths with spaces, syntax errors, and the failures.
 
 #include "build/single_file.hpp"
 
@@ -116,6 +116,32 @@ TEST_F(SingleFile, ASourceLargerThanAnyBufferIsCompiledWhole) {
   EXPECT_TRUE(printed("读取 " + std::to_string(src.size()) + " 字节\n")) << out.substr(0, 400);
   EXPECT_TRUE(printed("[run] 退出码: 5\n")) << out.substr(0, 400);
   EXPECT_TRUE(exists(cached(src, "stub.ll")));
+}
+
+// The front end leaves out what it cannot read; the road says so in one
+// warning on standard error and its standard output stays exactly that of a
+// clean source of the same length.
+TEST_F(SingleFile, SyntaxErrorsAreAnnouncedOnStandardErrorOnly) {
+  const std::string head = "import t\n\ndef main() -> t.CInt:\n    x: t.CInt = ";
+  const std::string tail = "\n    printf(\"%d\\n\", x)\n    return 0\n";
+  write("broken.py", head + "(1 +\n 2)" + tail);  // a parenthesised expression across lines
+  write("clean.py", head + "(1 +  2)" + tail);
+  auto road_with_stderr = [&](const std::string& src, std::string* err) {
+    testing::internal::CaptureStderr();
+    build::SingleFileOutcome outcome = road(path(src), false, false);
+    *err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(outcome.exit_status, 0) << src;
+    return out;
+  };
+  std::string clean_err, broken_err;
+  std::string clean_out = road_with_stderr("clean.py", &clean_err);
+  std::string broken_out = road_with_stderr("broken.py", &broken_err);
+  EXPECT_EQ(broken_out, clean_out);
+  EXPECT_EQ(clean_err, "");
+  const std::string warning =
+      path("broken.py") + ":4:21: warning: 5 syntax error(s); what could not be read is left out of the program\n";
+  EXPECT_EQ(broken_err.substr(0, broken_err.find('\n') + 1), warning) << broken_err;
+  EXPECT_EQ(broken_err.find("syntax error", warning.size()), std::string::npos) << broken_err;
 }
 
 TEST_F(SingleFile, AMissingSourceFailsWithItsPath) {
