@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calls/constructors.hpp"
 #include "calls/intrinsics.hpp"
@@ -25,6 +26,7 @@
 #include "decl/struct_table.hpp"
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/expr.hpp"
 #include "translator/symbols.hpp"
 #include "translator/types.hpp"
@@ -37,34 +39,9 @@ using ir::Value;
 
 namespace {
 
-bool streq(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-
 frontend::Name* name_of(AST* node) { return frontend::as<frontend::Name>(node); }
 
-size_t arg_count(const frontend::Call* call) { return call->args ? call->args->size() : 0; }
-
 AST* arg_at(const frontend::Call* call, size_t i) { return (*call->args)[i]; }
-
-// An argument chain for build_call. Values are copied before linking, since
-// a Value can be shared (a variable's storage) and linking rewrites `next`.
-struct ArgChain {
-  Value* head = nullptr;
-  Value* tail = nullptr;
-  int32_t count = 0;
-
-  void push(support::MemManager* memory, const Value* v) {
-    Value* copy = support::make<Value>(memory);
-    *copy = *v;
-    copy->next = nullptr;
-    if (tail) {
-      tail->next = copy;
-    } else {
-      head = copy;
-    }
-    tail = copy;
-    ++count;
-  }
-};
 
 // The positional arguments translated in order, each beside its expression
 // in `nodes`; those that yield nothing are left out.
@@ -213,11 +190,12 @@ Value* translate_list_op(Translator* tr, frontend::Call* call, frontend::Attribu
     return list;
   }
   Value* item = translate_value(tr, arg_at(call, 0));
-  ArgChain args;
-  args.push(m, list);
-  if (item) args.push(m, item);
+  std::vector<Value*> args;
+  args.push_back(list);
+  if (item) args.push_back(item);
   std::string symbol = support::format("%s.list.append", list_sha1);
-  return ir::build_call(b, symbol.c_str(), args.head, args.count, ir::Int32(m), 0);
+  return ir::build_call(b, symbol.c_str(), chain_call_arguments(m, args), static_cast<int32_t>(args.size()),
+                        ir::Int32(m), 0);
 }
 
 // ---- constructors ----
@@ -298,26 +276,27 @@ Value* translate_ordinary_call(Translator* tr, frontend::Call* call, const char*
   if (streq(name, "memcpy") && values.size() >= 3) {
     return _emit_llvm_memcpy_intrinsic(tr, values[0], values[1], values[2]);
   }
-  ArgChain args;
+  std::vector<Value*> args;
   ir::Function* f = callee.function;
   if (f) {
     size_t i = 0;
     for (ir::Param* p = f->params.head; p; p = p->next, ++i) {
       Value* v = i < values.size() ? convert_call_argument(tr, nodes[i], values[i], p->ty) : make_zero_value(m, p->ty);
-      if (v) args.push(m, v);
+      if (v) args.push_back(v);
     }
-    for (; i < values.size(); ++i) args.push(m, f->is_vararg ? promote_vararg(tr, values[i]) : values[i]);
+    for (; i < values.size(); ++i) args.push_back(f->is_vararg ? promote_vararg(tr, values[i]) : values[i]);
   } else {
     for (size_t i = 0; i < values.size(); ++i) {
       Value* v = values[i];
       IRType* ty = _get_external_func_param_ty(m, name, static_cast<int32_t>(i));
       if (ty && is_int_type(v->ty) && v->ty->first.width != ty->first.width) v = convert_arg(tr, v, ty);
-      args.push(m, v);
+      args.push_back(v);
     }
   }
   IRType* ret = f ? f->ret_ty : _infer_external_func_ret_ty(m, name);
   int32_t fixed = f ? static_cast<int32_t>(f->params.count) : -1;
-  return ir::build_call(tr->builder, callee.symbol.c_str(), args.head, args.count, ret, f ? f->is_vararg : 0, fixed);
+  return ir::build_call(tr->builder, callee.symbol.c_str(), chain_call_arguments(m, args),
+                        static_cast<int32_t>(args.size()), ret, f ? f->is_vararg : 0, fixed);
 }
 
 }  // namespace
@@ -396,18 +375,19 @@ Value* translate_printf_call(Translator* tr, AST* node) {
   support::MemManager* m = tr->memory;
   Value* text = create_global_string(tr, format->str_val ? format->str_val : "");
   if (!text) return nullptr;
-  ArgChain args;
-  args.push(m, text);
+  std::vector<Value*> args;
+  args.push_back(text);
   for (size_t i = 1; i < arg_count(call); ++i) {
     Value* v = translate_value(tr, arg_at(call, i));
     if (v) {
-      args.push(m, promote_vararg(tr, v));
+      args.push_back(promote_vararg(tr, v));
     } else {
       warn_skipped(arg_at(call, i), "an argument of 'printf' is not translated and was left out");
     }
   }
   // printf's one fixed parameter is the format text.
-  return ir::build_call(tr->builder, "printf", args.head, args.count, ir::Int32(m), 1, 1);
+  return ir::build_call(tr->builder, "printf", chain_call_arguments(m, args), static_cast<int32_t>(args.size()),
+                        ir::Int32(m), 1, 1);
 }
 
 Value* ExprCallHandle::HandleCall(AST* call) { return translate_call(translator, call); }

@@ -17,6 +17,7 @@
 #include "decl/struct_table.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/expr.hpp"
 #include "translator/symbols.hpp"
 #include "translator/types.hpp"
@@ -29,8 +30,6 @@ using ir::IRType;
 using ir::Value;
 
 namespace {
-
-bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
 size_t count_of(const frontend::ASTList* list) { return list ? list->size() : 0; }
 
@@ -56,7 +55,7 @@ void store_field(Translator* tr, const StructEntry* entry, const FieldEntry& fie
 const FieldEntry* data_field(const StructEntry* entry, size_t position) {
   size_t seen = 0;
   for (int32_t i = 0; i < entry->field_count; ++i) {
-    if (same(entry->fields[i].name, "__vtable__")) continue;
+    if (streq(entry->fields[i].name, "__vtable__")) continue;
     if (seen++ == position) return &entry->fields[i];
   }
   return nullptr;
@@ -215,7 +214,7 @@ Value* _translate_struct_ctor_kw(Translator* tr, IRType* struct_type, const char
     auto* keyword = as<frontend::Keyword>((*keywords)[i]);
     if (!keyword || !keyword->arg) continue;
     FieldEntry* field = lookup_field_by_class(entry->name, keyword->arg, entry->module_sha1);
-    if (!field || same(field->name, "__vtable__")) {
+    if (!field || streq(field->name, "__vtable__")) {
       warn_skipped(keyword, "'%s' has no field '%s'; the keyword is ignored", entry->name, keyword->arg);
       continue;
     }

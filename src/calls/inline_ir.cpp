@@ -18,6 +18,7 @@
 #include "decl/closures.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/expr.hpp"
 #include "translator/symbols.hpp"
 #include "translator/types.hpp"
@@ -31,10 +32,6 @@ using ir::Value;
 namespace {
 
 constexpr std::string_view kMarker = "%__OP";
-
-bool streq(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-
-size_t arg_count(const frontend::Call* call) { return call && call->args ? call->args->size() : 0; }
 
 struct Predicate {
   const char* word;

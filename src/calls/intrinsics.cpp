@@ -15,6 +15,7 @@
 #include "decl/struct_table.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/expr.hpp"
 #include "translator/symbols.hpp"
 #include "translator/types.hpp"
@@ -26,10 +27,6 @@ using ir::IRType;
 using ir::Value;
 
 namespace {
-
-bool streq(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-
-size_t arg_count(const frontend::Call* call) { return call->args ? call->args->size() : 0; }
 
 // The first `n` positional arguments translated; empty when there are fewer
 // or one of them yields nothing.

@@ -22,6 +22,7 @@
 #include "decl/struct_table.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/expr.hpp"
 #include "translator/symbols.hpp"
 #include "translator/types.hpp"
@@ -35,12 +36,10 @@ using ir::Value;
 
 namespace {
 
-bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-
 bool is_slot(const StructEntry* entry, const char* method) {
   if (!entry || !entry->has_vtable) return false;
   for (int32_t i = 0; i < entry->vtable_count; ++i) {
-    if (same(entry->vtable_methods[i], method)) return true;
+    if (streq(entry->vtable_methods[i], method)) return true;
   }
   return false;
 }
@@ -49,7 +48,7 @@ std::string method_key(const char* class_name, const char* method) {
   return support::format("%s.%s", class_name, method);
 }
 
-bool same_module(const char* a, const char* b) { return (!a && !b) || same(a, b); }
+bool same_module(const char* a, const char* b) { return (!a && !b) || streq(a, b); }
 
 // `cls.m` of the module; for a class of another module whose method was
 // translated earlier in the run, a declaration of it made from its record.
@@ -208,20 +207,13 @@ Value* call_on_attribute(Translator* tr, frontend::Call* call, const char* metho
 }  // namespace
 
 Value* chain_call_arguments(support::MemManager* memory, const std::vector<Value*>& values) {
-  Value* head = nullptr;
-  Value* tail = nullptr;
+  ir::GSList<Value> chain{};
   for (const Value* v : values) {
     Value* copy = support::make<Value>(memory);
     *copy = *v;
-    copy->next = nullptr;
-    if (tail) {
-      tail->next = copy;
-    } else {
-      head = copy;
-    }
-    tail = copy;
+    chain.append(copy);
   }
-  return head;
+  return chain.head;
 }
 
 Value* convert_call_argument(Translator* tr, Value* v, IRType* ty) { return convert_call_argument(tr, nullptr, v, ty); }
@@ -245,10 +237,10 @@ IRType* _infer_method_ret_ty(support::MemManager* memory, const char* method) {
                                                     "_fl_pop", "_buddy_of", "_split_to_order", "__enter__"};
   static constexpr const char* kVoidMethods[] = {"__before_init__", "__init__", "__exit__"};
   for (const char* name : kPointerMethods) {
-    if (same(method, name)) return ir::Ptr(memory, ir::Int8(memory));
+    if (streq(method, name)) return ir::Ptr(memory, ir::Int8(memory));
   }
   for (const char* name : kVoidMethods) {
-    if (same(method, name)) return ir::Void(memory);
+    if (streq(method, name)) return ir::Void(memory);
   }
   return ir::Int64(memory);
 }
@@ -305,7 +297,7 @@ Value* _call_method_on_ptr(Translator* tr, const char* class_name, const char* m
   IRType* ret = f ? f->ret_ty : nullptr;
   if (!ret) {
     IRType* st = get_struct_type_from_value(object);
-    ret = same(method, "__new__") && st ? ir::Ptr(m, st) : ir::Void(m);
+    ret = streq(method, "__new__") && st ? ir::Ptr(m, st) : ir::Void(m);
   }
   std::vector<Value*> args{object};
   args.insert(args.end(), given.begin(), given.end());
@@ -324,7 +316,7 @@ Value* _do_virtual_call(Translator* tr, const char* class_name, const char* meth
   int32_t slots = 0;
   if (entry) {
     for (int32_t i = 0; i < entry->vtable_count && index < 0; ++i) {
-      if (same(entry->vtable_methods[i], method)) index = i;
+      if (streq(entry->vtable_methods[i], method)) index = i;
     }
     slots = entry->vtable_count;
   }

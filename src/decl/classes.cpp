@@ -16,6 +16,7 @@
 #include "decl/struct_table.hpp"
 #include "decl/vtables.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/expr.hpp"
 #include "translator/types.hpp"
 
@@ -30,8 +31,6 @@ constexpr const char* kMarkerBases[] = {"Object", "CVTable", "Exception", "CEnum
 
 // Annotated names of a class body that declare requirements, not fields.
 constexpr const char* kNonFieldNames[] = {"__provides__", "__requires__", "__require_must__"};
-
-bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
 struct CollectedField {
   const char* name;
@@ -51,7 +50,7 @@ const char* own_field_name(AST* statement) {
   auto* target = ann ? as<frontend::Name>(ann->target) : nullptr;
   if (!target || !target->id) return nullptr;
   for (const char* skipped : kNonFieldNames) {
-    if (same(target->id, skipped)) return nullptr;
+    if (streq(target->id, skipped)) return nullptr;
   }
   return target->id;
 }
@@ -76,7 +75,7 @@ std::vector<CollectedField> collect_fields(Translator* tr, frontend::ClassDef* c
   if (entry) {
     for (int32_t i = 0; i < entry->field_count; ++i) {
       const FieldEntry& field = entry->fields[i];
-      if (same(field.name, "__vtable__")) continue;
+      if (streq(field.name, "__vtable__")) continue;
       fields.push_back({field.name, field.type, field.default_value, field.annot_class_name});
     }
   }
@@ -97,7 +96,7 @@ std::vector<CollectedField> collect_fields(Translator* tr, frontend::ClassDef* c
 void add_class_type(Translator* tr, ir::IRType* type) {
   const char* name = ir::get_struct_name(type);
   for (ir::NamedTypeNode* node = tr->module->named_types.head; node; node = node->next) {
-    if (same(ir::get_struct_name(node->ty), name)) {
+    if (streq(ir::get_struct_name(node->ty), name)) {
       if (node->ty != type && !node->ty->first.members) node->ty = type;
       return;
     }
@@ -194,7 +193,7 @@ ir::Function* declare_before_init(Translator* tr, ir::IRType* struct_type, const
 
 int32_t _is_marker_base(const char* name) {
   for (const char* marker : kMarkerBases) {
-    if (same(name, marker)) return 1;
+    if (streq(name, marker)) return 1;
   }
   return 0;
 }
@@ -223,11 +222,11 @@ const char* _get_parent_class(frontend::ClassDef* class_def, Translator* transla
 int32_t _has_decorator(frontend::ASTList* decorator_list, const char* word) {
   if (!decorator_list || !word) return 0;
   for (AST* decorator : *decorator_list) {
-    if (auto* name = as<frontend::Name>(decorator); name && same(name->id, word)) return 1;
+    if (auto* name = as<frontend::Name>(decorator); name && streq(name->id, word)) return 1;
     auto* attribute = as<frontend::Attribute>(decorator);
-    if (!attribute || !same(attribute->attr, word)) continue;
+    if (!attribute || !streq(attribute->attr, word)) continue;
     auto* object = as<frontend::Name>(attribute->value);
-    return object && same(object->id, "t") ? 1 : 0;
+    return object && streq(object->id, "t") ? 1 : 0;
   }
   return 0;
 }
@@ -270,8 +269,8 @@ void _translate_oop_methods(Translator* tr, frontend::ClassDef* class_def, ir::I
   bool has_new = false;
   for_each_method(class_def, [&](frontend::FunctionDef* def) {
     any = true;
-    has_init = has_init || same(def->name, "__init__");
-    has_new = has_new || same(def->name, "__new__");
+    has_init = has_init || streq(def->name, "__init__");
+    has_new = has_new || streq(def->name, "__new__");
   });
   if (!any) {
     // Without methods of its own a class is still an object class when it

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "decl/functions.hpp"
+#include "decl/methods.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
 #include "translator/expr.hpp"
@@ -79,82 +80,49 @@ Value* call_malloc(Translator* tr, int64_t bytes) {
   return ir::build_call(tr->builder, "malloc", ir::const_int64(m, bytes), 1, i8_ptr(m), 0);
 }
 
-// The translator state a closure body replaces: the enclosing function,
-// its name lists (kept whole, so the body's own lists cannot overwrite
-// them), loop targets, slot placement and the current scope.
+// The enclosing state a closure body replaces beyond what FunctionBodyScope
+// puts back: the name lists themselves (kept whole, so the body's own lists
+// cannot overwrite them) and the current scope (the body starts from the
+// module scope).
 struct EnclosingState {
-  ir::Function* cur_func;
-  ir::IRBuilder* builder;
   const char** global_names;
-  int32_t global_count;
   int32_t global_capacity;
   const char** nonlocal_names;
-  int32_t nonlocal_count;
   int32_t nonlocal_capacity;
-  int32_t env_slot_count;
-  ir::BasicBlock* break_target;
-  ir::BasicBlock* continue_target;
-  SlotPlacement slots;
   Scope* scope;
 
   explicit EnclosingState(Translator* tr)
-      : cur_func(tr->cur_func), builder(tr->builder), global_names(tr->global_names),
-        global_count(tr->global_count), global_capacity(tr->global_capacity), nonlocal_names(tr->nonlocal_names),
-        nonlocal_count(tr->nonlocal_count), nonlocal_capacity(tr->nonlocal_capacity),
-        env_slot_count(tr->env_slot_count), break_target(tr->break_target), continue_target(tr->continue_target),
-        slots(tr->symtab->slots), scope(tr->symtab->current) {}
+      : global_names(tr->global_names), global_capacity(tr->global_capacity), nonlocal_names(tr->nonlocal_names),
+        nonlocal_capacity(tr->nonlocal_capacity), scope(tr->symtab->current) {}
 
   void restore(Translator* tr) const {
-    tr->cur_func = cur_func;
-    tr->builder = builder;
     tr->global_names = global_names;
-    tr->global_count = global_count;
     tr->global_capacity = global_capacity;
     tr->nonlocal_names = nonlocal_names;
-    tr->nonlocal_count = nonlocal_count;
     tr->nonlocal_capacity = nonlocal_capacity;
-    tr->env_slot_count = env_slot_count;
-    tr->break_target = break_target;
-    tr->continue_target = continue_target;
-    tr->symtab->slots = slots;
     tr->symtab->current = scope;
   }
 };
-
-bool ends_with_return(frontend::ASTList* body) {
-  return body && !body->empty() && frontend::as<frontend::Return>(body->back()) != nullptr;
-}
 
 // Translates the nested body into `function` and returns the `nonlocal`
 // names it declared, in declaration order.
 std::vector<const char*> translate_closure_body(Translator* tr, ir::Function* function, frontend::FunctionDef* def) {
   support::MemManager* m = tr->memory;
-  ir::BasicBlock* entry = ir::create_block(m, function, "entry");
-  ir::IRBuilder* builder = ir::new_builder(m, function);
-  ir::position_at_end(builder, entry);
-
   tr->symtab->current = tr->symtab->module_scope;
-  enter_scope(tr->symtab, kFunctionScope);
-  begin_function_slots(tr->symtab, entry);
-  tr->cur_func = function;
-  tr->builder = builder;
-  tr->break_target = nullptr;
-  tr->continue_target = nullptr;
   tr->global_names = nullptr;
   tr->global_capacity = 0;
   tr->nonlocal_names = nullptr;
   tr->nonlocal_capacity = 0;
-  clear_scope_names(tr);
+  FunctionBodyScope body(tr, function);
+  if (!body.ready()) return {};
+  ir::IRBuilder* builder = body.builder();
 
   Value* env_slot = ir::build_alloca(builder, i8_ptr(m));
   define_var(tr->symtab, kEnvPtrName, env_slot);
   ir::build_store(builder, ir::SSAValue(m, i8_ptr(m), "%env"), env_slot);
 
-  if (def->children) {
-    for (AST* statement : *def->children) pre_scan_allocas(tr, statement);
-    for (AST* statement : *def->children) translate_stmt(tr, statement);
-  }
-  if (!ends_with_return(def->children)) ir::build_ret(builder, ir::const_int32(m, 0));
+  translate_body_statements(tr, def->children);
+  if (!ends_with_return(def->children)) emit_zero_return(tr, builder, function);
   return std::vector<const char*>(tr->nonlocal_names, tr->nonlocal_names + tr->nonlocal_count);
 }
 

@@ -7,6 +7,7 @@
 
 #include "decl/enums.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 
 namespace translator {
 
@@ -16,8 +17,6 @@ int32_t _enum_count = 0;
 namespace {
 
 constexpr int32_t kInitialMembers = 64;
-
-bool same_text(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
 EnumMember* new_member_array(int32_t capacity) {
   return static_cast<EnumMember*>(support::arena_calloc(capacity, sizeof(EnumMember)));
@@ -59,7 +58,7 @@ int32_t add_enum_member(support::MemManager* memory, EnumEntry* entry, const cha
 
 EnumEntry* find_enum(const char* name) {
   for (EnumEntry& entry : _enum_table) {
-    if (same_text(entry.name, name)) return &entry;
+    if (streq(entry.name, name)) return &entry;
   }
   return nullptr;
 }
@@ -75,7 +74,7 @@ EnumMember* lookup_enum_member(const char* enum_name, const char* member_name) {
   EnumEntry* entry = find_enum(enum_name);
   if (!entry) return nullptr;
   for (int32_t i = 0; i < entry->member_count; ++i) {
-    if (same_text(entry->members[i].name, member_name)) return &entry->members[i];
+    if (streq(entry->members[i].name, member_name)) return &entry->members[i];
   }
   return nullptr;
 }

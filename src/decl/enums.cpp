@@ -14,6 +14,7 @@
 #include "decl/classes.hpp"
 #include "decl/struct_table.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/types.hpp"
 
 namespace translator {
@@ -22,12 +23,10 @@ using frontend::AST;
 
 namespace {
 
-bool same_text(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-
 // The base is the name `marker` or an attribute `x.marker`.
 bool is_marker_base(AST* base, const char* marker) {
-  if (auto* name = frontend::as<frontend::Name>(base)) return same_text(name->id, marker);
-  if (auto* attribute = frontend::as<frontend::Attribute>(base)) return same_text(attribute->attr, marker);
+  if (auto* name = frontend::as<frontend::Name>(base)) return streq(name->id, marker);
+  if (auto* attribute = frontend::as<frontend::Attribute>(base)) return streq(attribute->attr, marker);
   return false;
 }
 
@@ -86,7 +85,7 @@ void add_union_type(Translator* tr, const StructEntry* entry) {
   ir::module_add_named_type(tr->module, tr->memory, entry->type);
   for (int32_t i = 0; i < entry->field_count; ++i) {
     const StructEntry* target = find_struct_by_type(pointed_struct(entry->fields[i].type));
-    if (target && !same_text(target->module_sha1, tr->sha1)) {
+    if (target && !streq(target->module_sha1, tr->sha1)) {
       ir::module_ensure_opaque_for_type(tr->module, tr->memory, entry->fields[i].type);
     }
   }

@@ -11,6 +11,7 @@
 
 #include "decl/functions.hpp"
 #include "decl/imports.hpp"
+#include "decl/methods.hpp"
 #include "support/text.hpp"
 #include "translator/stmt.hpp"
 #include "translator/symbols.hpp"
@@ -98,18 +99,6 @@ ir::Function* declare_function(Translator* translator, frontend::FunctionDef* de
   return function;
 }
 
-// The translator state a function body replaces and restores.
-struct SavedFunctionState {
-  ir::Function* cur_func;
-  ir::IRBuilder* builder;
-  int32_t global_count;
-  int32_t nonlocal_count;
-  int32_t env_slot_count;
-  ir::BasicBlock* break_target;
-  ir::BasicBlock* continue_target;
-  SlotPlacement slots;
-};
-
 // Stores every incoming parameter into its own stack slot, bound to the
 // source name, so the body reads parameters through their slots.
 void bind_parameters(Translator* translator, ir::IRBuilder* builder, ir::Function* function,
@@ -130,54 +119,12 @@ void bind_parameters(Translator* translator, ir::IRBuilder* builder, ir::Functio
   });
 }
 
-bool ends_with_return(frontend::ASTList* body) {
-  return body && !body->empty() && as<frontend::Return>(body->back()) != nullptr;
-}
-
-// The return at a reachable end of a body: `ret void`, or a zero of the
-// function's own return type.
-void emit_closing_return(Translator* translator, ir::IRBuilder* builder, ir::Function* function) {
-  ir::IRType* type = function->ret_ty;
-  ir::Value* zero = make_zero_value(translator->memory, type);
-  if (!zero) {
-    ir::build_ret_void(builder);
-    return;
-  }
-  ir::build_ret(builder, zero);
-}
-
 void translate_body(Translator* translator, ir::Function* function, frontend::FunctionDef* def) {
-  support::MemManager* memory = translator->memory;
-  ir::BasicBlock* entry = ir::create_block(memory, function, "entry");
-  ir::IRBuilder* builder = ir::new_builder(memory, function);
-  if (!entry || !builder) return;
-  ir::position_at_end(builder, entry);
-  enter_scope(translator->symtab, kFunctionScope);
-  SavedFunctionState saved{translator->cur_func,     translator->builder,        translator->global_count,
-                           translator->nonlocal_count, translator->env_slot_count, translator->break_target,
-                           translator->continue_target, begin_function_slots(translator->symtab, entry)};
-  bind_parameters(translator, builder, function, def);
-  translator->cur_func = function;
-  translator->builder = builder;
-  translator->break_target = nullptr;
-  translator->continue_target = nullptr;
-  clear_scope_names(translator);
-
-  if (def->children) {
-    for (AST* statement : *def->children) pre_scan_allocas(translator, statement);
-    for (AST* statement : *def->children) translate_stmt(translator, statement);
-  }
-  if (!ends_with_return(def->children)) emit_closing_return(translator, builder, function);
-
-  exit_scope(translator->symtab);
-  end_function_slots(translator->symtab, saved.slots);
-  translator->cur_func = saved.cur_func;
-  translator->builder = saved.builder;
-  translator->global_count = saved.global_count;
-  translator->nonlocal_count = saved.nonlocal_count;
-  translator->env_slot_count = saved.env_slot_count;
-  translator->break_target = saved.break_target;
-  translator->continue_target = saved.continue_target;
+  FunctionBodyScope body(translator, function);
+  if (!body.ready()) return;
+  bind_parameters(translator, body.builder(), function, def);
+  translate_body_statements(translator, def->children);
+  if (!ends_with_return(def->children)) emit_zero_return(translator, body.builder(), function);
 }
 
 // The LLVM attribute of each source word, in the order they are appended.

@@ -18,6 +18,7 @@
 #include "decl/classes.hpp"
 #include "decl/struct_table.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/types.hpp"
 
 namespace translator {
@@ -50,11 +51,9 @@ GenericRegistry& registry() {
   return instance;
 }
 
-bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+bool same_module(const char* a, const char* b) { return (!a && !b) || streq(a, b); }
 
-bool same_module(const char* a, const char* b) { return (!a && !b) || same(a, b); }
-
-bool traced(const char* name) { return same(name, "GSListNode"); }
+bool traced(const char* name) { return streq(name, "GSListNode"); }
 
 std::string joined(const std::vector<const char*>& args) {
   std::string text;
@@ -93,7 +92,7 @@ void trace_fields(const char* spec_name) {
 int32_t param_index(const frontend::StrList* type_params, const char* name) {
   if (!type_params || !name) return -1;
   for (size_t i = 0; i < type_params->size(); ++i) {
-    if (same((*type_params)[i], name)) return static_cast<int32_t>(i);
+    if (streq((*type_params)[i], name)) return static_cast<int32_t>(i);
   }
   return -1;
 }

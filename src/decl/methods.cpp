@@ -54,6 +54,25 @@ FunctionBodyScope::~FunctionBodyScope() {
   translator_->continue_target = saved_continue_;
 }
 
+void translate_body_statements(Translator* translator, frontend::ASTList* body) {
+  if (!body) return;
+  for (AST* statement : *body) pre_scan_allocas(translator, statement);
+  for (AST* statement : *body) translate_stmt(translator, statement);
+}
+
+bool ends_with_return(frontend::ASTList* body) {
+  return body && !body->empty() && as<frontend::Return>(body->back()) != nullptr;
+}
+
+void emit_zero_return(Translator* translator, ir::IRBuilder* builder, ir::Function* function) {
+  ir::Value* zero = make_zero_value(translator->memory, function->ret_ty);
+  if (!zero) {
+    ir::build_ret_void(builder);
+    return;
+  }
+  ir::build_ret(builder, zero);
+}
+
 ir::Function* find_function_by_symbol(ir::LLVMModule* module, const char* symbol) {
   for (ir::Function* f = module && symbol ? module->functions.head : nullptr; f; f = f->next) {
     if (f->name && std::strcmp(f->name, symbol) == 0) return f;
@@ -126,15 +145,9 @@ void bind_method_parameters(Translator* tr, ir::IRBuilder* builder, ir::Function
 }
 
 // The return at a reachable end of the body (its current block is not
-// terminated): `ret void`, or the zero of the method's own return type.
+// terminated).
 void emit_closing_return(Translator* tr, ir::IRBuilder* builder, ir::Function* function) {
-  if (ir::builder_cur_block_is_terminated(builder)) return;
-  ir::Value* zero = make_zero_value(tr->memory, function->ret_ty);
-  if (!zero) {
-    ir::build_ret_void(builder);
-    return;
-  }
-  ir::build_ret(builder, zero);
+  if (!ir::builder_cur_block_is_terminated(builder)) emit_zero_return(tr, builder, function);
 }
 
 }  // namespace
@@ -164,10 +177,7 @@ ir::Function* _translate_method(Translator* tr, frontend::FunctionDef* def, ir::
   FunctionBodyScope body(tr, function);
   if (!body.ready()) return function;
   bind_method_parameters(tr, body.builder(), function, def, class_name);
-  if (def->children) {
-    for (AST* statement : *def->children) pre_scan_allocas(tr, statement);
-    for (AST* statement : *def->children) translate_stmt(tr, statement);
-  }
+  translate_body_statements(tr, def->children);
   emit_closing_return(tr, tr->builder, function);
   return function;
 }

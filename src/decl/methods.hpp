@@ -20,10 +20,10 @@
 
 namespace translator {
 
-// The translator state while one function body of the object model (a
-// method, `__before_init__`) is emitted: a fresh "entry" block and builder,
-// a function scope and cleared global/nonlocal names; everything is put
-// back when the scope ends.
+// The translator state while one function body (a function, a method,
+// `__before_init__`, a closure) is emitted: a fresh "entry" block and
+// builder, a function scope and cleared global/nonlocal names; everything
+// is put back when the scope ends.
 class FunctionBodyScope {
 public:
   FunctionBodyScope(Translator* translator, ir::Function* function);
@@ -47,6 +47,16 @@ private:
   ir::BasicBlock* saved_continue_;
   SlotPlacement saved_slots_{};
 };
+
+// Pre-scans the stack slots of a function body, then translates its
+// statements in order (functions, methods and closures alike).
+void translate_body_statements(Translator* translator, frontend::ASTList* body);
+
+// True when the last statement of `body` is a `return`.
+bool ends_with_return(frontend::ASTList* body);
+
+// `ret void`, or a `ret` of the zero of the function's own return type.
+void emit_zero_return(Translator* translator, ir::IRBuilder* builder, ir::Function* function);
 
 // The function `symbol` of the module (exact name), or null.
 ir::Function* find_function_by_symbol(ir::LLVMModule* module, const char* symbol);

@@ -11,6 +11,7 @@
 
 #include "support/hash_table.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 
 namespace translator {
 
@@ -23,8 +24,6 @@ int32_t g_strict_visibility = 0;
 support::HashTable* g_visible_structs = nullptr;
 
 constexpr int32_t kInitialFields = 32;
-
-bool same_text(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
 // An entry's name occurs inside a type's name (entry `Point` in `S.Point`).
 bool name_occurs_in(const char* entry_name, const char* type_name) {
@@ -42,7 +41,7 @@ StructEntry* find_first(Match match) {
 FieldEntry* field_named(StructEntry* entry, const char* field) {
   if (!entry || !field) return nullptr;
   for (int32_t i = 0; i < entry->field_count; ++i) {
-    if (same_text(entry->fields[i].name, field)) return &entry->fields[i];
+    if (streq(entry->fields[i].name, field)) return &entry->fields[i];
   }
   return nullptr;
 }
@@ -57,6 +56,13 @@ int32_t mark(const char* name, Flag set) {
   if (!entry) return 0;
   set(*entry);
   return 1;
+}
+
+// One flag of the struct called `name`, or 0 when there is none.
+template <typename Flag>
+int32_t flag_by_name(const char* name, Flag StructEntry::*flag) {
+  StructEntry* entry = find_struct(name);
+  return entry ? static_cast<int32_t>(entry->*flag) : 0;
 }
 
 }  // namespace
@@ -120,13 +126,13 @@ int32_t set_struct_sha1(support::MemManager* memory, const char* name, const cha
 
 StructEntry* find_struct(const char* name) {
   if (!name) return nullptr;
-  return find_first([&](const StructEntry& e) { return same_text(e.name, name); });
+  return find_first([&](const StructEntry& e) { return streq(e.name, name); });
 }
 
 StructEntry* find_struct_by_module(const char* name, const char* sha1) {
   if (!sha1) return find_struct(name);
   if (!name) return nullptr;
-  return find_first([&](const StructEntry& e) { return same_text(e.name, name) && same_text(e.module_sha1, sha1); });
+  return find_first([&](const StructEntry& e) { return streq(e.name, name) && streq(e.module_sha1, sha1); });
 }
 
 StructEntry* find_struct_by_type(const ir::IRType* type) {
@@ -154,36 +160,18 @@ int32_t get_field_count(const char* name) {
   return entry ? entry->field_count : -1;
 }
 
-int32_t is_union_by_name(const char* name) {
-  StructEntry* e = find_struct(name);
-  return e ? static_cast<int32_t>(e->is_union) : 0;
-}
-int32_t is_oop_by_name(const char* name) {
-  StructEntry* e = find_struct(name);
-  return e ? static_cast<int32_t>(e->is_oop) : 0;
-}
-int32_t has_init_by_name(const char* name) {
-  StructEntry* e = find_struct(name);
-  return e ? static_cast<int32_t>(e->has_init) : 0;
-}
-int32_t has_new_by_name(const char* name) {
-  StructEntry* e = find_struct(name);
-  return e ? static_cast<int32_t>(e->has_new) : 0;
-}
-int32_t has_vtable_by_name(const char* name) {
-  StructEntry* e = find_struct(name);
-  return e ? static_cast<int32_t>(e->has_vtable) : 0;
-}
-int32_t is_novtable_by_name(const char* name) {
-  StructEntry* e = find_struct(name);
-  return e ? e->novtable : 0;
-}
+int32_t is_union_by_name(const char* name) { return flag_by_name(name, &StructEntry::is_union); }
+int32_t is_oop_by_name(const char* name) { return flag_by_name(name, &StructEntry::is_oop); }
+int32_t has_init_by_name(const char* name) { return flag_by_name(name, &StructEntry::has_init); }
+int32_t has_new_by_name(const char* name) { return flag_by_name(name, &StructEntry::has_new); }
+int32_t has_vtable_by_name(const char* name) { return flag_by_name(name, &StructEntry::has_vtable); }
+int32_t is_novtable_by_name(const char* name) { return flag_by_name(name, &StructEntry::novtable); }
 
 int32_t get_vtable_method_index(const char* name, const char* method) {
   StructEntry* entry = find_struct(name);
   if (!entry || !method || !entry->vtable_methods) return -1;
   for (int32_t i = 0; i < entry->vtable_count; ++i) {
-    if (same_text(entry->vtable_methods[i], method)) return i;
+    if (streq(entry->vtable_methods[i], method)) return i;
   }
   return -1;
 }
@@ -225,7 +213,7 @@ FieldEntry* lookup_field(const ir::IRType* type, const char* field) {
   const char* type_name = _extract_struct_name(type);
   if (!type_name) return nullptr;
   for (StructEntry& entry : _struct_table) {
-    if (!same_text(entry.name, type_name) && !name_occurs_in(entry.name, type_name)) continue;
+    if (!streq(entry.name, type_name) && !name_occurs_in(entry.name, type_name)) continue;
     if (FieldEntry* found = field_named(&entry, field)) return found;
   }
   return nullptr;
@@ -245,7 +233,7 @@ const char* get_class_name_by_type(support::MemManager* memory, const ir::IRType
   if (!type_name) return nullptr;
   StructEntry* entry = find_first([&](const StructEntry& e) {
     if (e.module_sha1 && e.name && support::format("%s.%s", e.module_sha1, e.name) == type_name) return true;
-    return same_text(e.name, type_name) || name_occurs_in(e.name, type_name);
+    return streq(e.name, type_name) || name_occurs_in(e.name, type_name);
   });
   return entry ? entry->name : nullptr;
 }
@@ -256,7 +244,7 @@ int32_t is_union_by_type(const ir::IRType* type) {
   if (!entry) {
     const char* type_name = _extract_struct_name(type);
     if (!type_name) return 0;
-    entry = find_first([&](const StructEntry& e) { return same_text(e.name, type_name) || name_occurs_in(e.name, type_name); });
+    entry = find_first([&](const StructEntry& e) { return streq(e.name, type_name) || name_occurs_in(e.name, type_name); });
   }
   return entry ? static_cast<int32_t>(entry->is_union) : 0;
 }

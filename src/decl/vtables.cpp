@@ -18,6 +18,7 @@
 #include "decl/methods.hpp"
 #include "decl/struct_table.hpp"
 #include "support/text.hpp"
+#include "translator/ast_access.hpp"
 #include "translator/expr.hpp"
 
 namespace translator {
@@ -46,16 +47,14 @@ std::map<const ir::IRType*, std::vector<SlotOwner>>& slot_owners() {
   return owners;
 }
 
-bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-
 bool is_constructor_hook(const char* name) {
-  return same(name, "__init__") || same(name, "__before_init__") || same(name, "__new__");
+  return streq(name, "__init__") || streq(name, "__before_init__") || streq(name, "__new__");
 }
 
 frontend::FunctionDef* method_named(frontend::ClassDef* class_def, const char* name) {
   if (!class_def->children) return nullptr;
   for (AST* statement : *class_def->children) {
-    if (auto* def = as<frontend::FunctionDef>(statement); def && same(def->name, name)) return def;
+    if (auto* def = as<frontend::FunctionDef>(statement); def && streq(def->name, name)) return def;
   }
   return nullptr;
 }
@@ -92,12 +91,12 @@ void add_new_slots(Translator* tr, frontend::ClassDef* class_def, const char* cl
     if (!def || !def->name || is_constructor_hook(def->name)) continue;
     if (!_should_method_be_virtual(class_def, def, tr)) continue;
     bool taken = false;
-    for (const Slot& slot : slots) taken = taken || same(slot.method, def->name);
+    for (const Slot& slot : slots) taken = taken || streq(slot.method, def->name);
     if (!taken) slots.push_back({def->name, {class_name, tr->sha1}});
   }
 }
 
-bool same_module(const char* a, const char* b) { return (!a && !b) || same(a, b); }
+bool same_module(const char* a, const char* b) { return (!a && !b) || streq(a, b); }
 
 // The function record of a slot's implementation: this module's table for
 // its own classes, the process-wide table otherwise.
@@ -142,7 +141,7 @@ ir::IRType* table_type(support::MemManager* memory, size_t slots) {
 
 bool module_has_global(const ir::LLVMModule* module, const char* name) {
   for (const ir::GlobalVariable* g = module->globals.head; g; g = g->next) {
-    if (same(g->name, name)) return true;
+    if (streq(g->name, name)) return true;
   }
   return false;
 }

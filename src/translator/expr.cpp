@@ -373,19 +373,9 @@ Value* translate_boolop(Translator* tr, AST* node) {
   support::MemManager* m = tr->memory;
   bool is_and = bo->op == AstOp::And;
   ir::BasicBlock* merge = new_labeled_block(tr, "bool.merge", b->counter++);
-  ir::PhiIncoming* head = nullptr;
-  ir::PhiIncoming* tail = nullptr;
-  int32_t count = 0;
+  ir::GSList<ir::PhiIncoming> incoming{};
   auto record = [&](Value* v) {
-    ir::PhiIncoming* in = ir::new_phi_incoming(m, v, b->block);
-    if (!in) return;
-    if (tail) {
-      tail->next = in;
-    } else {
-      head = in;
-    }
-    tail = in;
-    ++count;
+    if (ir::PhiIncoming* in = ir::new_phi_incoming(m, v, b->block)) incoming.append(in);
   };
   for (size_t i = 0; i + 1 < values.size(); ++i) {
     Value* v = to_bool(tr, translate_value(tr, values[i]));
@@ -404,7 +394,7 @@ Value* translate_boolop(Translator* tr, AST* node) {
   ir::build_br(b, merge);
   record(last);
   ir::position_at_end(b, merge);
-  return ir::build_phi(b, ir::Int1(m), head, count);
+  return ir::build_phi(b, ir::Int1(m), incoming.head, static_cast<int32_t>(incoming.count));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,18 @@
+#pragma once
+// Small accessors over AST nodes and their names, shared by the translators
+// of statements, declarations and calls.
+
+#include <cstddef>
+#include <cstring>
+
+#include "frontend/ast.hpp"
+
+namespace translator {
+
+// True when both names are present and spell the same text.
+inline bool streq(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+
+// The number of positional arguments of a call (0 for no call or no list).
+inline size_t arg_count(const frontend::Call* call) { return call && call->args ? call->args->size() : 0; }
+
+}  // namespace translator
