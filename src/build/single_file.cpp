@@ -121,7 +121,6 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, driver::Logger
     log.error("翻译失败", "translator");
     return {1, true};
   }
-  std::string ir = dump(translator, kDumpFull);
 
   log.banner("编译管线");
   std::string identity = compute_sha1(std::string_view(source, length));
@@ -139,12 +138,16 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, driver::Logger
 
   log.banner("IR 组合");
   // The single file is the only project module: stubs of other files lying
-  // in the temp directory do not take part.
+  // in the temp directory do not take part. The whole module is printed
+  // only for the fallback.
   const IdentitySet no_other_project_modules;
-  if (std::optional<std::string> combined = BuildCombinedIR(settings.temp_dir, identity, &no_other_project_modules))
+  std::string ir;
+  if (std::optional<std::string> combined = BuildCombinedIR(settings.temp_dir, identity, &no_other_project_modules)) {
     ir = std::move(*combined);
-  else
+  } else {
     support::print("[stub] BuildCombinedIR 失败，使用原始 IR\n");
+    ir = dump(translator, kDumpFull);
+  }
 
   compile_and_link(ir, identity, settings, exe_name, log);
   log.success("编译管线完成");

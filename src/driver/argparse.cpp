@@ -172,9 +172,7 @@ private:
 ArgumentParser::ArgumentParser(const char* prog_, const char* description_, support::MemManager* allocator_)
     : prog(prog_), description(description_), allocator(allocator_ ? allocator_ : support::_mbuddy) {
   if (!allocator) return;
-  arguments = static_cast<Argument*>(allocator == support::_mbuddy
-                                         ? support::arena_calloc(kMaxArguments, sizeof(Argument))
-                                         : allocator->calloc(kMaxArguments, sizeof(Argument)));
+  arguments = static_cast<Argument*>(support::manager_calloc(allocator, kMaxArguments, sizeof(Argument)));
 }
 
 void ArgumentParser::add_argument(const char* name, const char* short_name, ArgType type, int32_t int_default,

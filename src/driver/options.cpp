@@ -5,8 +5,6 @@
 
 #include "driver/options.hpp"
 
-#include <iterator>
-
 #include "support/text.hpp"
 
 namespace driver {
@@ -25,7 +23,6 @@ const OptionSpec kOptions[] = {
      "  --rebuild-includes: ", nullptr},
     {"--clear-cache", OptionKind::kFlag, "清除 .kestavoc_cache 全局缓存", "  --clear-cache:   ", nullptr},
 };
-const int kOptionCount = static_cast<int>(std::size(kOptions));
 
 void define_options(ArgumentParser& parser) {
   for (const OptionSpec& option : kOptions) {

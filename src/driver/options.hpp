@@ -18,7 +18,6 @@ struct OptionSpec {
 };
 
 extern const OptionSpec kOptions[];
-extern const int kOptionCount;
 
 // Adds the ten options to the parser in table order.
 void define_options(ArgumentParser& parser);

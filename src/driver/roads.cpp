@@ -12,10 +12,15 @@ namespace driver {
 
 namespace {
 
-int road_not_available(RunState& state, const char* road) {
-  support::print("[road] %s 在此构建中不可用\n", road);
+// Every way out of a run gives the parsed arguments back exactly once.
+void release_args(RunState& state) {
   release(state.args);
   state.args = nullptr;
+}
+
+int road_not_available(RunState& state, const char* road) {
+  support::print("[road] %s 在此构建中不可用\n", road);
+  release_args(state);
   return 1;
 }
 
@@ -27,8 +32,7 @@ int take_single_file_road(RunState& state) {
   request.run = state.args->get_bool("run") != 0;
   build::SingleFileOutcome end = build::RunSingleFile(request, state.logger);
   if (!end.normal_end) {
-    release(state.args);
-    state.args = nullptr;
+    release_args(state);
     return end.exit_status;
   }
   return finish_run(state, end.exit_status);
@@ -56,8 +60,7 @@ int take_road(Road road, RunState& state) {
 }
 
 int finish_run(RunState& state, int exit_status) {
-  release(state.args);
-  state.args = nullptr;
+  release_args(state);
   if (state.logger) state.logger->success("Kestavo 完成");
   return exit_status;
 }

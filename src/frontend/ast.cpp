@@ -4,9 +4,6 @@
 
 #include "frontend/ast.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "frontend/token.hpp"
 
 namespace frontend {
@@ -14,12 +11,7 @@ namespace frontend {
 void* _ast_alloc(MemManager* alloc, uint64_t bytes) {
   if (alloc == support::_mbuddy) return support::arena_alloc(bytes);
   void* p = alloc ? alloc->alloc(bytes == 0 ? 1 : bytes) : nullptr;
-  if (!p) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "[FATAL][MEM] compiler arena exhausted (request of %llu bytes)\n",
-                 static_cast<unsigned long long>(bytes));
-    std::exit(1);
-  }
+  if (!p) support::arena_exhausted(bytes);
   return p;
 }
 

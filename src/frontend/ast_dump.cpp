@@ -40,26 +40,12 @@ public:
   }
   FieldWriter& list(const char* label, const ASTList* list) {
     open(label);
-    out_.append("[");
-    if (list) {
-      for (size_t i = 0; i < list->size(); ++i) {
-        if (i) out_.append(", ");
-        child_text((*list)[i], "");
-      }
-    }
-    out_.append("]");
+    bracketed(list, [this](const AST* child) { child_text(child, ""); });
     return *this;
   }
   FieldWriter& ops(const char* label, const OpList* ops) {
     open(label);
-    out_.append("[");
-    if (ops) {
-      for (size_t i = 0; i < ops->size(); ++i) {
-        if (i) out_.append(", ");
-        out_.append(_op_name((*ops)[i]));
-      }
-    }
-    out_.append("]");
+    bracketed(ops, [this](int32_t op) { out_.append(_op_name(op)); });
     return *this;
   }
   FieldWriter& quoted(const char* label, const char* s) {
@@ -101,6 +87,18 @@ private:
     first_ = false;
     out_.append(label);
     out_.append("=");
+  }
+  // "[a, b, ...]", each element written by `each`; a null list reads "[]".
+  template <class List, class Each>
+  void bracketed(const List* items, Each each) {
+    out_.append("[");
+    if (items) {
+      for (size_t i = 0; i < items->size(); ++i) {
+        if (i) out_.append(", ");
+        each((*items)[i]);
+      }
+    }
+    out_.append("]");
   }
   void child_text(const AST* child, const char* if_null) {
     if (child) child->dump(out_);

@@ -322,8 +322,6 @@ static int64_t skip_digits(const Lexer* lx, int64_t i, bool (*is_digit)(char)) {
 
 static bool is_octal(char c) { return c >= '0' && c <= '7'; }
 static bool is_binary(char c) { return c == '0' || c == '1'; }
-static bool is_decimal(char c) { return _is_digit(c); }
-static bool is_hexadecimal(char c) { return _is_hex(c); }
 
 static void _read_number(Lexer* lx) {
   const char* s = lx->src;
@@ -332,7 +330,7 @@ static void _read_number(Lexer* lx) {
     char x = s[start + 1];
     int base = 0;
     bool (*is_digit)(char) = nullptr;
-    if (x == 'x' || x == 'X') base = 16, is_digit = is_hexadecimal;
+    if (x == 'x' || x == 'X') base = 16, is_digit = _is_hex;
     if (x == 'o' || x == 'O') base = 8, is_digit = is_octal;
     if (x == 'b' || x == 'B') base = 2, is_digit = is_binary;
     if (base) {
@@ -341,16 +339,16 @@ static void _read_number(Lexer* lx) {
     }
   }
   bool is_float = false, is_imag = false;
-  int64_t i = skip_digits(lx, start, is_decimal);
+  int64_t i = skip_digits(lx, start, _is_digit);
   if (i < lx->len && s[i] == '.') {
     is_float = true;
-    i = skip_digits(lx, i + 1, is_decimal);
+    i = skip_digits(lx, i + 1, _is_digit);
   }
   if (i < lx->len && (s[i] == 'e' || s[i] == 'E')) {
     is_float = true;
     ++i;
     if (i < lx->len && (s[i] == '+' || s[i] == '-')) ++i;
-    i = skip_digits(lx, i, is_decimal);
+    i = skip_digits(lx, i, _is_digit);
   }
   if (i < lx->len && s[i] == 'j') {
     is_float = is_imag = true;

@@ -339,11 +339,8 @@ Value* build_call(IRBuilder* builder, const char* callee, Value* args, int32_t a
     put_type_list(line, args, fixed_count);
     line.append(") ");
   }
-  if (_ll_name_needs_quote(callee)) {
-    compose(line, "@\"", callee, "\"(");
-  } else {
-    compose(line, "@", callee, "(");
-  }
+  print_symbol(line, callee);
+  line.append("(");
   put_arguments(line, args);
   line.append(")");
   _emit(builder, line.str());

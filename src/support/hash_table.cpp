@@ -84,6 +84,7 @@ void HashTable::_grow() {
     const HashSlot& slot = old_slots[i];
     if (slot.hash != kSlotEmpty && slot.hash != kSlotDeleted) _insert(slot.key, slot.hash, slot.value);
   }
+  memory->free(old_slots);
 }
 
 void HashTable::__setitem__(const char* key, void* value) { _insert(key, _hash_key(key), value); }

@@ -228,7 +228,7 @@ void InitLib() {
   _mbuddy = &buddy;
 }
 
-[[noreturn]] static void arena_exhausted(uint64_t size) {
+void arena_exhausted(uint64_t size) {
   std::fflush(stdout);
   std::fprintf(stderr, "[FATAL][MEM] compiler arena exhausted (request of %llu bytes)\n",
                static_cast<unsigned long long>(size));

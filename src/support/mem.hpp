@@ -89,6 +89,8 @@ void InitLib();
 // Allocation from the global manager that cannot fail quietly: running out of
 // arena ends the run with one tagged message instead of partial output.
 void* arena_alloc(uint64_t size);
+// Ends the run with the tagged out-of-memory message for a request of `size` bytes.
+[[noreturn]] void arena_exhausted(uint64_t size);
 void* arena_calloc(uint64_t count, uint64_t size);
 
 // Zeroed memory from `mm`. From the global manager it cannot fail quietly

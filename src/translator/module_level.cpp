@@ -15,6 +15,7 @@
 #include "decl/functions.hpp"
 #include "decl/imports.hpp"
 #include "support/text.hpp"
+#include "translator/stmt.hpp"
 #include "translator/symbols.hpp"
 #include "translator/translator.hpp"
 #include "translator/types.hpp"
@@ -99,8 +100,7 @@ int32_t handle_module_level_var(Translator* translator, AST* statement) {
   if (auto* ann = as<frontend::AnnAssign>(statement)) {
     auto* target = as<frontend::Name>(ann->target);
     if (target && target->id && has_decorator_marker(ann->annotation, "CDefine")) {
-      const frontend::Constant* integer = constant_of_kind(ann->value, frontend::ConstKind::Int);
-      register_cdefine_constant(memory, target->id, integer ? integer->int_val : 0);
+      register_cdefine_constant(memory, target->id, extract_cdefine_int_value(ann->value));
       return 0;
     }
     if (translator->pass_mode == kPassDeclarations || !target || !target->id) return 0;

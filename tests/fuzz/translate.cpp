@@ -14,11 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "decl/functions.hpp"
-#include "decl/struct_table.hpp"
 #include "support/mem.hpp"
 #include "support/text.hpp"
 #include "translator/translate_file.hpp"
