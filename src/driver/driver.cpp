@@ -7,10 +7,10 @@
 
 #include <cstring>
 
-#include "build/clean_dir.hpp"
-#include "build/config.hpp"
+#include "pipeline/clean_dir.hpp"
+#include "pipeline/config.hpp"
 #include "driver/argparse.hpp"
-#include "driver/logger.hpp"
+#include "support/logger.hpp"
 #include "driver/options.hpp"
 #include "driver/roads.hpp"
 #include "support/process.hpp"
@@ -21,27 +21,27 @@ namespace driver {
 namespace {
 
 // Loads the project file: the path that loaded, or null.
-const char* load_project_file(const char* given, Logger* logger) {
+const char* load_project_file(const char* given, support::Logger* logger) {
   if (given) {
     if (logger) logger->banner("工程配置");
-    if (build::Load_project_config(given) == 0) return given;
+    if (pipeline::Load_project_config(given) == 0) return given;
     support::print("  警告: 无法加载 project.kpj: %s\n", given);
     return nullptr;
   }
   for (const char* candidate : {"project.kpj", "../project.kpj"})
-    if (build::Load_project_config(candidate) == 0) return candidate;
+    if (pipeline::Load_project_config(candidate) == 0) return candidate;
   return nullptr;
 }
 
 void clean_dir_reporting(const char* dir) {
   if (!dir) return;
-  support::print("[clean] %s: 删除 %d 个文件\n", dir, build::CleanDir(dir));
+  support::print("[clean] %s: 删除 %d 个文件\n", dir, pipeline::CleanDir(dir));
 }
 
 void clean_build_dirs() {
   support::print("\n[clean] 清理临时目录...\n");
-  clean_dir_reporting(build::TempDir);
-  clean_dir_reporting(build::OutputDir);
+  clean_dir_reporting(pipeline::TempDir);
+  clean_dir_reporting(pipeline::OutputDir);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ PhaseSelection select_phases(const char* phase_option) {
 }
 
 int run_compiler(int argc, char** argv) {
-  Logger* logger = get_logger();
+  support::Logger* logger = support::get_logger();
   if (logger) logger->info("Kestavo 启动");
   support::_init_argv(argc, argv);
 
@@ -77,8 +77,8 @@ int run_compiler(int argc, char** argv) {
 
   const char* given_project = args->get_str("project");
   if (const char* loaded = load_project_file(given_project, logger)) {
-    build::resolve_paths(project_directory_of(loaded).c_str());
-    build::print_config();
+    pipeline::resolve_paths(project_directory_of(loaded).c_str());
+    pipeline::print_config();
   }
   if (args->get_bool("clean")) clean_build_dirs();
 
@@ -87,7 +87,7 @@ int run_compiler(int argc, char** argv) {
                  phases.phase2 ? 1 : 0);
 
   RunState state{args, logger, phases.phase1, phases.phase2};
-  if (phases.phase1 && build::IncludesDir) {
+  if (phases.phase1 && pipeline::IncludesDir) {
     if (int status = run_include_pretranslation(state)) return status;
     if (!phases.phase2) {
       support::print("[phase] Phase1 完成，退出\n");

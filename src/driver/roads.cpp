@@ -4,8 +4,8 @@
 
 #include "driver/roads.hpp"
 
-#include "build/config.hpp"
-#include "build/single_file.hpp"
+#include "pipeline/config.hpp"
+#include "pipeline/single_file.hpp"
 #include "support/text.hpp"
 
 namespace driver {
@@ -25,12 +25,12 @@ int road_not_available(RunState& state, const char* road) {
 }
 
 int take_single_file_road(RunState& state) {
-  build::SingleFileRequest request;
+  pipeline::SingleFileRequest request;
   request.src_path = state.args->get_str("src");
   request.phase1 = state.phase1;
   request.phase2 = state.phase2;
   request.run = state.args->get_bool("run") != 0;
-  build::SingleFileOutcome end = build::RunSingleFile(request, state.logger);
+  pipeline::SingleFileOutcome end = pipeline::RunSingleFile(request, state.logger);
   if (!end.normal_end) {
     release_args(state);
     return end.exit_status;
@@ -42,7 +42,7 @@ int take_single_file_road(RunState& state) {
 
 Road choose_road(const ParsedArgs& args, bool project_given) {
   if (args.get_str("src")) return Road::kSingleFile;
-  if (project_given && build::SourceDir) return Road::kProject;
+  if (project_given && pipeline::SourceDir) return Road::kProject;
   return Road::kNothing;
 }
 

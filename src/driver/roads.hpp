@@ -4,7 +4,7 @@
 // include pre-translation that may run before them.
 
 #include "driver/argparse.hpp"
-#include "driver/logger.hpp"
+#include "support/logger.hpp"
 
 namespace driver {
 
@@ -17,7 +17,7 @@ enum class Road {
 // What the roads need from the start-up.
 struct RunState {
   ParsedArgs* args = nullptr;
-  Logger* logger = nullptr;  // may be null
+  support::Logger* logger = nullptr;  // may be null
   bool phase1 = false;       // pre-translate and split stubs
   bool phase2 = false;       // combine, compile and link
 };

@@ -18,8 +18,8 @@
 
 #include "support/mem.hpp"
 #include "support/text.hpp"
-#include "translator/translate_file.hpp"
-#include "translator/types.hpp"
+#include "translator/lower/translate_file.hpp"
+#include "translator/core/types.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "support/mem.hpp"
 #include "support/text.hpp"
-#include "translator/translate_file.hpp"
+#include "translator/lower/translate_file.hpp"
 
 namespace {
 

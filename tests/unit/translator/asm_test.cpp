@@ -3,14 +3,14 @@
 // and constraints, operands that cannot be recorded, and operand and
 // clobber lists and texts longer than any fixed buffer.
 
-#include "calls/inline_asm.hpp"
+#include "translator/lower/inline_asm.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "body_fixture.hpp"
-#include "decl/struct_table.hpp"
+#include "translator/decl/struct_table.hpp"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "support/process.hpp"
 #include "support/text.hpp"
 #include "test_support.hpp"
-#include "translator/stmt.hpp"
-#include "translator/symbols.hpp"
-#include "translator/translate_file.hpp"
-#include "translator/translator.hpp"
+#include "translator/lower/stmt.hpp"
+#include "translator/core/symbols.hpp"
+#include "translator/lower/translate_file.hpp"
+#include "translator/core/translator.hpp"
 
 namespace translator_test {
 

@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "calls/call.hpp"
-#include "decl/functions.hpp"
+#include "translator/lower/call.hpp"
+#include "translator/decl/functions.hpp"
 #include "ir/builder.hpp"
 #include "ir/module.hpp"
 #include "support/text.hpp"
 #include "test_support.hpp"
-#include "translator/translate_file.hpp"
-#include "translator/translator.hpp"
+#include "translator/lower/translate_file.hpp"
+#include "translator/core/translator.hpp"
 
 namespace {
 

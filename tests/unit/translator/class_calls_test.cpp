@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "calls/constructors.hpp"
-#include "calls/method_calls.hpp"
+#include "translator/lower/constructors.hpp"
+#include "translator/lower/method_calls.hpp"
 #include "class_support.hpp"
-#include "decl/struct_table.hpp"
-#include "translator/symbols.hpp"
+#include "translator/decl/struct_table.hpp"
+#include "translator/core/symbols.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "class_support.hpp"
-#include "decl/struct_table.hpp"
+#include "translator/decl/struct_table.hpp"
 
 namespace {
 

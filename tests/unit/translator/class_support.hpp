@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "decl/classes.hpp"
-#include "decl/imports.hpp"
+#include "translator/decl/classes.hpp"
+#include "translator/decl/imports.hpp"
 #include "test_support.hpp"
-#include "translator/translator.hpp"
+#include "translator/core/translator.hpp"
 
 namespace translator_test {
 

@@ -4,14 +4,14 @@
 // intact across a nested body, and the errors for `nonlocal` outside a
 // closure and for calling a variable that holds no closure.
 
-#include "decl/closures.hpp"
+#include "translator/decl/closures.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "body_fixture.hpp"
-#include "translator/symbols.hpp"
+#include "translator/core/symbols.hpp"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // tables that grow past 64 members and 32 fields, union layout and member
 // constants read as `E.MEMBER`.
 
-#include "decl/enums.hpp"
+#include "translator/decl/enums.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "body_fixture.hpp"
-#include "decl/struct_table.hpp"
+#include "translator/decl/struct_table.hpp"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "decl/struct_table.hpp"
+#include "translator/decl/struct_table.hpp"
 #include "frontend/ast.hpp"
 #include "ir/module.hpp"
 #include "ir/type.hpp"
 #include "support/text.hpp"
 #include "test_support.hpp"
-#include "translator/expr.hpp"
-#include "translator/translate_file.hpp"
-#include "translator/translator.hpp"
+#include "translator/lower/expr.hpp"
+#include "translator/lower/translate_file.hpp"
+#include "translator/core/translator.hpp"
 
 namespace {
 

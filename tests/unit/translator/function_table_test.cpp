@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "decl/functions.hpp"
+#include "translator/decl/functions.hpp"
 #include "test_support.hpp"
-#include "translator/translator.hpp"
+#include "translator/core/translator.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The imported-module and from-import lists, relative imports and the
 // package of a source path, through the import handler.
 
-#include "decl/imports.hpp"
-#include "decl/struct_table.hpp"
+#include "translator/decl/imports.hpp"
+#include "translator/decl/struct_table.hpp"
 #include "test_support.hpp"
-#include "translator/translator.hpp"
+#include "translator/core/translator.hpp"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // sizes `__sizeof__` gives and its two fatal messages, `llvm.memcpy`
 // declared once per module, and malformed uses that yield nothing.
 
-#include "calls/intrinsics.hpp"
+#include "translator/lower/intrinsics.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "body_fixture.hpp"
-#include "decl/struct_table.hpp"
-#include "translator/expr.hpp"
-#include "translator/symbols.hpp"
-#include "translator/types.hpp"
+#include "translator/decl/struct_table.hpp"
+#include "translator/lower/expr.hpp"
+#include "translator/core/symbols.hpp"
+#include "translator/core/types.hpp"
 
 namespace {
 

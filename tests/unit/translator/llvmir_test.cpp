@@ -3,7 +3,7 @@
 // conversions, outputs receiving the result (any number of them), the
 // messages for what is not accepted, and operands that cannot be recorded.
 
-#include "calls/inline_ir.hpp"
+#include "translator/lower/inline_ir.hpp"
 
 #include <gtest/gtest.h>
 

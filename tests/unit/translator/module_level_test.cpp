@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "decl/functions.hpp"
+#include "translator/decl/functions.hpp"
 #include "support/host.hpp"
 #include "test_support.hpp"
-#include "translator/translate_file.hpp"
-#include "translator/translator.hpp"
+#include "translator/lower/translate_file.hpp"
+#include "translator/core/translator.hpp"
 
 namespace {
 

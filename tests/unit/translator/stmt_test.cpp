@@ -11,8 +11,8 @@
 
 #include "support/text.hpp"
 #include "test_support.hpp"
-#include "translator/translate_file.hpp"
-#include "translator/translator.hpp"
+#include "translator/lower/translate_file.hpp"
+#include "translator/core/translator.hpp"
 
 namespace {
 

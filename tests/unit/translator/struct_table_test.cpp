@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "decl/struct_table.hpp"
+#include "translator/decl/struct_table.hpp"
 #include "test_support.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "ir/builder.hpp"
 #include "ir/module.hpp"
 #include "test_support.hpp"
-#include "translator/symbols.hpp"
-#include "translator/translator.hpp"
+#include "translator/core/symbols.hpp"
+#include "translator/core/translator.hpp"
 
 namespace {
 

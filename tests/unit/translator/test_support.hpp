@@ -7,17 +7,17 @@
 
 #include <string>
 
-#include "decl/enums.hpp"
-#include "decl/functions.hpp"
-#include "decl/generics.hpp"
-#include "decl/struct_table.hpp"
-#include "decl/vtables.hpp"
+#include "translator/decl/enums.hpp"
+#include "translator/decl/functions.hpp"
+#include "translator/decl/generics.hpp"
+#include "translator/decl/struct_table.hpp"
+#include "translator/decl/vtables.hpp"
 #include "frontend/ast.hpp"
 #include "frontend/parser.hpp"
 #include "ir/type.hpp"
 #include "support/mem.hpp"
-#include "translator/translate_file.hpp"
-#include "translator/types.hpp"
+#include "translator/lower/translate_file.hpp"
+#include "translator/core/types.hpp"
 
 namespace translator_test {
 

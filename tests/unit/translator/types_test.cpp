@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "decl/struct_table.hpp"
+#include "translator/decl/struct_table.hpp"
 #include "test_support.hpp"
-#include "translator/types.hpp"
+#include "translator/core/types.hpp"
 
 namespace {
 

@@ -1,0 +1,99 @@
+// Line classification and duplicate keys for textual LLVM IR.
+
+#include "ir/line.hpp"
+
+namespace ir {
+
+bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool ends_with(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool is_header_line(std::string_view line) {
+  return line.empty() || line[0] == ';' || starts_with(line, "target") || starts_with(line, "source_filename");
+}
+
+bool is_declare_line(std::string_view line) { return starts_with(line, "declare "); }
+bool is_define_line(std::string_view line) { return starts_with(line, "define "); }
+bool is_global_line(std::string_view line) { return starts_with(line, "@"); }
+bool is_type_line(std::string_view line) { return starts_with(line, "%"); }
+
+std::string_view function_key(std::string_view line) {
+  size_t keyword_end = line.find(' ');
+  if (keyword_end == std::string_view::npos) return {};
+  size_t at = line.find('@', keyword_end);
+  if (at == std::string_view::npos) return {};
+  size_t paren = line.find('(', at);
+  if (paren == std::string_view::npos) return {};
+  return line.substr(at, paren - at + 1);
+}
+
+std::string_view assignment_key(std::string_view line) {
+  size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return {};
+  return line.substr(0, eq + 1);
+}
+
+std::string_view type_name_part(std::string_view line) {
+  size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return {};
+  return line.substr(0, eq);
+}
+
+bool is_full_type_definition(std::string_view line) {
+  size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  std::string_view rest = line.substr(eq + 1);
+  return starts_with(rest, " type {") || starts_with(rest, " type <");
+}
+
+namespace {
+
+// When `line` is `name`, optional spaces, '=' and optional spaces followed by
+// more text, stores that text in `body`.
+bool type_body_after_name(std::string_view line, std::string_view name, std::string_view& body) {
+  if (name.empty() || !starts_with(line, name)) return false;
+  size_t i = name.size();
+  while (i < line.size() && line[i] == ' ') i++;
+  if (i >= line.size() || line[i] != '=') return false;
+  i++;
+  while (i < line.size() && line[i] == ' ') i++;
+  body = line.substr(i);
+  return true;
+}
+
+}  // namespace
+
+bool defines_opaque_type(std::string_view line, std::string_view name) {
+  std::string_view body;
+  return type_body_after_name(line, name, body) && starts_with(body, "type opaque");
+}
+
+bool defines_full_type(std::string_view line, std::string_view name) {
+  std::string_view body;
+  return type_body_after_name(line, name, body) && (starts_with(body, "type {") || starts_with(body, "type <"));
+}
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string_view::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  return lines;
+}
+
+size_t skip_header_lines(const std::vector<std::string_view>& lines) {
+  size_t i = 0;
+  while (i < lines.size() && is_header_line(lines[i])) i++;
+  return i;
+}
+
+}  // namespace ir

@@ -1,0 +1,37 @@
+// Cache files written through a temporary name and a rename.
+
+#include "pipeline/cache_file.hpp"
+
+#include <cstdio>
+
+#include "pipeline/cache_paths.hpp"
+#include "support/dir.hpp"
+#include "support/file.hpp"
+#include "support/process.hpp"
+#include "support/text.hpp"
+
+namespace pipeline {
+
+bool write_cache_file(const std::string& path, std::string_view text) {
+  size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) ensure_dir(std::string_view(path).substr(0, slash));
+  std::string temp = support::format("%s.tmp%lld", path.c_str(), (long long)support::get_pid());
+  bool written = false;
+  {
+    support::File file(temp.c_str(), support::kFileWrite);
+    if (!file.closed) written = file.write_all(text) == support::kFileOk && file.close() == 0;
+  }
+  if (written && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+  support::delete_file(temp.c_str());
+  support::delete_file(path.c_str());
+  support::print("[cache] 写入失败，已删除: %s\n", path.c_str());
+  return false;
+}
+
+std::optional<std::string> read_cache_file(const std::string& path) {
+  std::string content;
+  if (support::read_file(path.c_str(), content) != support::kFileOk) return std::nullopt;
+  return content;
+}
+
+}  // namespace pipeline

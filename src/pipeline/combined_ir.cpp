@@ -1,0 +1,188 @@
+// Joining a module's stub and text with the stubs of the modules it reaches.
+
+#include "pipeline/combined_ir.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "pipeline/cache_file.hpp"
+#include "pipeline/cache_paths.hpp"
+#include "pipeline/identity.hpp"
+#include "pipeline/import_list.hpp"
+#include "ir/line.hpp"
+#include "support/dir.hpp"
+#include "support/file.hpp"
+#include "support/text.hpp"
+
+namespace pipeline {
+
+namespace {
+
+constexpr std::string_view kExternalConstant = "= external unnamed_addr constant";
+
+std::optional<std::string> read_module_file(const std::string& temp_dir, const std::string& identity,
+                                            std::string_view suffix) {
+  std::optional<std::string> text = read_cache_file(build_sliced_path(temp_dir, identity, suffix));
+  if (text && text->empty()) return std::nullopt;
+  return text;
+}
+
+// The module's own constants declared "external unnamed_addr constant" are
+// its to define: the word "external" is blanked out.
+void define_own_external_constants(std::string& stub) {
+  for (size_t at = stub.find(kExternalConstant); at != std::string::npos; at = stub.find(kExternalConstant, at + 10))
+    stub.replace(at + 2, 8, 8, ' ');
+}
+
+// Another module's "external unnamed_addr constant" globals are not
+// declared again here.
+void comment_out_foreign_external_constants(std::string& stub) {
+  size_t line_start = 0;
+  while (line_start < stub.size()) {
+    size_t line_end = stub.find('\n', line_start);
+    if (line_end == std::string::npos) line_end = stub.size();
+    std::string_view line = std::string_view(stub).substr(line_start, line_end - line_start);
+    if (ir::is_global_line(line) && line.find(kExternalConstant) != std::string_view::npos) stub[line_start] = ';';
+    line_start = line_end + 1;
+  }
+}
+
+bool takes_part(const std::string& other, const ModuleMap& map, const std::vector<std::string>* imports,
+                const IdentitySet* project_identities) {
+  if (const std::string* module_name = find_module_name_by_sha1(map, other))
+    return imports && contains_word(*imports, *module_name);
+  return !project_identities || _is_in_sha1_set(other, *project_identities);
+}
+
+// Ends the run when an include the module imports has no stub: its symbols
+// would be missing from the combined IR.
+void require_imported_stubs(const std::string& temp_dir, const std::vector<std::string>& imports,
+                            const ModuleMap& map) {
+  for (const std::string& module_name : imports) {
+    const std::string* identity = _FindSha1ByModName(map, module_name);
+    if (!identity) continue;
+    std::string stub_path = build_sliced_path(temp_dir, *identity, "stub.ll");
+    if (!support::File(stub_path.c_str(), support::kFileRead).closed) continue;
+    support::print("[FATAL][BuildCombinedIR] 依赖模块 '%s' (sha1=%s) 的 stub 文件不存在: %s，立即终止编译\n",
+                   module_name.c_str(), identity->c_str(), stub_path.c_str());
+    std::fflush(stdout);
+    std::exit(1);
+  }
+}
+
+// Appends the lines of a stub or text after its header, each that `keep`
+// answers true for.
+template <class Keep>
+void append_body_lines(std::string_view text, CombinedText& out, Keep keep) {
+  std::vector<std::string_view> lines = ir::split_lines(text);
+  for (size_t i = ir::skip_header_lines(lines); i < lines.size(); i++)
+    if (keep(lines[i])) out.append_line(lines[i]);
+}
+
+// A declaration of a function already declared or defined: dropped.
+bool is_known_declaration(std::string_view line, const CombinedText& out) {
+  std::string_view key = ir::function_key(line);
+  return !key.empty() && out._IsFuncDeclaredOrDefined(key);
+}
+
+// The module's own text: its definitions and globals replace the
+// declarations of them already in the output.
+void append_own_text(const std::string& text, CombinedText& out) {
+  append_body_lines(text, out, [&out](std::string_view line) {
+    if (ir::is_declare_line(line)) return !is_known_declaration(line, out);
+    if (ir::is_define_line(line)) {
+      std::string_view key = ir::function_key(line);
+      if (!key.empty()) out._CommentOutDeclareInBuf(key);
+      return true;
+    }
+    if (ir::is_global_line(line)) {
+      out._CommentOutGlobalInBuf(ir::assignment_key(line));
+      return true;
+    }
+    if (ir::is_type_line(line)) return !out.has_assignment(ir::assignment_key(line));
+    return true;
+  });
+}
+
+}  // namespace
+
+std::vector<std::string> _collect_stub_sha1s(const std::string& dir, int depth) {
+  std::vector<std::string> identities;
+  if (depth > 0) {
+    for (const support::DirEntry& entry : support::list_dir(dir))
+      if (entry.kind == support::EntryKind::kDirectory) {
+        std::vector<std::string> below = _collect_stub_sha1s(dir + "/" + entry.name, depth - 1);
+        identities.insert(identities.end(), below.begin(), below.end());
+      }
+    return identities;
+  }
+  for (const support::DirEntry& entry : support::list_matching(dir, "*.stub.ll")) {
+    std::string_view name = entry.name;
+    if (entry.kind == support::EntryKind::kFile && name.size() == kIdentityLength + 8 &&
+        is_identity(name.substr(0, kIdentityLength)))
+      identities.emplace_back(name.substr(0, kIdentityLength));
+  }
+  return identities;
+}
+
+void _LoadAndAppendStub(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
+  std::optional<std::string> stub = read_module_file(temp_dir, identity, "stub.ll");
+  if (!stub) return;
+  comment_out_foreign_external_constants(*stub);
+  append_body_lines(*stub, out, [&out](std::string_view line) {
+    if (ir::is_declare_line(line)) return !is_known_declaration(line, out);
+    if (ir::is_global_line(line)) return !out.has_assignment(ir::assignment_key(line));
+    if (ir::is_type_line(line) && ir::is_full_type_definition(line)) {
+      std::string_view name = ir::type_name_part(line);
+      out._CommentOutOpaqueTypeInBuf(name);
+      return !out._HasFullTypeDefinition(name);
+    }
+    if (ir::is_type_line(line)) return !out.has_assignment(ir::assignment_key(line));
+    return true;
+  });
+}
+
+void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
+  std::optional<std::string> text = read_module_file(temp_dir, identity, "text.ll");
+  if (!text) return;
+  bool in_body = false;
+  for (std::string_view line : ir::split_lines(*text)) {
+    if (in_body) {
+      in_body = line != "}";
+      continue;
+    }
+    if (!ir::is_define_line(line)) continue;
+    in_body = true;
+    std::string_view key = ir::function_key(line);
+    if (key.empty() || out._IsFuncDeclaredOrDefined(key)) continue;
+    std::string_view signature = line.substr(std::string_view("define ").size());
+    if (ir::ends_with(signature, " {")) signature.remove_suffix(2);
+    out.append_line(std::string("declare ").append(signature));
+  }
+}
+
+std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
+                                           const IdentitySet* project_identities) {
+  std::optional<std::string> own_stub = read_module_file(temp_dir, identity, "stub.ll");
+  if (!own_stub) return std::nullopt;
+  define_own_external_constants(*own_stub);
+  CombinedText out;
+  for (std::string_view line : ir::split_lines(*own_stub)) out.append_line(line);
+
+  ModuleMap map = _BuildIncludesSha1Map(temp_dir);
+  std::optional<std::vector<std::string>> imports;
+  if (std::optional<std::string> deps = read_import_list(temp_dir, identity)) imports = split_words(*deps);
+
+  for (const std::string& other : _collect_stub_sha1s(temp_dir, slice_level())) {
+    if (other == identity || !takes_part(other, map, imports ? &*imports : nullptr, project_identities)) continue;
+    _LoadAndAppendStub(temp_dir, other, out);
+    _LoadAndAppendTextDeclares(temp_dir, other, out);
+  }
+  if (imports && !map.empty()) require_imported_stubs(temp_dir, *imports, map);
+
+  if (std::optional<std::string> own_text = read_module_file(temp_dir, identity, "text.ll"))
+    append_own_text(*own_text, out);
+  return out.take();
+}
+
+}  // namespace pipeline

@@ -1,0 +1,49 @@
+#pragma once
+// The combined IR of one module: what the IR compiler gets for it.
+//
+// Each translated module is cached as two halves (stub_split.hpp): its stub
+// (header, named types, every global as an external declaration, the
+// functions it declares) and its text (initialized globals and function
+// definitions). BuildCombinedIR joins, in this order,
+//
+//   1. the module's own stub;
+//   2. for every other module that takes part, in identity order: its stub,
+//      then a "declare" line for each function its text defines;
+//   3. the module's own text;
+//
+// dropping or commenting out (first character turned into ';') every line
+// that would declare a symbol or type a second time: a definition replaces
+// the declaration before it, and an opaque type gives way to a full
+// definition found later.
+//
+// Which other modules take part: an include module (one listed in the map
+// file) only when the module's import list ("deps.txt") names it; any other
+// stub when `project_identities` is null or lists it. A directly imported
+// include whose stub is missing ends the run: the link could only fail.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pipeline/combined_text.hpp"
+#include "pipeline/map_file.hpp"
+
+namespace pipeline {
+
+// The combined text; nothing when the module's own stub is missing or empty.
+std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
+                                           const IdentitySet* project_identities = nullptr);
+
+// Identities of every "ID.stub.ll" exactly `depth` directory levels below
+// `dir`, in sorted order.
+std::vector<std::string> _collect_stub_sha1s(const std::string& dir, int depth);
+
+// Appends another module's stub to `out`, without the declarations, globals
+// and types `out` already holds.
+void _LoadAndAppendStub(const std::string& temp_dir, const std::string& identity, CombinedText& out);
+
+// Appends a declaration for each function another module's text defines and
+// `out` does not yet declare or define.
+void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& identity, CombinedText& out);
+
+}  // namespace pipeline

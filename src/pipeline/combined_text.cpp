@@ -1,0 +1,90 @@
+// Indexed combined-IR text: appends lines and answers the duplicate tests of
+// the combiner by key.
+
+#include "pipeline/combined_text.hpp"
+
+#include "ir/line.hpp"
+
+namespace pipeline {
+
+void CombinedText::append_line(std::string_view line) {
+  size_t offset = text_.size();
+  text_.append(line);
+  text_.push_back('\n');
+  if (ir::is_declare_line(line)) {
+    std::string_view key = ir::function_key(line);
+    if (!key.empty()) declares_[std::string(key)].push_back(offset);
+  } else if (ir::is_define_line(line)) {
+    std::string_view key = ir::function_key(line);
+    if (!key.empty()) defines_.insert(std::string(key));
+  } else if (ir::is_global_line(line) || ir::is_type_line(line)) {
+    std::string_view key = ir::assignment_key(line);
+    if (!key.empty()) assignments_[std::string(key)].push_back(offset);
+    if (ir::is_type_line(line)) types_.push_back(offset);
+  }
+}
+
+std::string_view CombinedText::line_at(size_t offset) const {
+  size_t end = text_.find('\n', offset);
+  return std::string_view(text_).substr(offset, end - offset);
+}
+
+const CombinedText::Offsets* CombinedText::find(const std::unordered_map<std::string, Offsets>& index,
+                                                std::string_view key) const {
+  auto it = index.find(std::string(key));
+  return it == index.end() ? nullptr : &it->second;
+}
+
+bool CombinedText::_IsFuncDeclaredOrDefined(std::string_view key) const {
+  if (defines_.count(std::string(key))) return true;
+  if (const Offsets* lines = find(declares_, key))
+    for (size_t offset : *lines)
+      if (is_live(offset, 'd')) return true;
+  return false;
+}
+
+bool CombinedText::_CommentOutDeclareInBuf(std::string_view key) {
+  if (const Offsets* lines = find(declares_, key))
+    for (size_t offset : *lines)
+      if (is_live(offset, 'd')) {
+        comment_out(offset);
+        return true;
+      }
+  return false;
+}
+
+bool CombinedText::_CommentOutGlobalInBuf(std::string_view key) {
+  if (key.empty()) return false;
+  if (const Offsets* lines = find(assignments_, key))
+    for (size_t offset : *lines)
+      if (is_live(offset, key[0])) {
+        comment_out(offset);
+        return true;
+      }
+  return false;
+}
+
+bool CombinedText::has_assignment(std::string_view key) const {
+  if (key.empty()) return false;
+  if (const Offsets* lines = find(assignments_, key))
+    for (size_t offset : *lines)
+      if (is_live(offset, key[0])) return true;
+  return false;
+}
+
+bool CombinedText::_CommentOutOpaqueTypeInBuf(std::string_view name) {
+  for (size_t offset : types_)
+    if (is_live(offset, '%') && ir::defines_opaque_type(line_at(offset), name)) {
+      comment_out(offset);
+      return true;
+    }
+  return false;
+}
+
+bool CombinedText::_HasFullTypeDefinition(std::string_view name) const {
+  for (size_t offset : types_)
+    if (is_live(offset, '%') && ir::defines_full_type(line_at(offset), name)) return true;
+  return false;
+}
+
+}  // namespace pipeline

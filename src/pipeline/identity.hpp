@@ -1,0 +1,33 @@
+#pragma once
+// Module identities: the first 8 bytes of the SHA-1 of a module's source,
+// written as 16 lowercase hex digits. The identity names the module's cache
+// files and prefixes every symbol it defines, so two versions of a module
+// never collide on disk or at link time.
+//
+// Project sources and the single file are hashed as they are read; include
+// files are hashed with their carriage returns removed, so one include saved
+// with CRLF or LF line ends keeps one identity.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pipeline {
+
+inline constexpr size_t kIdentityLength = 16;
+
+// Identity of the bytes of `text`.
+std::string compute_sha1(std::string_view text);
+
+// Identity of `text` with every carriage-return byte removed.
+std::string compute_include_sha1(std::string_view text);
+
+// Identity of the whole content of the include file at `path`, CRs removed;
+// nothing when the file cannot be read or is empty.
+std::optional<std::string> compute_file_sha1(const std::string& path);
+
+// True for exactly 16 lowercase hex digits: the only text accepted as an
+// identity when one is read back from a file or a file name.
+bool is_identity(std::string_view text);
+
+}  // namespace pipeline

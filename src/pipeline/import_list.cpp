@@ -1,0 +1,36 @@
+// Reading cached import lists.
+
+#include "pipeline/import_list.hpp"
+
+#include <cctype>
+
+#include "pipeline/cache_file.hpp"
+#include "pipeline/cache_paths.hpp"
+
+namespace pipeline {
+
+std::vector<std::string> split_words(std::string_view text) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) i++;
+    size_t start = i;
+    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) i++;
+    if (i > start) words.emplace_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<std::string> read_import_list(const std::string& temp_dir, const std::string& identity) {
+  std::optional<std::string> text = read_cache_file(build_sliced_path(temp_dir, identity, "deps.txt"));
+  if (text && text->empty()) return std::nullopt;
+  return text;
+}
+
+bool contains_word(const std::vector<std::string>& words, std::string_view word) {
+  for (const std::string& w : words)
+    if (w == word) return true;
+  return false;
+}
+
+}  // namespace pipeline

@@ -1,0 +1,26 @@
+#pragma once
+// Finding the IR compiler. The generated IR needs LLVM 17 or newer, while a
+// host's plain `llc` may be older (Debian keeps versioned tools as llc-NN).
+// When the configuration names no compiler, the built-in "llc" is resolved
+// once per run: `llc` itself when `llc --version` reports LLVM 17 or newer,
+// else the newest `llc-NN` (NN >= 17) that can be started from the PATH.
+// A compiler named in the project file is used as it is.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pipeline {
+
+inline constexpr int kMinLlvmMajor = 17;
+
+// The major version in `llc --version` output ("LLVM version 19.1.7"), or 0.
+int parse_llvm_major(std::string_view version_output);
+
+// The IR compiler command to run: `configured` when it is set, else the
+// resolved built-in one. Nothing (after one "[LLC]" line naming the LLVM
+// version needed and the package that provides it) when no suitable llc
+// exists.
+std::optional<std::string> ir_compiler_command(const char* configured);
+
+}  // namespace pipeline

@@ -1,0 +1,97 @@
+// Writing and reading "_sha1_map.txt".
+
+#include "pipeline/map_file.hpp"
+
+#include "pipeline/cache_file.hpp"
+#include "pipeline/identity.hpp"
+#include "ir/line.hpp"
+
+namespace pipeline {
+
+namespace {
+
+constexpr std::string_view kIncludesPrefix = "includes/";
+
+// An include record "ID:includes/REL" split into its identity and path
+// ("includes/REL"); false for any other line.
+bool parse_include_record(std::string_view line, std::string_view& identity, std::string_view& path) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.size() < kIdentityLength || !is_identity(line.substr(0, kIdentityLength))) return false;
+  identity = line.substr(0, kIdentityLength);
+  path = line.substr(kIdentityLength);
+  if (ir::starts_with(path, ":")) path.remove_prefix(1);
+  return ir::starts_with(path, kIncludesPrefix);
+}
+
+}  // namespace
+
+std::string sha1_map_path(std::string_view temp_dir) { return std::string(temp_dir) + "/" + kSha1MapFile; }
+
+bool WriteIncludesSha1Map(const std::string& temp_dir, const ScanResult& scan, const IdentitySet* filter) {
+  bool filtered = filter && !filter->empty();
+  std::string text;
+  for (const FileEntry& entry : scan.entries) {
+    if (entry.identity.empty() || entry.relative_path.empty()) continue;
+    if (filtered && !_is_in_sha1_set(entry.identity, *filter)) continue;
+    text += entry.identity + ":includes/" + entry.relative_path + "\n";
+  }
+  return write_cache_file(sha1_map_path(temp_dir), text);
+}
+
+int _load_includes_sha1_set(const std::string& temp_dir, IdentitySet& set) {
+  std::optional<std::string> text = read_cache_file(sha1_map_path(temp_dir));
+  if (!text || text->empty()) return -1;
+  int count = 0;
+  for (std::string_view line : ir::split_lines(*text)) {
+    if (line.size() <= 25 || line[kIdentityLength] != ':') continue;
+    std::string_view identity, path;
+    if (!parse_include_record(line, identity, path)) continue;
+    set.emplace_back(identity);
+    count++;
+  }
+  return count;
+}
+
+ModuleMap _BuildIncludesSha1Map(const std::string& temp_dir) {
+  ModuleMap map;
+  std::optional<std::string> text = read_cache_file(sha1_map_path(temp_dir));
+  if (!text) return map;
+  for (std::string_view line : ir::split_lines(*text)) {
+    std::string_view identity, path;
+    if (parse_include_record(line, identity, path)) map.push_back({std::string(identity), _PathToModuleName(path)});
+  }
+  return map;
+}
+
+std::string _PathToModuleName(std::string_view path) {
+  if (path.size() >= 10 && ir::starts_with(path, kIncludesPrefix)) path.remove_prefix(kIncludesPrefix.size());
+  if (path.size() > 3 && ir::ends_with(path, ".py")) path.remove_suffix(3);
+  if (path.size() > 9 && ir::ends_with(path, "__init__") && (path[path.size() - 9] == '/' || path[path.size() - 9] == '\\'))
+    path.remove_suffix(9);
+  return dotted_module_path(path);
+}
+
+bool _is_in_sha1_set(std::string_view identity, const IdentitySet& set) {
+  for (const std::string& member : set)
+    if (member == identity) return true;
+  return false;
+}
+
+size_t _AddSha1ToSet(IdentitySet& set, std::string_view identity) {
+  if (!_is_in_sha1_set(identity, set)) set.emplace_back(identity);
+  return set.size();
+}
+
+const std::string* _FindSha1ByModName(const ModuleMap& map, std::string_view module_name) {
+  for (const ModuleMapEntry& entry : map)
+    if (entry.module_name == module_name) return &entry.identity;
+  return nullptr;
+}
+
+const std::string* find_module_name_by_sha1(const ModuleMap& map, std::string_view identity) {
+  for (const ModuleMapEntry& entry : map)
+    if (entry.identity == identity) return &entry.module_name;
+  return nullptr;
+}
+
+}  // namespace pipeline

@@ -1,0 +1,55 @@
+#pragma once
+// The map file "_sha1_map.txt" in the temp directory, and the identity sets
+// and module maps read from it.
+//
+// One record per line: "ID:includes/REL" for an include module taking part
+// in the build, "ID:App/NAME" for a project module. Readers accept only
+// records whose identity is 16 lowercase hex digits, so a damaged line can
+// never become a path component; a "\r" before the "\n" is tolerated.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pipeline/scan.hpp"
+
+namespace pipeline {
+
+inline constexpr const char* kSha1MapFile = "_sha1_map.txt";
+
+using IdentitySet = std::vector<std::string>;
+
+struct ModuleMapEntry {
+  std::string identity;
+  std::string module_name;
+};
+using ModuleMap = std::vector<ModuleMapEntry>;
+
+// "TEMP/_sha1_map.txt".
+std::string sha1_map_path(std::string_view temp_dir);
+
+// Writes one "ID:includes/REL" line per scanned entry, in scan order; with a
+// non-empty `filter`, only the entries whose identity is in it. False when
+// the file cannot be written.
+bool WriteIncludesSha1Map(const std::string& temp_dir, const ScanResult& scan, const IdentitySet* filter);
+
+// The identities of the include records, in file order; -1 when the map file
+// is missing, unreadable or empty, else the number read.
+int _load_includes_sha1_set(const std::string& temp_dir, IdentitySet& set);
+
+// Identity and module name of every include record, in file order.
+ModuleMap _BuildIncludesSha1Map(const std::string& temp_dir);
+
+// "includes/geo/shape.py" -> "geo.shape", "includes/geo/__init__.py" -> "geo";
+// empty when nothing is left.
+std::string _PathToModuleName(std::string_view path);
+
+bool _is_in_sha1_set(std::string_view identity, const IdentitySet& set);
+// Adds `identity` unless present; returns the new count.
+size_t _AddSha1ToSet(IdentitySet& set, std::string_view identity);
+// The identity mapped to `module_name`, or null.
+const std::string* _FindSha1ByModName(const ModuleMap& map, std::string_view module_name);
+// The module name mapped to `identity`, or null.
+const std::string* find_module_name_by_sha1(const ModuleMap& map, std::string_view identity);
+
+}  // namespace pipeline

@@ -1,0 +1,143 @@
+// Running the IR compiler and the linker.
+
+#include "pipeline/pipeline.hpp"
+
+#include "pipeline/cache_file.hpp"
+#include "pipeline/cache_paths.hpp"
+#include "support/dir.hpp"
+#include "support/process.hpp"
+#include "support/text.hpp"
+
+namespace pipeline {
+
+namespace {
+
+void append_words(std::vector<std::string>& argv, std::string_view text) {
+  for (std::string& word : support::split_command_line(text)) argv.push_back(std::move(word));
+}
+
+const char* captured_output(const support::CompletedProcess* result) {
+  return result && result->stdout_text && result->stdout_len > 0 ? result->stdout_text : nullptr;
+}
+
+// Runs a link and reports a failure; `announce_no_output` adds the line for a
+// linker that said nothing.
+bool run_linker(const std::vector<std::string>& argv, bool announce_no_output) {
+  support::CompletedProcess* result = support::run(argv, true);
+  if (!result) {
+    support::print("[link] subprocess.run 返回 None\n");
+    return false;
+  }
+  if (result->returncode == 0) return true;
+  support::print("[link] 链接失败，返回码: %d\n", result->returncode);
+  support::print("[link] 命令: %s\n", support::join_command_line(argv).c_str());
+  if (const char* output = captured_output(result))
+    support::print("[link] 链接器输出:\n%s\n", output);
+  else if (announce_no_output)
+    support::print("[link] 无输出捕获\n");
+  return false;
+}
+
+std::vector<std::string> linker_argv(const std::string& linker_cmd, const std::vector<std::string>& objects,
+                                     const std::vector<std::string>& prebuilt, const std::string& output_path,
+                                     const std::string& linker_flags) {
+  std::vector<std::string> argv;
+  append_words(argv, linker_cmd);
+  argv.insert(argv.end(), objects.begin(), objects.end());
+  argv.insert(argv.end(), prebuilt.begin(), prebuilt.end());
+  argv.push_back("-o");
+  argv.push_back(output_path);
+  append_words(argv, linker_flags);
+  return argv;
+}
+
+}  // namespace
+
+bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity) {
+  return write_cache_file(build_sliced_path(temp_dir, identity, "ll"), ir);
+}
+
+bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
+                       const std::string& compiler_cmd, const std::string& compiler_flags) {
+  std::vector<std::string> argv;
+  append_words(argv, compiler_cmd);
+  append_words(argv, compiler_flags);
+  argv.push_back("-o");
+  argv.push_back(build_sliced_path(output_dir, identity, "obj"));
+  argv.push_back(ll_path);
+
+  support::CompletedProcess* result = support::run(argv, true);
+  if (!result) {
+    support::print("[FATAL][LLC] subprocess.run 返回 None: %s\n", identity.c_str());
+    return false;
+  }
+  if (result->returncode == 0) return true;
+  support::print("[FATAL][LLC] 编译失败 (module=%s, cmd=%s)\n", identity.c_str(),
+                 support::join_command_line(argv).c_str());
+  if (const char* output = captured_output(result)) support::print("[LLC] 输出:\n%s\n", output);
+  return false;
+}
+
+std::vector<std::string> collect_obj_files(const std::string& dir) {
+  std::vector<std::string> paths;
+  for (const support::DirEntry& entry : support::list_matching(dir, "*.obj"))
+    if (entry.kind == support::EntryKind::kFile) paths.push_back(dir + "/" + entry.name);
+  return paths;
+}
+
+bool link_obj_to_exe(const std::string& output_dir, const std::string& identity, const std::string& linker_cmd,
+                     const std::string& linker_flags, const std::string& exe_name,
+                     const std::optional<std::string>& prebuilt_dir) {
+  std::string object = build_sliced_path(output_dir, identity, "obj");
+  std::vector<std::string> prebuilt;
+  if (prebuilt_dir) {
+    prebuilt = collect_obj_files(*prebuilt_dir);
+    if (prebuilt.empty())
+      support::print("[link] 警告: includes.binary 无 .obj 文件: %s\n", prebuilt_dir->c_str());
+    else
+      support::print("[link] 附加 %d 字节的 includes.binary .obj 文件\n",
+                     int(support::join_command_line(prebuilt).size()));
+  }
+  return run_linker(linker_argv(linker_cmd, {object}, prebuilt, output_dir + "/" + exe_name, linker_flags), true);
+}
+
+bool link_objs_to_exe(const std::vector<std::string>& objects, const std::string& linker_cmd,
+                      const std::string& linker_flags, const std::string& output_path,
+                      const std::optional<std::string>& prebuilt_dir) {
+  if (objects.empty() || linker_cmd.empty()) return false;
+  std::vector<std::string> prebuilt;
+  if (prebuilt_dir) prebuilt = collect_obj_files(*prebuilt_dir);
+  return run_linker(linker_argv(linker_cmd, objects, prebuilt, output_path, linker_flags), false);
+}
+
+bool compile_module_to_obj(std::string_view ir, const std::string& temp_dir, const std::string& output_dir,
+                           const std::string& identity, const std::string& compiler_cmd,
+                           const std::string& compiler_flags) {
+  if (!write_ir_to_file(ir, temp_dir, identity)) {
+    support::print("[compile] 写 .ll 失败: %s\n", identity.c_str());
+    return false;
+  }
+  std::string ll_path = build_sliced_path(temp_dir, identity, "ll");
+  if (!compile_ll_to_obj(ll_path, output_dir, identity, compiler_cmd, compiler_flags)) {
+    support::print("[compile] llc 编译失败: %s\n", identity.c_str());
+    return false;
+  }
+  return true;
+}
+
+BuildResult run_pipeline(std::string_view ir, const std::string& identity, const BuildSettings& settings,
+                         const std::string& exe_name) {
+  std::optional<std::string> prebuilt;
+  if (settings.includes_binary_dir) prebuilt = settings.includes_binary_dir;
+  ensure_dir(settings.temp_dir);
+  ensure_dir(settings.output_dir);
+  if (!write_ir_to_file(ir, settings.temp_dir, identity)) return {false, "写 .ll 文件失败"};
+  std::string ll_path = build_sliced_path(settings.temp_dir, identity, "ll");
+  if (!compile_ll_to_obj(ll_path, settings.output_dir, identity, settings.compiler_cmd, settings.compiler_flags))
+    return {false, "llc 编译失败"};
+  if (!link_obj_to_exe(settings.output_dir, identity, settings.linker_cmd, settings.linker_flags, exe_name, prebuilt))
+    return {false, "链接失败"};
+  return {true, nullptr};
+}
+
+}  // namespace pipeline

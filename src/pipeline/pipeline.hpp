@@ -1,0 +1,62 @@
+#pragma once
+// From IR text to an executable, with two outside programs: the IR compiler
+// turns the module's ".ll" cache file into an object in the output tree, and
+// the linker joins the objects (and any prebuilt include objects) into the
+// executable.
+//
+// Commands are argument vectors: the configured command and flags are split
+// into words by the command-line quote rules and every path is one argument,
+// so paths with spaces or shell characters reach the tools unchanged. They
+// are shown in messages as their words joined by single spaces.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pipeline/config.hpp"
+
+namespace pipeline {
+
+struct BuildResult {
+  bool success = false;
+  const char* message = nullptr;  // why it failed, or null
+};
+
+// Writes `ir` to the module's "ll" cache file in `temp_dir`: false when it
+// could not be written completely.
+bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity);
+
+// Runs the IR compiler on `ll_path`, producing the module's "obj" cache file
+// in `output_dir`; prints "[FATAL][LLC] ..." and the tool's output on failure.
+bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
+                       const std::string& compiler_cmd, const std::string& compiler_flags);
+
+// "DIR/NAME" of every "*.obj" file directly in `dir`, sorted by name.
+std::vector<std::string> collect_obj_files(const std::string& dir);
+
+// Links the module's object (plus the prebuilt objects) into
+// OUTPUT_DIR/EXE_NAME; prints "[link] ..." lines on failure.
+bool link_obj_to_exe(const std::string& output_dir, const std::string& identity, const std::string& linker_cmd,
+                     const std::string& linker_flags, const std::string& exe_name,
+                     const std::optional<std::string>& prebuilt_dir);
+
+// Links the given objects (plus the prebuilt objects) into `output_path`.
+bool link_objs_to_exe(const std::vector<std::string>& objects, const std::string& linker_cmd,
+                      const std::string& linker_flags, const std::string& output_path,
+                      const std::optional<std::string>& prebuilt_dir);
+
+// write_ir_to_file then compile_ll_to_obj, with a "[compile] ..." line when
+// either fails.
+bool compile_module_to_obj(std::string_view ir, const std::string& temp_dir, const std::string& output_dir,
+                           const std::string& identity, const std::string& compiler_cmd,
+                           const std::string& compiler_flags);
+
+// The whole road for one module: directories, ".ll", object, and the
+// executable OUTPUT_DIR/EXE_NAME. The settings' compiler command is run as it
+// is (resolve the built-in one with ir_compiler_command first); their
+// output_name is not used.
+BuildResult run_pipeline(std::string_view ir, const std::string& identity, const BuildSettings& settings,
+                         const std::string& exe_name);
+
+}  // namespace pipeline

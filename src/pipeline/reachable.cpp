@@ -1,0 +1,97 @@
+// The reachability walk over import lists.
+
+#include "pipeline/reachable.hpp"
+
+#include "pipeline/import_list.hpp"
+#include "ir/line.hpp"
+#include "pipeline/translate_module.hpp"
+#include "translator/decl/imports.hpp"
+#include "support/dir.hpp"
+#include "support/text.hpp"
+
+namespace pipeline {
+
+namespace {
+
+constexpr const char* kContainerModules[] = {"_list", "_dict", "json"};
+
+struct SourceFile {
+  std::string path;
+  std::string relative_path;
+};
+
+// Every ".py" file below `dir`, depth first in name order.
+void collect_sources(const std::string& dir, const std::string& relative_prefix, std::vector<SourceFile>& files) {
+  for (const support::DirEntry& entry : support::list_dir(dir)) {
+    std::string path = dir + "/" + entry.name;
+    std::string relative = relative_prefix.empty() ? entry.name : relative_prefix + "/" + entry.name;
+    if (entry.kind == support::EntryKind::kDirectory)
+      collect_sources(path, relative, files);
+    else if (entry.kind == support::EntryKind::kFile && entry.name.size() > 3 && ir::ends_with(entry.name, ".py"))
+      files.push_back({std::move(path), std::move(relative)});
+  }
+}
+
+void drop_trailing_space(std::string& text) {
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+// The modules the project's sources import directly, space-separated.
+std::string direct_imports(const std::vector<SourceFile>& sources) {
+  std::string list;
+  for (const SourceFile& source : sources) {
+    const char* package = translator::compute_package_from_relpath(support::_mbuddy, source.relative_path.c_str());
+    translator::Translator* pass =
+        translate_source_file(source.path, nullptr, package, translator::kPassImports, false);
+    if (!pass || !pass->imported_modules) continue;
+    list += pass->imported_modules;
+    list += ' ';
+  }
+  drop_trailing_space(list);
+  return list;
+}
+
+}  // namespace
+
+int _BuildReachableSha1Set(const std::string& source_dir, const std::string& temp_dir, IdentitySet& reachable) {
+  ModuleMap map = _BuildIncludesSha1Map(temp_dir);
+  if (map.empty()) {
+    support::print("[Reachable] 无法构建 SHA1 映射\n");
+    return -1;
+  }
+  support::print("[Reachable] SHA1 映射: %d 个\n", int(map.size()));
+
+  std::vector<SourceFile> sources;
+  collect_sources(source_dir, "", sources);
+  if (sources.empty()) {
+    support::print("[Reachable] 未找到 .py 文件: %s/*.py\n", source_dir.c_str());
+    return -1;
+  }
+
+  std::string list = direct_imports(sources);
+  support::print("[Reachable] 源文件直接依赖: '%s'\n", list.c_str());
+  std::vector<std::string> words = split_words(list);
+  for (const char* container : kContainerModules) {
+    if (contains_word(words, container) || !_FindSha1ByModName(map, container)) continue;
+    if (!list.empty()) list += ' ';
+    list += container;
+    words.emplace_back(container);
+  }
+  support::print("[Reachable] 预加入容器模块后: '%s'\n", list.c_str());
+
+  std::vector<std::string> visited;
+  for (size_t i = 0; i < words.size(); i++) {
+    std::string word = words[i];
+    if (contains_word(visited, word)) continue;
+    visited.push_back(word);
+    const std::string* identity = _FindSha1ByModName(map, word);
+    if (!identity) continue;
+    _AddSha1ToSet(reachable, *identity);
+    if (std::optional<std::string> deps = read_import_list(temp_dir, *identity))
+      for (std::string& dep : split_words(*deps)) words.push_back(std::move(dep));
+  }
+  support::print("[Reachable] 可达 SHA1: %d 个\n", int(reachable.size()));
+  return int(reachable.size());
+}
+
+}  // namespace pipeline

@@ -1,0 +1,165 @@
+// The single-file road, step by step.
+
+#include "pipeline/single_file.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "pipeline/combined_ir.hpp"
+#include "pipeline/config.hpp"
+#include "pipeline/identity.hpp"
+#include "pipeline/llc_locate.hpp"
+#include "pipeline/pipeline.hpp"
+#include "pipeline/stub_split.hpp"
+#include "frontend/diagnostics.hpp"
+#include "frontend/parser.hpp"
+#include "support/file.hpp"
+#include "support/host.hpp"
+#include "support/process.hpp"
+#include "support/text.hpp"
+#include "translator/lower/translate_file.hpp"
+#include "translator/core/translator.hpp"
+#include "translator/core/types.hpp"
+
+namespace pipeline {
+
+namespace {
+
+enum : int32_t { kDumpFull = 0, kDumpStub = 1, kDumpText = 2 };
+
+// Logger calls that are skipped without a logger.
+struct Log {
+  support::Logger* logger;
+  void banner(const char* title) const {
+    if (logger) logger->banner(title);
+  }
+  void info(const char* message, const char* tag) const {
+    if (logger) logger->info(message, tag);
+  }
+  void error(const char* message, const char* tag) const {
+    if (logger) logger->error(message, tag);
+  }
+  void success(const char* message) const {
+    if (logger) logger->success(message);
+  }
+};
+
+std::string dump(translator::Translator* translator, int32_t mode) {
+  support::Text text;
+  translator->dump_ir(text, mode);
+  return text.str();
+}
+
+// Compiles and links `ir`; a failure ends the process with status 1.
+void compile_and_link(const std::string& ir, const std::string& identity, BuildSettings settings,
+                      const std::string& exe_name, const Log& log) {
+  std::optional<std::string> compiler = ir_compiler_command(CompilerCmd);
+  BuildResult result;
+  if (compiler) {
+    settings.compiler_cmd = compiler->c_str();
+    result = run_pipeline(ir, identity, settings, exe_name);
+  }
+  if (!result.success) {
+    log.error("编译管线失败", "pipeline");
+    if (result.message) support::print("[FATAL] 编译管线失败: %s\n", result.message);
+    std::fflush(stdout);
+    std::exit(1);
+  }
+}
+
+}  // namespace
+
+std::string single_file_exe_name(std::string_view src_path) {
+  size_t start = src_path.find_last_of("/\\");
+  start = start == std::string_view::npos ? 0 : start + 1;
+  std::string_view stem = src_path.substr(start);
+  stem = stem.substr(0, stem.find('.'));
+  if (stem.empty()) return support::host_defaults().test_prog_name;
+  return support::executable_name(stem);
+}
+
+SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logger* logger) {
+  const Log log{logger};
+  support::MemManager* memory = support::_mbuddy;
+
+  log.banner("AST 解析");
+  support::File file(request.src_path, support::kFileRead);
+  if (file.closed) {
+    log.error("无法打开文件", "fileio");
+    support::print("  路径: %s\n", request.src_path);
+    return {1, false};
+  }
+  // The whole file, however large: the identity, the translation and the
+  // executable all see every byte. The text stays in the arena, where the
+  // front end's tokens may point.
+  uint64_t length = 0;
+  char* source = file.read_whole_arena(&length);
+  file.close();
+  if (!source) {
+    log.error("读取文件失败", "fileio");
+    support::print("  错误码: %d\n", file.status());
+    return {1, false};
+  }
+  log.info("文件读取完成", "fileio");
+  support::print("读取 %d 字节\n", int(length));
+
+  frontend::ParseReport syntax;
+  frontend::Module* module_ast = frontend::parse_with_report(source, memory, &syntax);
+  frontend::warn_parse_report(request.src_path, syntax);
+  if (!module_ast) {
+    log.error("AST 解析失败", "ast");
+    return {1, false};
+  }
+
+  log.banner("LLVM IR 翻译");
+  // The declaration pass first, so every signature sees every class of the file.
+  translator::TranslateOptions options;
+  options.target_triple = TargetTriple;
+  translator::Translator* translator = translator::translate_module_two_pass(request.src_path, module_ast, options);
+  if (!translator) {
+    log.error("翻译失败", "translator");
+    return {1, true};
+  }
+
+  log.banner("编译管线");
+  std::string identity = compute_sha1(std::string_view(source, length));
+  std::string exe_name = single_file_exe_name(request.src_path);
+  BuildSettings settings = build_settings(FlagChoice::kBuiltIn);
+
+  if (request.phase1) {
+    log.banner("stub 分离");
+    write_stub_and_text(settings.temp_dir, identity, dump(translator, kDumpStub), dump(translator, kDumpText));
+  }
+  if (!request.phase2) {
+    log.success("Phase1 完成（仅 stub 分离，跳过编译）");
+    return {0, false};
+  }
+
+  log.banner("IR 组合");
+  // The single file is the only project module: stubs of other files lying
+  // in the temp directory do not take part. The whole module is printed
+  // only for the fallback.
+  const IdentitySet no_other_project_modules;
+  std::string ir;
+  if (std::optional<std::string> combined = BuildCombinedIR(settings.temp_dir, identity, &no_other_project_modules)) {
+    ir = std::move(*combined);
+  } else {
+    support::print("[stub] BuildCombinedIR 失败，使用原始 IR\n");
+    ir = dump(translator, kDumpFull);
+  }
+
+  compile_and_link(ir, identity, settings, exe_name, log);
+  log.success("编译管线完成");
+  support::print("输出: %s/%s\n", settings.output_dir, exe_name.c_str());
+
+  if (request.run) {
+    std::string exe_path = std::string(settings.output_dir) + "/" + exe_name;
+    support::print("[run] 执行: %s\n", exe_path.c_str());
+    if (support::CompletedProcess* result = support::run({exe_path}, false))
+      support::print("[run] 退出码: %d\n", result->returncode);
+  }
+  return {0, true};
+}
+
+}  // namespace pipeline

@@ -1,0 +1,97 @@
+// The machine type names of the `t` module and the zero of each IR type.
+//
+// Every `t` name is listed once in kTypeNames; signed and unsigned spellings
+// share a row because IR integers carry no sign.
+
+#include <cstring>
+#include <string_view>
+
+#include "translator/core/types.hpp"
+
+namespace translator {
+
+namespace {
+
+struct TypeNameRow {
+  ir::IRType* (*make_base)(support::MemManager*);
+  int32_t pointer;    // 1: a pointer to the base type
+  const char* names;  // space-separated
+};
+
+const TypeNameRow kTypeNames[] = {
+    {ir::Int8, 0,
+     "CChar CInt8T CUInt8T CUnsignedChar CBool BYTE TCHAR INT8 UINT8 CHAR8 i8 u8 int8_t uint8_t char8_t _Bool"},
+    {ir::Int16, 0,
+     "CShort CInt16T CUInt16T CUnsignedShort WORD SHORT USHORT WCHAR INT16 UINT16 CHAR16 i16 u16 int16_t "
+     "uint16_t wchar_t char16_t"},
+    {ir::Int32, 0,
+     "CInt CInt32T CUInt32T CUnsigned CUnsignedInt INT BOOL UINT DWORD FSIZE_t LBA_t INT32 UINT32 CHAR32 i32 "
+     "u32 int32_t uint32_t char32_t"},
+    {ir::Int64, 0,
+     "CInt64 CLong CLongLong CInt64T CUInt64T CUnsignedLong CUnsignedLongLong CSizeT CIntPtrT CUIntPtrT "
+     "CPtrDiffT QWORD LONGLONG ULONGLONG LONG ULONG INT64 UINT64 i64 u64 SIZE_T SSIZE_T PTRDIFF_T int64_t "
+     "uint64_t size_t ssize_t ptrdiff_t intptr_t uintptr_t"},
+    {ir::Float, 0, "CFloat FLOAT"},
+    {ir::Double, 0, "CDouble DOUBLE"},
+    {ir::Void, 0, "CVoid VOID"},
+    {ir::Int8, 1, "CPtr BYTEPTR CHARLIST CHARPTR VOIDPTR INT8PTR UINT8PTR CHAR8PTR"},
+    {ir::Int16, 1, "SHORTPTR USHORTPTR WCHARPTR INT16PTR UINT16PTR CHAR16PTR"},
+    {ir::Int32, 1, "INTPTR UINTPTR INT32PTR UINT32PTR CHAR32PTR"},
+    {ir::Int64, 1, "INT64PTR UINT64PTR"},
+};
+
+bool row_lists(const TypeNameRow& row, std::string_view name) {
+  std::string_view names = row.names;
+  while (!names.empty()) {
+    size_t end = names.find(' ');
+    if (names.substr(0, end) == name) return true;
+    if (end == std::string_view::npos) break;
+    names.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+ir::IRType* map_t_type(support::MemManager* memory, const char* name) {
+  if (!name || !*name) return nullptr;
+  for (const TypeNameRow& row : kTypeNames) {
+    if (!row_lists(row, name)) continue;
+    ir::IRType* base = row.make_base(memory);
+    return row.pointer ? ir::Ptr(memory, base) : base;
+  }
+  return nullptr;
+}
+
+int32_t get_llvm_type_bits(const ir::IRType* ty) {
+  return ty && ty->kind == ir::kIntegerKind ? static_cast<int32_t>(ty->first.width) : 0;
+}
+
+const char* zero_text_for_type(const ir::IRType* ty) {
+  if (!ty) return nullptr;
+  switch (ty->kind) {
+    case ir::kIntegerKind: return "0";
+    case ir::kFloatKind: return "0.0";
+    case ir::kPointerKind: return "null";
+    case ir::kStructKind:
+    case ir::kArrayKind: return "zeroinitializer";
+    default: return nullptr;
+  }
+}
+
+ir::Value* make_zero_value(support::MemManager* memory, ir::IRType* ty) {
+  const char* text = zero_text_for_type(ty);
+  if (!text) return nullptr;
+  switch (ty->kind) {
+    case ir::kIntegerKind: return ir::ConstInt(memory, ty, 0, text);
+    case ir::kPointerKind: return ir::ConstNull(memory, ty, text);
+    case ir::kFloatKind: {
+      ir::Value* zero = ir::ConstFloat(memory, ty, 0.0);
+      ir::value_set_name(zero, text);
+      return zero;
+    }
+    default: return ir::ConstZero(memory, ty);
+  }
+}
+
+}  // namespace translator

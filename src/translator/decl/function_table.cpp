@@ -1,0 +1,169 @@
+// Function symbols and the tables that outlive one function body: the
+// Translator's function table, the process-wide function table behind it,
+// and the C-export registry. All of them grow as needed.
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "translator/decl/functions.hpp"
+#include "support/text.hpp"
+#include "translator/core/translator.hpp"
+
+namespace translator {
+
+namespace {
+
+constexpr int32_t kIdentityLength = 16;
+
+// The process-wide table: entries in registration order, indexed by name.
+struct GlobalFuncTable {
+  std::vector<FuncEntry> entries;
+  std::unordered_map<std::string, ir::Function*> by_name;
+};
+GlobalFuncTable& global_funcs() {
+  static GlobalFuncTable table;
+  return table;
+}
+
+std::vector<std::pair<std::string, std::string>>& cexports() {
+  static std::vector<std::pair<std::string, std::string>> pairs;
+  return pairs;
+}
+
+bool is_identity_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// `symbol` is `<16 hex digits>.name`.
+bool is_identity_prefixed(const char* symbol, const char* name) {
+  size_t name_length = std::strlen(name);
+  if (std::strlen(symbol) != kIdentityLength + 1 + name_length) return false;
+  for (int32_t i = 0; i < kIdentityLength; ++i) {
+    if (!is_identity_digit(symbol[i])) return false;
+  }
+  return symbol[kIdentityLength] == '.' && std::strcmp(symbol + kIdentityLength + 1, name) == 0;
+}
+
+// `symbol` ends with "." + `name` and has at least one character before the dot.
+bool ends_with_dotted(const char* symbol, const char* name) {
+  size_t symbol_length = std::strlen(symbol);
+  size_t name_length = std::strlen(name);
+  if (symbol_length < name_length + 2) return false;
+  return symbol[symbol_length - name_length - 1] == '.' &&
+         std::strcmp(symbol + symbol_length - name_length, name) == 0;
+}
+
+}  // namespace
+
+int32_t _is_mangled_name(const char* name) {
+  if (!name || std::strlen(name) <= kIdentityLength + 1) return 0;
+  for (int32_t i = 0; i < kIdentityLength; ++i) {
+    if (!is_identity_digit(name[i])) return 0;
+  }
+  return name[kIdentityLength] == '.';
+}
+
+const char* _mangle_name_with_sha1(const char* sha1, const char* name) {
+  if (!sha1 || !name || _is_mangled_name(name)) return name;
+  return support::arena_strdup(support::format("%s.%s", sha1, name));
+}
+
+const char* _mangle_name(Translator* translator, const char* name) {
+  return _mangle_name_with_sha1(translator ? translator->sha1 : nullptr, name);
+}
+
+const char* _mangle_func_name(Translator* translator, const char* name, int32_t keep) {
+  if (keep || !name || std::strcmp(name, "main") == 0) return name;
+  return _mangle_name(translator, name);
+}
+
+const char* _param_ir_name(support::MemManager* memory, const char* name) {
+  if (!name) return nullptr;
+  // Source names never contain '.', so only the entry block's label can clash.
+  if (std::strcmp(name, "entry") == 0) return support::arena_strdup("%entry.param");
+  return support::arena_strdup(support::format("%%%s", name));
+}
+
+FuncEntry* init_func_table(support::MemManager* memory, int32_t slots) {
+  if (slots <= 0) return nullptr;
+  return static_cast<FuncEntry*>(support::arena_calloc(slots, sizeof(FuncEntry)));
+}
+
+int32_t add_func_to_table(Translator* translator, const char* name, ir::Function* function) {
+  if (!translator || !name || !function) return 1;
+  if (translator->func_count >= translator->func_capacity) {
+    int32_t grown = translator->func_capacity ? translator->func_capacity * 2 : kFuncTableSlots;
+    FuncEntry* bigger = init_func_table(translator->memory, grown);
+    if (translator->func_count) {
+      std::memcpy(bigger, translator->func_table, sizeof(FuncEntry) * translator->func_count);
+    }
+    translator->func_table = bigger;
+    translator->func_capacity = grown;
+  }
+  translator->func_table[translator->func_count++] = FuncEntry{name, function};
+  _register_global_func(name, function);
+  return 0;
+}
+
+FuncEntry* find_func_in_table(FuncEntry* table, int32_t count, const char* name) {
+  if (!table || !name) return nullptr;
+  for (int32_t i = 0; i < count; ++i) {
+    if (table[i].name && std::strcmp(table[i].name, name) == 0) return &table[i];
+  }
+  return nullptr;
+}
+
+int32_t _register_global_func(const char* name, ir::Function* function) {
+  if (!name || !function) return 1;
+  GlobalFuncTable& table = global_funcs();
+  if (table.by_name.emplace(name, function).second) table.entries.push_back(FuncEntry{name, function});
+  return 0;
+}
+
+ir::Function* find_func_global(const char* name) {
+  if (!name) return nullptr;
+  GlobalFuncTable& table = global_funcs();
+  auto found = table.by_name.find(name);
+  return found == table.by_name.end() ? nullptr : found->second;
+}
+
+void reset_global_func_table() {
+  global_funcs().entries.clear();
+  global_funcs().by_name.clear();
+}
+
+int32_t register_cexport_func(const char* sha1, const char* name) {
+  if (!sha1 || !name) return 0;
+  cexports().emplace_back(sha1, name);
+  return 1;
+}
+
+int32_t is_cexport_func(const char* sha1, const char* name) {
+  if (!sha1 || !name) return 0;
+  for (const auto& [module, function] : cexports()) {
+    if (module == sha1 && function == name) return 1;
+  }
+  return 0;
+}
+
+int32_t cexport_count() { return static_cast<int32_t>(cexports().size()); }
+
+void reset_cexport_registry() { cexports().clear(); }
+
+ir::Function* find_func_in_module(ir::LLVMModule* module, const char* name) {
+  if (!module || !name) return nullptr;
+  for (ir::Function* f = module->functions.head; f; f = f->next) {
+    if (f->name && std::strcmp(f->name, name) == 0) return f;
+  }
+  // A bare name reaches only this module's own mangled symbol; a dotted key
+  // (`Class.m`) reaches `<identity>.Class.m`.
+  bool dotted = std::strchr(name, '.') != nullptr;
+  for (ir::Function* f = module->functions.head; f; f = f->next) {
+    if (!f->name) continue;
+    if (dotted ? ends_with_dotted(f->name, name) : is_identity_prefixed(f->name, name)) return f;
+  }
+  return nullptr;
+}
+
+}  // namespace translator

@@ -1,0 +1,185 @@
+// Methods of classes: the declaration (symbol, return type, `%self` and the
+// remaining parameters) and the translation of a body (see methods.hpp).
+
+#include "translator/decl/methods.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "translator/decl/classes.hpp"
+#include "translator/decl/functions.hpp"
+#include "support/text.hpp"
+#include "translator/lower/expr.hpp"
+#include "translator/lower/stmt.hpp"
+#include "translator/core/types.hpp"
+
+namespace translator {
+
+using frontend::AST;
+using frontend::as;
+
+FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* function)
+    : translator_(translator),
+      saved_func_(translator->cur_func),
+      saved_builder_(translator->builder),
+      saved_global_count_(translator->global_count),
+      saved_nonlocal_count_(translator->nonlocal_count),
+      saved_env_slot_count_(translator->env_slot_count),
+      saved_break_(translator->break_target),
+      saved_continue_(translator->continue_target) {
+  support::MemManager* memory = translator->memory;
+  ir::BasicBlock* entry = ir::create_block(memory, function, "entry");
+  ir::IRBuilder* builder = entry ? ir::new_builder(memory, function) : nullptr;
+  enter_scope(translator->symtab, kFunctionScope);
+  saved_slots_ = begin_function_slots(translator->symtab, entry);
+  if (!builder) return;
+  ir::position_at_end(builder, entry);
+  builder_ = builder;
+  translator->cur_func = function;
+  translator->builder = builder;
+  translator->break_target = nullptr;
+  translator->continue_target = nullptr;
+  clear_scope_names(translator);
+}
+
+FunctionBodyScope::~FunctionBodyScope() {
+  exit_scope(translator_->symtab);
+  end_function_slots(translator_->symtab, saved_slots_);
+  translator_->cur_func = saved_func_;
+  translator_->builder = saved_builder_;
+  translator_->global_count = saved_global_count_;
+  translator_->nonlocal_count = saved_nonlocal_count_;
+  translator_->env_slot_count = saved_env_slot_count_;
+  translator_->break_target = saved_break_;
+  translator_->continue_target = saved_continue_;
+}
+
+void translate_body_statements(Translator* translator, frontend::ASTList* body) {
+  if (!body) return;
+  for (AST* statement : *body) pre_scan_allocas(translator, statement);
+  for (AST* statement : *body) translate_stmt(translator, statement);
+}
+
+bool ends_with_return(frontend::ASTList* body) {
+  return body && !body->empty() && as<frontend::Return>(body->back()) != nullptr;
+}
+
+void emit_zero_return(Translator* translator, ir::IRBuilder* builder, ir::Function* function) {
+  ir::Value* zero = make_zero_value(translator->memory, function->ret_ty);
+  if (!zero) {
+    ir::build_ret_void(builder);
+    return;
+  }
+  ir::build_ret(builder, zero);
+}
+
+ir::Function* find_function_by_symbol(ir::LLVMModule* module, const char* symbol) {
+  for (ir::Function* f = module && symbol ? module->functions.head : nullptr; f; f = f->next) {
+    if (f->name && std::strcmp(f->name, symbol) == 0) return f;
+  }
+  return nullptr;
+}
+
+ir::Function* declare_function_like(Translator* tr, const char* symbol, const ir::Function* record) {
+  if (ir::Function* existing = find_function_by_symbol(tr->module, symbol)) return existing;
+  ir::Function* declaration = record ? ir::create_declare(tr->memory, tr->module, symbol, record->ret_ty) : nullptr;
+  if (!declaration) return nullptr;
+  for (const ir::Param* p = record->params.head; p; p = p->next) ir::add_param(tr->memory, declaration, p->ty, p->name);
+  declaration->is_vararg = record->is_vararg;
+  return declaration;
+}
+
+namespace {
+
+bool is_named(const frontend::FunctionDef* def, const char* name) {
+  return def->name && std::strcmp(def->name, name) == 0;
+}
+
+ir::IRType* method_return_type(Translator* tr, frontend::FunctionDef* def, ir::IRType* struct_type) {
+  support::MemManager* memory = tr->memory;
+  if (ir::IRType* type = resolve_annotation_type(memory, def->returns, tr->imported_modules, tr->from_imports)) {
+    return type;
+  }
+  if (has_decorator_marker(def->returns, "State") || is_named(def, "__init__")) return ir::Void(memory);
+  if (is_named(def, "__new__")) return ir::Ptr(memory, struct_type);
+  return infer_return_type(memory, def->children, build_param_types_str(memory, def->args));
+}
+
+// Calls `visit(arg, type)` for every source parameter after the first
+// (which `%self` replaces): named ones not annotated `t.CVoid`; unannotated
+// or unresolved ones are i32.
+template <class Visit>
+void for_each_method_parameter(Translator* tr, frontend::FunctionDef* def, Visit visit) {
+  auto* arguments = as<frontend::Arguments>(def->args);
+  if (!arguments || !arguments->args) return;
+  for (size_t i = 1; i < arguments->args->size(); ++i) {
+    auto* arg = as<frontend::Arg>((*arguments->args)[i]);
+    if (!arg || !arg->arg || _is_t_attr(arg->annotation, "CVoid", tr->imported_modules)) continue;
+    ir::IRType* type = resolve_annotation_type(tr->memory, arg->annotation, tr->imported_modules, tr->from_imports);
+    visit(arg, type ? type : ir::Int32(tr->memory));
+  }
+}
+
+// `self` is the incoming `%self` itself; every other parameter is stored
+// into its own stack slot bound to the source name.
+void bind_method_parameters(Translator* tr, ir::IRBuilder* builder, ir::Function* function,
+                            frontend::FunctionDef* def, const char* class_name) {
+  support::MemManager* memory = tr->memory;
+  ir::Param* param = function->params.head;
+  if (!param) return;
+  define_var(tr->symtab, "self", ir::SSAValue(memory, param->ty, param->name));
+  set_var_annot_class_name(tr->symtab, "self", class_name);
+  param = param->next;
+  for_each_method_parameter(tr, def, [&](frontend::Arg* arg, ir::IRType*) {
+    if (!param) return;
+    ir::Value* slot = ir::build_alloca(builder, param->ty);
+    if (slot) {
+      define_var(tr->symtab, arg->arg, slot);
+      if (const char* cls = extract_class_name_from_annotation(arg->annotation, tr->imported_modules)) {
+        set_var_annot_class_name(tr->symtab, arg->arg, cls);
+      }
+      ir::build_store(builder, ir::SSAValue(memory, param->ty, param->name), slot);
+    }
+    param = param->next;
+  });
+}
+
+// The return at a reachable end of the body (its current block is not
+// terminated).
+void emit_closing_return(Translator* tr, ir::IRBuilder* builder, ir::Function* function) {
+  if (!ir::builder_cur_block_is_terminated(builder)) emit_zero_return(tr, builder, function);
+}
+
+}  // namespace
+
+ir::Function* declare_method(Translator* tr, frontend::FunctionDef* def, ir::IRType* struct_type,
+                             const char* class_name) {
+  if (!tr || !def || !def->name || !struct_type || !class_name) return nullptr;
+  support::MemManager* memory = tr->memory;
+  const char* key = support::arena_strdup(support::format("%s.%s", class_name, def->name));
+  const char* symbol = _mangle_name(tr, key);
+  if (ir::Function* existing = find_function_by_symbol(tr->module, symbol)) return existing;
+  ir::Function* function = ir::create_declare(memory, tr->module, symbol, method_return_type(tr, def, struct_type));
+  if (!function) return nullptr;
+  ir::add_param(memory, function, ir::Ptr(memory, struct_type), "%self");
+  for_each_method_parameter(tr, def, [&](frontend::Arg* arg, ir::IRType* type) {
+    ir::add_param(memory, function, type, _param_ir_name(memory, arg->arg));
+  });
+  add_func_to_table(tr, key, function);
+  return function;
+}
+
+ir::Function* _translate_method(Translator* tr, frontend::FunctionDef* def, ir::IRType* struct_type,
+                                const char* class_name) {
+  ir::Function* function = declare_method(tr, def, struct_type, class_name);
+  if (!function || !function->is_declared) return function;
+  function->is_declared = 0;
+  FunctionBodyScope body(tr, function);
+  if (!body.ready()) return function;
+  bind_method_parameters(tr, body.builder(), function, def, class_name);
+  translate_body_statements(tr, def->children);
+  emit_closing_return(tr, tr->builder, function);
+  return function;
+}
+
+}  // namespace translator

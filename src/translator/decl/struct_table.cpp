@@ -1,0 +1,279 @@
+// The process-wide struct table and the per-module visible-struct set.
+//
+// Entries live in a deque so that growing never moves one; field arrays
+// grow by copying into a larger arena block (the old block stays readable,
+// so a FieldEntry pointer taken earlier still shows the same field).
+
+#include "translator/decl/struct_table.hpp"
+
+#include <cstring>
+#include <string_view>
+
+#include "support/hash_table.hpp"
+#include "support/text.hpp"
+#include "translator/core/ast_access.hpp"
+
+namespace translator {
+
+std::deque<StructEntry> _struct_table;
+int32_t _struct_count = 0;
+
+namespace {
+
+int32_t g_strict_visibility = 0;
+support::HashTable* g_visible_structs = nullptr;
+
+constexpr int32_t kInitialFields = 32;
+
+// An entry's name occurs inside a type's name (entry `Point` in `S.Point`).
+bool name_occurs_in(const char* entry_name, const char* type_name) {
+  return entry_name && type_name && std::strstr(type_name, entry_name) != nullptr;
+}
+
+template <class Match>
+StructEntry* find_first(Match match) {
+  for (StructEntry& entry : _struct_table) {
+    if (match(entry)) return &entry;
+  }
+  return nullptr;
+}
+
+FieldEntry* field_named(StructEntry* entry, const char* field) {
+  if (!entry || !field) return nullptr;
+  for (int32_t i = 0; i < entry->field_count; ++i) {
+    if (streq(entry->fields[i].name, field)) return &entry->fields[i];
+  }
+  return nullptr;
+}
+
+FieldEntry* new_field_array(int32_t capacity) {
+  return static_cast<FieldEntry*>(support::arena_calloc(capacity, sizeof(FieldEntry)));
+}
+
+template <class Flag>
+int32_t mark(const char* name, Flag set) {
+  StructEntry* entry = find_struct(name);
+  if (!entry) return 0;
+  set(*entry);
+  return 1;
+}
+
+// One flag of the struct called `name`, or 0 when there is none.
+template <typename Flag>
+int32_t flag_by_name(const char* name, Flag StructEntry::*flag) {
+  StructEntry* entry = find_struct(name);
+  return entry ? static_cast<int32_t>(entry->*flag) : 0;
+}
+
+}  // namespace
+
+void reset_struct_table() {
+  _struct_table.clear();
+  _struct_count = 0;
+}
+
+StructEntry* register_struct(support::MemManager* memory, const char* name, ir::IRType* type, const char* sha1) {
+  if (!name || !type) return nullptr;
+  if (StructEntry* existing = find_struct_by_type(type)) return existing;
+  StructEntry entry{};
+  entry.name = support::arena_strdup(name);
+  entry.type = type;
+  entry.fields = new_field_array(kInitialFields);
+  entry.field_capacity = kInitialFields;
+  entry.module_sha1 = support::arena_strdup(sha1);
+  _struct_table.push_back(entry);
+  ++_struct_count;
+  return &_struct_table.back();
+}
+
+int32_t add_field(support::MemManager* memory, StructEntry* entry, const char* name, ir::IRType* type,
+                  frontend::AST* default_value, const char* annot_class_name) {
+  if (!entry || !name || !type) return -1;
+  if (entry->field_count == entry->field_capacity) {
+    int32_t grown = entry->field_capacity ? entry->field_capacity * 2 : kInitialFields;
+    FieldEntry* bigger = new_field_array(grown);
+    if (entry->field_count) std::memcpy(bigger, entry->fields, sizeof(FieldEntry) * entry->field_count);
+    entry->fields = bigger;
+    entry->field_capacity = grown;
+  }
+  int32_t index = entry->field_count++;
+  entry->fields[index] = FieldEntry{support::arena_strdup(name), static_cast<uint32_t>(index), type, default_value,
+                                    support::arena_strdup(annot_class_name)};
+  return index;
+}
+
+int32_t mark_as_union(const char* name) { return mark(name, [](StructEntry& e) { e.is_union = 1; }); }
+int32_t mark_as_oop(const char* name) { return mark(name, [](StructEntry& e) { e.is_oop = 1; }); }
+int32_t mark_has_init(const char* name) { return mark(name, [](StructEntry& e) { e.has_init = 1; }); }
+int32_t mark_has_new(const char* name) { return mark(name, [](StructEntry& e) { e.has_new = 1; }); }
+int32_t mark_has_vtable(const char* name) { return mark(name, [](StructEntry& e) { e.has_vtable = 1; }); }
+int32_t mark_novtable(const char* name) { return mark(name, [](StructEntry& e) { e.novtable = 1; }); }
+
+int32_t set_parent_name(support::MemManager* memory, const char* name, const char* parent) {
+  return mark(name, [&](StructEntry& e) { e.parent_name = support::arena_strdup(parent); });
+}
+
+int32_t set_vtable_methods(const char* name, const char** names, int32_t count) {
+  return mark(name, [&](StructEntry& e) {
+    e.vtable_methods = names;
+    e.vtable_count = count;
+  });
+}
+
+int32_t set_struct_sha1(support::MemManager* memory, const char* name, const char* sha1) {
+  return mark(name, [&](StructEntry& e) { e.module_sha1 = support::arena_strdup(sha1); });
+}
+
+StructEntry* find_struct(const char* name) {
+  if (!name) return nullptr;
+  return find_first([&](const StructEntry& e) { return streq(e.name, name); });
+}
+
+StructEntry* find_struct_by_module(const char* name, const char* sha1) {
+  if (!sha1) return find_struct(name);
+  if (!name) return nullptr;
+  return find_first([&](const StructEntry& e) { return streq(e.name, name) && streq(e.module_sha1, sha1); });
+}
+
+StructEntry* find_struct_by_type(const ir::IRType* type) {
+  if (!type) return nullptr;
+  return find_first([&](const StructEntry& e) { return e.type == type; });
+}
+
+ir::IRType* get_struct_type(const char* name) {
+  StructEntry* entry = find_struct(name);
+  return entry ? entry->type : nullptr;
+}
+
+const char* get_struct_sha1(const char* name) {
+  StructEntry* entry = find_struct(name);
+  return entry ? entry->module_sha1 : nullptr;
+}
+
+const char* get_parent_name(const char* name) {
+  StructEntry* entry = find_struct(name);
+  return entry ? entry->parent_name : nullptr;
+}
+
+int32_t get_field_count(const char* name) {
+  StructEntry* entry = find_struct(name);
+  return entry ? entry->field_count : -1;
+}
+
+int32_t is_union_by_name(const char* name) { return flag_by_name(name, &StructEntry::is_union); }
+int32_t is_oop_by_name(const char* name) { return flag_by_name(name, &StructEntry::is_oop); }
+int32_t has_init_by_name(const char* name) { return flag_by_name(name, &StructEntry::has_init); }
+int32_t has_new_by_name(const char* name) { return flag_by_name(name, &StructEntry::has_new); }
+int32_t has_vtable_by_name(const char* name) { return flag_by_name(name, &StructEntry::has_vtable); }
+int32_t is_novtable_by_name(const char* name) { return flag_by_name(name, &StructEntry::novtable); }
+
+int32_t get_vtable_method_index(const char* name, const char* method) {
+  StructEntry* entry = find_struct(name);
+  if (!entry || !method || !entry->vtable_methods) return -1;
+  for (int32_t i = 0; i < entry->vtable_count; ++i) {
+    if (streq(entry->vtable_methods[i], method)) return i;
+  }
+  return -1;
+}
+
+int32_t get_vtable_method_count(const char* name) {
+  StructEntry* entry = find_struct(name);
+  return entry ? entry->vtable_count : 0;
+}
+
+const char* get_vtable_method_name(const char* name, int32_t index) {
+  StructEntry* entry = find_struct(name);
+  if (!entry || !entry->vtable_methods || index < 0 || index >= entry->vtable_count) return nullptr;
+  return entry->vtable_methods[index];
+}
+
+FieldEntry* get_field_by_index(const char* name, int32_t index) {
+  StructEntry* entry = find_struct(name);
+  if (!entry || index < 0 || index >= entry->field_count) return nullptr;
+  return &entry->fields[index];
+}
+
+int32_t struct_has_defaults(const char* name) {
+  StructEntry* entry = find_struct(name);
+  if (!entry) return 0;
+  for (int32_t i = 0; i < entry->field_count; ++i) {
+    if (entry->fields[i].default_value) return 1;
+  }
+  return 0;
+}
+
+const char* get_field_name_ptr(const FieldEntry* field) { return field ? field->name : nullptr; }
+ir::IRType* get_field_type_ptr(const FieldEntry* field) { return field ? field->type : nullptr; }
+frontend::AST* get_field_default_ptr(const FieldEntry* field) { return field ? field->default_value : nullptr; }
+const char* get_field_annot_class_name(const FieldEntry* field) { return field ? field->annot_class_name : nullptr; }
+
+FieldEntry* lookup_field(const ir::IRType* type, const char* field) {
+  if (!type || !field) return nullptr;
+  if (StructEntry* entry = find_struct_by_type(type)) return field_named(entry, field);
+  const char* type_name = _extract_struct_name(type);
+  if (!type_name) return nullptr;
+  for (StructEntry& entry : _struct_table) {
+    if (!streq(entry.name, type_name) && !name_occurs_in(entry.name, type_name)) continue;
+    if (FieldEntry* found = field_named(&entry, field)) return found;
+  }
+  return nullptr;
+}
+
+FieldEntry* lookup_field_by_class(const char* class_name, const char* field, const char* sha1) {
+  if (sha1) {
+    if (StructEntry* entry = find_struct_by_module(class_name, sha1)) return field_named(entry, field);
+  }
+  return field_named(find_struct(class_name), field);
+}
+
+const char* get_class_name_by_type(support::MemManager* memory, const ir::IRType* type) {
+  if (!type) return nullptr;
+  if (StructEntry* entry = find_struct_by_type(type)) return entry->name;
+  const char* type_name = _extract_struct_name(type);
+  if (!type_name) return nullptr;
+  StructEntry* entry = find_first([&](const StructEntry& e) {
+    if (e.module_sha1 && e.name && support::format("%s.%s", e.module_sha1, e.name) == type_name) return true;
+    return streq(e.name, type_name) || name_occurs_in(e.name, type_name);
+  });
+  return entry ? entry->name : nullptr;
+}
+
+int32_t is_union_by_type(const ir::IRType* type) {
+  if (!type) return 0;
+  StructEntry* entry = find_struct_by_type(type);
+  if (!entry) {
+    const char* type_name = _extract_struct_name(type);
+    if (!type_name) return 0;
+    entry = find_first([&](const StructEntry& e) { return streq(e.name, type_name) || name_occurs_in(e.name, type_name); });
+  }
+  return entry ? static_cast<int32_t>(entry->is_union) : 0;
+}
+
+ir::IRType* get_struct_type_from_value(const ir::Value* value) {
+  if (!value || !value->ty || value->ty->kind != ir::kPointerKind) return nullptr;
+  ir::IRType* pointee = value->ty->first.pointee;
+  return _is_struct_type(pointee) ? pointee : nullptr;
+}
+
+int32_t _is_struct_type(const ir::IRType* type) { return type && type->kind == ir::kStructKind; }
+
+const char* _extract_struct_name(const ir::IRType* type) { return ir::get_struct_name(type); }
+
+void reset_visible_structs(support::MemManager* memory, int32_t strict) {
+  g_strict_visibility = strict ? 1 : 0;
+  g_visible_structs = strict ? support::HashTable::__new__(memory) : nullptr;
+}
+
+void add_visible_struct(support::MemManager* memory, const char* name) {
+  if (!g_strict_visibility || !g_visible_structs || !name) return;
+  if (!g_visible_structs->__contains__(name)) {
+    g_visible_structs->set_int(support::arena_strdup(name), 1);
+  }
+}
+
+int32_t is_struct_visible(const char* name) {
+  if (!g_strict_visibility) return 1;
+  return g_visible_structs && name && g_visible_structs->__contains__(name);
+}
+
+}  // namespace translator

@@ -1,0 +1,222 @@
+// Virtual tables: slot order, slot owners and the constant table global
+// (see vtables.hpp).
+//
+// A table prints as
+//   @"S.Circle.vtable" = internal constant {i8*, i8*} { i8* bitcast (double (%"S.Circle"*)* @"S.Circle.area" to i8*), ... }
+// with "i8* null" only for a slot whose method has no function anywhere in
+// the run.
+
+#include "translator/decl/vtables.hpp"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "translator/decl/classes.hpp"
+#include "translator/decl/functions.hpp"
+#include "translator/decl/methods.hpp"
+#include "translator/decl/struct_table.hpp"
+#include "support/text.hpp"
+#include "translator/core/ast_access.hpp"
+#include "translator/lower/expr.hpp"
+
+namespace translator {
+
+using frontend::AST;
+using frontend::as;
+
+namespace {
+
+// Who implements a slot: the class whose method fills it and the identity
+// of that class's module (null in single-file mode).
+struct SlotOwner {
+  const char* owner_class;
+  const char* owner_sha1;
+};
+
+struct Slot {
+  const char* method;
+  SlotOwner owner;
+};
+
+// Slot owners per class, keyed by the class's IR struct type (unique for
+// the whole run, unlike entry addresses after a table reset in tests).
+std::map<const ir::IRType*, std::vector<SlotOwner>>& slot_owners() {
+  static std::map<const ir::IRType*, std::vector<SlotOwner>> owners;
+  return owners;
+}
+
+bool is_constructor_hook(const char* name) {
+  return streq(name, "__init__") || streq(name, "__before_init__") || streq(name, "__new__");
+}
+
+frontend::FunctionDef* method_named(frontend::ClassDef* class_def, const char* name) {
+  if (!class_def->children) return nullptr;
+  for (AST* statement : *class_def->children) {
+    if (auto* def = as<frontend::FunctionDef>(statement); def && streq(def->name, name)) return def;
+  }
+  return nullptr;
+}
+
+StructEntry* class_entry(Translator* tr, const char* name) {
+  StructEntry* entry = find_struct_by_module(name, tr->sha1);
+  return entry ? entry : find_struct(name);
+}
+
+// The parent's slots, each overridden in place by a method of this class
+// that is not NoVTable, else keeping the parent's implementation.
+void inherit_slots(Translator* tr, frontend::ClassDef* class_def, const char* class_name, std::vector<Slot>& slots) {
+  const char* parent_name = _get_parent_class(class_def, tr);
+  StructEntry* parent = parent_name ? class_entry(tr, parent_name) : nullptr;
+  if (!parent) return;
+  auto owners = slot_owners().find(parent->type);
+  for (int32_t i = 0; i < parent->vtable_count; ++i) {
+    const char* method = parent->vtable_methods[i];
+    frontend::FunctionDef* def = method_named(class_def, method);
+    if (def && !_has_decorator(def->decorator_list, "NoVTable")) {
+      slots.push_back({method, {class_name, tr->sha1}});
+    } else if (owners != slot_owners().end() && i < static_cast<int32_t>(owners->second.size())) {
+      slots.push_back({method, owners->second[i]});
+    } else {
+      slots.push_back({method, {parent->name, parent->module_sha1}});
+    }
+  }
+}
+
+void add_new_slots(Translator* tr, frontend::ClassDef* class_def, const char* class_name, std::vector<Slot>& slots) {
+  if (!class_def->children) return;
+  for (AST* statement : *class_def->children) {
+    auto* def = as<frontend::FunctionDef>(statement);
+    if (!def || !def->name || is_constructor_hook(def->name)) continue;
+    if (!_should_method_be_virtual(class_def, def, tr)) continue;
+    bool taken = false;
+    for (const Slot& slot : slots) taken = taken || streq(slot.method, def->name);
+    if (!taken) slots.push_back({def->name, {class_name, tr->sha1}});
+  }
+}
+
+bool same_module(const char* a, const char* b) { return (!a && !b) || streq(a, b); }
+
+// The function record of a slot's implementation: this module's table for
+// its own classes, the process-wide table otherwise.
+ir::Function* slot_function(Translator* tr, const char* key, const SlotOwner& owner) {
+  if (same_module(owner.owner_sha1, tr->sha1)) {
+    if (FuncEntry* own = find_func_in_table(tr->func_table, tr->func_count, key)) return own->function;
+  }
+  return find_func_global(key);
+}
+
+std::string slot_text(Translator* tr, frontend::ClassDef* class_def, const char* class_name, const Slot& slot) {
+  const char* key = support::arena_strdup(support::format("%s.%s", slot.owner.owner_class, slot.method));
+  const char* symbol = _mangle_name_with_sha1(slot.owner.owner_sha1, key);
+  ir::Function* record = slot_function(tr, key, slot.owner);
+  if (!record) {
+    warn_skipped(class_def, "virtual-table slot '%s' of '%s' has no function in this run; it stays null", slot.method,
+                 class_name);
+    return "i8* null";
+  }
+  declare_function_like(tr, symbol, record);
+  std::string text = "i8* bitcast (" + _format_func_type_str(record) + "* @";
+  if (_vtable_name_needs_quote(symbol)) {
+    text += '"';
+    text += symbol;
+    text += '"';
+  } else {
+    text += symbol;
+  }
+  return text + " to i8*)";
+}
+
+ir::IRType* table_type(support::MemManager* memory, size_t slots) {
+  ir::ParamNode* head = nullptr;
+  ir::ParamNode* tail = nullptr;
+  for (size_t i = 0; i < slots; ++i) {
+    ir::ParamNode* node = ir::new_param_node(memory, ir::Ptr(memory, ir::Int8(memory)));
+    if (!head) head = node;
+    tail = ir::param_list_append(head, tail, node);
+  }
+  return ir::Struct(memory, head, slots, nullptr);
+}
+
+bool module_has_global(const ir::LLVMModule* module, const char* name) {
+  for (const ir::GlobalVariable* g = module->globals.head; g; g = g->next) {
+    if (streq(g->name, name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int32_t _has_any_func_cvtable(frontend::ClassDef* class_def) {
+  if (!class_def || !class_def->children) return 0;
+  for (AST* statement : *class_def->children) {
+    auto* def = as<frontend::FunctionDef>(statement);
+    if (def && !is_constructor_hook(def->name) && _has_decorator(def->decorator_list, "CVTable")) return 1;
+  }
+  return 0;
+}
+
+int32_t _should_method_be_virtual(frontend::ClassDef* class_def, frontend::FunctionDef* def, Translator* tr) {
+  if (_has_decorator(def->decorator_list, "NoVTable")) return 0;
+  if (_has_decorator(def->decorator_list, "CVTable")) return 1;
+  if (_has_decorator(class_def->decorator_list, "CVTable")) return 1;
+  if (const char* parent = _get_parent_class(class_def, tr)) {
+    StructEntry* entry = find_struct_by_module(parent, tr->sha1);
+    if (!entry || !entry->novtable) return 1;
+  }
+  return 0;
+}
+
+std::string _format_func_type_str(const ir::Function* function) {
+  std::string text = ir::type_string(function->ret_ty) + " (";
+  for (const ir::Param* p = function->params.head; p; p = p->next) {
+    if (p != function->params.head) text += ", ";
+    text += ir::type_string(p->ty);
+  }
+  return text + ")";
+}
+
+int32_t _vtable_name_needs_quote(const char* name) {
+  if (!name || !*name) return 0;
+  return (name[0] >= '0' && name[0] <= '9') || std::strchr(name, '.') ? 1 : 0;
+}
+
+void _generate_vtable(Translator* tr, frontend::ClassDef* class_def, const char* class_name) {
+  StructEntry* entry = find_struct_by_module(class_name, tr->sha1);
+  if (!entry) return;
+  std::vector<Slot> slots;
+  inherit_slots(tr, class_def, class_name, slots);
+  add_new_slots(tr, class_def, class_name, slots);
+  if (slots.empty()) return;
+
+  std::string init = "{ ";
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (i) init += ", ";
+    init += slot_text(tr, class_def, class_name, slots[i]);
+  }
+  init += " }";
+  support::MemManager* memory = tr->memory;
+  const char* name = _mangle_name(tr, support::arena_strdup(support::format("%s.vtable", class_name)));
+  if (!module_has_global(tr->module, name)) {
+    ir::GlobalVariable* global = ir::new_global_variable(memory, name, table_type(memory, slots.size()));
+    if (!global) return;
+    global->init = support::arena_strdup(init);
+    global->constant = 1;
+    global->linkage = "internal";
+    ir::module_add_global(tr->module, global);
+  }
+  auto** names = static_cast<const char**>(support::arena_calloc(slots.size(), sizeof(const char*)));
+  std::vector<SlotOwner> owners;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    names[i] = slots[i].method;
+    owners.push_back(slots[i].owner);
+  }
+  entry->vtable_methods = names;
+  entry->vtable_count = static_cast<int32_t>(slots.size());
+  slot_owners()[entry->type] = owners;
+}
+
+void reset_vtable_slots() { slot_owners().clear(); }
+
+}  // namespace translator

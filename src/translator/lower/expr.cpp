@@ -1,0 +1,662 @@
+// Expression translation. Each translate_* function emits the instructions
+// of one node kind at the builder's position and returns the resulting
+// Value, or null when the expression yields nothing (the statement handlers
+// report that). Operands are translated in the order the language fixes:
+// the right side of a comparison before the left, boolean operands one by
+// one with short-circuit branches.
+//
+// Floating operands get the floating instructions (fcmp, fneg); integers of
+// different widths meet at the wider one by sign extension.
+
+#include "translator/lower/expr.hpp"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "translator/lower/call.hpp"
+#include "translator/lower/method_calls.hpp"
+#include "translator/decl/closures.hpp"
+#include "translator/decl/enums.hpp"
+#include "translator/decl/imports.hpp"
+#include "translator/decl/struct_table.hpp"
+#include "frontend/ast.hpp"
+#include "frontend/diagnostics.hpp"
+#include "ir/alloc.hpp"
+#include "ir/builder.hpp"
+#include "translator/lower/binop.hpp"
+#include "translator/core/symbols.hpp"
+#include "translator/core/types.hpp"
+
+namespace translator {
+
+using frontend::AST;
+using frontend::AstOp;
+using frontend::NodeKind;
+using ir::IRType;
+using ir::Value;
+
+// ---------------------------------------------------------------------------
+// Type predicates and small value helpers
+// ---------------------------------------------------------------------------
+
+bool is_int_type(const IRType* ty) { return ty && ty->kind == ir::kIntegerKind; }
+bool is_float_type(const IRType* ty) { return ty && ty->kind == ir::kFloatKind; }
+bool is_ptr_type(const IRType* ty) { return ty && ty->kind == ir::kPointerKind; }
+
+int32_t get_llvm_float_bits(const IRType* ty) { return is_float_type(ty) ? static_cast<int32_t>(ty->first.width) : 0; }
+
+namespace {
+
+IRType* pointee_of(const Value* v) {
+  return v && is_ptr_type(v->ty) ? v->ty->first.pointee : nullptr;
+}
+
+// An integer constant of the given type (width taken from `ty`).
+Value* int_const_of(support::MemManager* memory, IRType* ty, int64_t value) {
+  return ir::ConstInt(memory, ty, value, support::arena_strdup(support::format("%lld", (long long)value)));
+}
+
+// The zero a value of `ty` is compared against: 0, 0.0 or null.
+Value* compare_zero(support::MemManager* memory, IRType* ty) {
+  if (is_float_type(ty)) return ir::ConstFloat(memory, ty, 0.0);
+  if (is_ptr_type(ty)) return ir::ConstNull(memory, ty, "null");
+  return int_const_of(memory, ty, 0);
+}
+
+frontend::Name* name_node(AST* node) { return frontend::as<frontend::Name>(node); }
+
+const char* block_label(const char* stem, int32_t number) {
+  return support::arena_strdup(support::format("%s.%d", stem, number));
+}
+
+}  // namespace
+
+Value* to_bool(Translator* tr, Value* v) {
+  if (!v || (is_int_type(v->ty) && v->ty->first.width == 1)) return v;
+  Value* zero = compare_zero(tr->memory, v->ty);
+  if (is_float_type(v->ty)) return ir::build_fcmp(tr->builder, ir::kFCmpUne, v, zero);
+  return ir::build_icmp(tr->builder, ir::kICmpNe, v, zero);
+}
+
+ir::BasicBlock* new_labeled_block(Translator* tr, const char* stem, int32_t number) {
+  return ir::create_block(tr->memory, tr->cur_func, block_label(stem, number));
+}
+
+void warn_skipped(AST* node, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  frontend::vwarn_at(get_current_file(), node ? node->lineno : 0, node ? node->col_offset + 1 : 0, fmt, args);
+  va_end(args);
+}
+
+void fatal_unsupported(AST* node, const char* what) {
+  std::string message = support::format("尚未支持: %s", what);
+  fatal_error(node, message.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// coerce_to_type
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool is_aggregate_type(const IRType* ty) {
+  return ty && (ty->kind == ir::kStructKind || ty->kind == ir::kArrayKind);
+}
+
+// A struct or array held by value is never handed on where a pointer is
+// expected: the callee would take its bytes for an address.
+[[noreturn]] void reject_aggregate_as_pointer(AST* node) {
+  fatal_error(node, "按值的结构体或数组没有可取的地址，不能用作指针");
+}
+
+}  // namespace
+
+Value* coerce_to_type(Translator* tr, Value* value, IRType* ty) {
+  if (!value || !ty || !value->ty || !tr || !tr->builder) return value;
+  ir::IRBuilder* b = tr->builder;
+  IRType* from = value->ty;
+  if (is_aggregate_type(from) && is_ptr_type(ty)) reject_aggregate_as_pointer(nullptr);
+  if (is_int_type(from) && is_int_type(ty)) {
+    if (from->first.width == ty->first.width) return value;
+    return from->first.width < ty->first.width ? ir::build_sext(b, value, ty) : ir::build_trunc(b, value, ty);
+  }
+  if (is_float_type(from) && is_float_type(ty)) {
+    if (from->first.width == ty->first.width) return value;
+    return from->first.width < ty->first.width ? ir::build_fpext(b, value, ty) : ir::build_fptrunc(b, value, ty);
+  }
+  if (is_int_type(from) && is_float_type(ty)) return ir::build_si2fp(b, value, ty);
+  if (is_float_type(from) && is_int_type(ty)) return ir::build_fp2si(b, value, ty);
+  if (is_int_type(from) && is_ptr_type(ty)) return ir::build_inttoptr(b, value, ty);
+  if (is_ptr_type(from) && !is_ptr_type(ty)) {
+    // A pointer meeting a value type is dereferenced; void has no value.
+    if (ty->kind == ir::kVoidKind) return value;
+    return ir::build_load(b, ty, value);
+  }
+  if (is_ptr_type(from) && is_ptr_type(ty)) return ir::build_bitcast(b, value, ty);
+  return value;
+}
+
+namespace {
+
+// Whether the address of `node` can be formed again without evaluating
+// anything twice: a name, or a field chain ending in one.
+bool is_plain_chain(AST* node) {
+  if (name_node(node)) return true;
+  auto* attr = frontend::as<frontend::Attribute>(node);
+  return attr && is_plain_chain(attr->value);
+}
+
+// The storage of the aggregate expression `node`: a variable's slot (the
+// module variable for a name declared `global`) or the address of a field
+// reached from one; null when it has none.
+Value* aggregate_address(Translator* tr, AST* node) {
+  if (frontend::Name* name = name_node(node)) {
+    if (!name->id || is_nonlocal_name(tr, name->id)) return nullptr;
+    if (is_global_name(tr, name->id)) return lookup_module_var(tr->symtab, name->id);
+    return lookup_var(tr->symtab, name->id);
+  }
+  return is_plain_chain(node) ? get_attribute_ptr(tr, node) : nullptr;
+}
+
+}  // namespace
+
+Value* coerce_operand_to_type(Translator* tr, AST* node, Value* value, IRType* ty) {
+  if (value && is_aggregate_type(value->ty) && is_ptr_type(ty) && tr && tr->builder) {
+    // The object itself is passed, as a method call passes a by-value
+    // variable's storage for `self`.
+    Value* address = aggregate_address(tr, node);
+    if (!address || !is_aggregate_type(pointee_of(address))) reject_aggregate_as_pointer(node);
+    return coerce_to_type(tr, address, ty);
+  }
+  return coerce_to_type(tr, value, ty);
+}
+
+Value* _deref_if_ptr_ptr(Translator* tr, Value* value) {
+  IRType* pointee = pointee_of(value);
+  if (pointee && is_ptr_type(pointee)) return ir::build_load(tr->builder, pointee, value);
+  return value;
+}
+
+// ---------------------------------------------------------------------------
+// Names and constants
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Loads a variable from its storage: its pointee type, i32 when it has none.
+Value* load_storage(Translator* tr, Value* storage) {
+  IRType* ty = pointee_of(storage);
+  if (!ty) ty = ir::Int32(tr->memory);
+  return ir::build_load(tr->builder, ty, storage);
+}
+
+}  // namespace
+
+Value* translate_name_value(Translator* tr, AST* node) {
+  frontend::Name* name = name_node(node);
+  if (!name || !name->id) return nullptr;
+  // A constant reads like the integer literal it stands for: i32 when it
+  // fits, else i64.
+  int64_t cdefine = lookup_cdefine_constant(name->id);
+  if (cdefine >= 0) {
+    IRType* ty = cdefine <= INT32_MAX ? ir::Int32(tr->memory) : ir::Int64(tr->memory);
+    return int_const_of(tr->memory, ty, cdefine);
+  }
+  if (is_global_name(tr, name->id)) {
+    if (Value* global = lookup_module_var(tr->symtab, name->id)) return load_storage(tr, global);
+  }
+  if (is_nonlocal_name(tr, name->id)) return load_nonlocal_var(tr, name->id, node);
+  if (Value* storage = lookup_var(tr->symtab, name->id)) return load_storage(tr, storage);
+  return nullptr;
+}
+
+Value* translate_constant(Translator* tr, AST* node) {
+  auto* c = frontend::as<frontend::Constant>(node);
+  if (!c) return nullptr;
+  support::MemManager* m = tr->memory;
+  switch (c->const_kind) {
+    case frontend::ConstKind::Int:
+      if (c->int_val >= INT32_MIN && c->int_val <= INT32_MAX) return int_const_of(m, ir::Int32(m), c->int_val);
+      return int_const_of(m, ir::Int64(m), c->int_val);
+    case frontend::ConstKind::Float: return ir::ConstFloat(m, ir::Double(m), c->float_val);
+    case frontend::ConstKind::Str: return create_global_string(tr, c->str_val ? c->str_val : "");
+    case frontend::ConstKind::Bool: return int_const_of(m, ir::Int32(m), c->int_val ? 1 : 0);
+    case frontend::ConstKind::None: return ir::ConstNull(m, ir::Ptr(m, ir::Int8(m)), "null");
+    default: return nullptr;
+  }
+}
+
+const char* escape_llvm_string(support::MemManager* memory, std::string_view text) {
+  std::string out = "c\"";
+  for (unsigned char ch : text) {
+    if (ch == '"' || ch == '\\' || ch < 0x20) {
+      support::appendf(out, "\\%02X", ch);
+    } else {
+      out.push_back(static_cast<char>(ch));
+    }
+  }
+  out += "\\00\"";
+  return ir::copy_text(memory, out);
+}
+
+Value* create_global_string(Translator* tr, std::string_view text) {
+  support::MemManager* m = tr->memory;
+  IRType* array = ir::Array(m, ir::Int8(m), static_cast<int32_t>(text.size() + 1));
+  int32_t k = tr->label_counter++;
+  std::string name = tr->sha1 ? support::format(".str.%s.%d", tr->sha1, k) : support::format(".str.%d", k);
+  const char* symbol = ir::copy_text(m, name);
+  ir::GlobalVariable* global = ir::new_global_variable(m, symbol, array);
+  if (!global) return nullptr;
+  global->unnamed_addr = ir::kUnnamedAddr;
+  global->constant = 1;
+  global->init = escape_llvm_string(m, text);
+  ir::module_add_global(tr->module, global);
+  Value* ref = ir::SSAValue(m, ir::Ptr(m, array), ir::copy_text(m, "@" + name));
+  return ir::build_bitcast(tr->builder, ref, ir::Ptr(m, ir::Int8(m)));
+}
+
+// ---------------------------------------------------------------------------
+// Unary operators, comparisons, boolean operators
+// ---------------------------------------------------------------------------
+
+Value* translate_unaryop(Translator* tr, AST* node) {
+  auto* u = frontend::as<frontend::UnaryOp>(node);
+  if (!u) return nullptr;
+  Value* v = translate_value(tr, u->operand);
+  if (!v || !v->ty) return v;
+  ir::IRBuilder* b = tr->builder;
+  switch (u->op) {
+    case AstOp::Not:
+      if (is_float_type(v->ty)) return ir::build_fcmp(b, ir::kFCmpOeq, v, compare_zero(tr->memory, v->ty));
+      return ir::build_icmp(b, ir::kICmpEq, v, compare_zero(tr->memory, v->ty));
+    case AstOp::UAdd: return v;
+    case AstOp::USub:
+      if (is_float_type(v->ty)) return ir::build_fneg(b, v);
+      if (is_int_type(v->ty)) return ir::build_sub(b, int_const_of(tr->memory, v->ty, 0), v);
+      return v;
+    case AstOp::Invert:
+      if (is_int_type(v->ty)) return ir::build_xor(b, v, int_const_of(tr->memory, v->ty, -1));
+      return v;
+    default: return v;
+  }
+}
+
+namespace {
+
+struct Predicates {
+  int32_t icmp;
+  int32_t fcmp;
+};
+
+// `in` and `not in` compare as `<`, like every operator without a row.
+Predicates predicates_of(int32_t op) {
+  switch (op) {
+    case AstOp::Eq:
+    case AstOp::Is: return {ir::kICmpEq, ir::kFCmpOeq};
+    case AstOp::Ne:
+    case AstOp::IsNot: return {ir::kICmpNe, ir::kFCmpUne};
+    case AstOp::Le: return {ir::kICmpSle, ir::kFCmpOle};
+    case AstOp::Gt: return {ir::kICmpSgt, ir::kFCmpOgt};
+    case AstOp::Ge: return {ir::kICmpSge, ir::kFCmpOge};
+    default: return {ir::kICmpSlt, ir::kFCmpOlt};
+  }
+}
+
+}  // namespace
+
+// Brings two integers to the wider width (sext of the narrower one).
+void widen_ints(Translator* tr, Value*& left, Value*& right) {
+  if (!is_int_type(left->ty) || !is_int_type(right->ty)) return;
+  if (left->ty->first.width < right->ty->first.width) {
+    left = ir::build_sext(tr->builder, left, right->ty);
+  } else if (right->ty->first.width < left->ty->first.width) {
+    right = ir::build_sext(tr->builder, right, left->ty);
+  }
+}
+
+// The floating type two operands meet in: float when the wider floating
+// width is 32 (an integer counts as 0), else double. Null when neither is
+// floating.
+IRType* common_float_type(Translator* tr, const Value* left, const Value* right) {
+  int32_t bits = std::max(get_llvm_float_bits(left->ty), get_llvm_float_bits(right->ty));
+  if (bits == 0) return nullptr;
+  return bits == 32 ? ir::Float(tr->memory) : ir::Double(tr->memory);
+}
+
+Value* translate_compare(Translator* tr, AST* node) {
+  auto* cmp = frontend::as<frontend::Compare>(node);
+  if (!cmp || !cmp->ops || cmp->ops->empty() || !cmp->comparators || cmp->comparators->empty()) return nullptr;
+  int32_t op = (*cmp->ops)[0];
+  Value* right = translate_value(tr, (*cmp->comparators)[0]);
+  if (!right) return nullptr;
+  if (frontend::Name* n = name_node(cmp->left); n && n->id) {
+    if (Value* storage = lookup_var(tr->symtab, n->id)) {
+      if (Value* r = try_operator_overload(tr, storage, right, op, true, node)) return r;
+    }
+  }
+  Value* left = translate_value(tr, cmp->left);
+  if (!left) return nullptr;
+  if (Value* r = try_operator_overload(tr, left, right, op, true, node)) return r;
+  Predicates pred = predicates_of(op);
+  if (IRType* fty = common_float_type(tr, left, right)) {
+    // A floating value meets only numbers.
+    auto is_number = [](const Value* v) { return is_float_type(v->ty) || is_int_type(v->ty); };
+    if (!is_number(left) || !is_number(right)) return nullptr;
+    return ir::build_fcmp(tr->builder, pred.fcmp, coerce_to_type(tr, left, fty), coerce_to_type(tr, right, fty));
+  }
+  // A pointer compared with a non-pointer compares the byte it points to.
+  bool left_ptr = is_ptr_type(left->ty);
+  bool right_ptr = is_ptr_type(right->ty);
+  if (left_ptr != right_ptr) {
+    support::MemManager* m = tr->memory;
+    if (left_ptr) {
+      left = ir::build_load(tr->builder, ir::Int8(m), left);
+    } else {
+      right = ir::build_load(tr->builder, ir::Int8(m), right);
+    }
+  }
+  widen_ints(tr, left, right);
+  return ir::build_icmp(tr->builder, pred.icmp, left, right);
+}
+
+Value* translate_boolop(Translator* tr, AST* node) {
+  auto* bo = frontend::as<frontend::BoolOp>(node);
+  if (!bo || !bo->values || bo->values->empty()) return nullptr;
+  frontend::ASTList& values = *bo->values;
+  if (values.size() == 1) return translate_value(tr, values[0]);
+  ir::IRBuilder* b = tr->builder;
+  support::MemManager* m = tr->memory;
+  bool is_and = bo->op == AstOp::And;
+  ir::BasicBlock* merge = new_labeled_block(tr, "bool.merge", b->counter++);
+  ir::GSList<ir::PhiIncoming> incoming{};
+  auto record = [&](Value* v) {
+    if (ir::PhiIncoming* in = ir::new_phi_incoming(m, v, b->block)) incoming.append(in);
+  };
+  for (size_t i = 0; i + 1 < values.size(); ++i) {
+    Value* v = to_bool(tr, translate_value(tr, values[i]));
+    if (!v) return nullptr;
+    ir::BasicBlock* next = new_labeled_block(tr, "bool.next", b->counter++);
+    if (is_and) {
+      ir::build_cond_br(b, v, next, merge);
+    } else {
+      ir::build_cond_br(b, v, merge, next);
+    }
+    record(v);
+    ir::position_at_end(b, next);
+  }
+  Value* last = to_bool(tr, translate_value(tr, values.back()));
+  if (!last) return nullptr;
+  ir::build_br(b, merge);
+  record(last);
+  ir::position_at_end(b, merge);
+  return ir::build_phi(b, ir::Int1(m), incoming.head, static_cast<int32_t>(incoming.count));
+}
+
+// ---------------------------------------------------------------------------
+// Subscripts and the inline list access
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool is_list_struct(const IRType* ty) {
+  const char* name = ir::get_struct_name(ty);
+  return name && std::strstr(name, "list[");
+}
+
+struct ListElem {
+  const char* spelling;
+  int32_t bits;  // integer width, or -32 / -64 for float / double
+};
+
+// First spelling found inside the list's struct name wins.
+constexpr ListElem kListElems[] = {
+    {"list[int]", 32},    {"list[CInt]", 32},   {"list[CInt8T]", 8},     {"list[CInt16T]", 16},
+    {"list[CInt32T]", 32}, {"list[CInt64T]", 64}, {"list[CSizeT]", 64},  {"list[CDouble]", -64},
+    {"list[CFloat]", -32}, {"list[CChar]", 8},
+};
+
+IRType* _list_elem_type_from_name(support::MemManager* m, const char* name) {
+  for (const ListElem& e : kListElems) {
+    if (!name || !std::strstr(name, e.spelling)) continue;
+    switch (e.bits) {
+      case 8: return ir::Int8(m);
+      case 16: return ir::Int16(m);
+      case 32: return ir::Int32(m);
+      case 64: return ir::Int64(m);
+      case -32: return ir::Float(m);
+      default: return ir::Double(m);
+    }
+  }
+  return ir::Ptr(m, ir::Int8(m));
+}
+
+// The variable a name node stands for, when it is bound.
+VarEntry* var_of(Translator* tr, AST* node) {
+  frontend::Name* n = name_node(node);
+  return n && n->id ? lookup_var_entry(tr->symtab, n->id) : nullptr;
+}
+
+}  // namespace
+
+Value* list_word(Translator* tr, Value* list, int64_t word) {
+  support::MemManager* m = tr->memory;
+  return ir::build_gep(tr->builder, ir::Int64(m), list, ir::const_int32(m, word));
+}
+
+Value* list_getitem_inline(Translator* tr, Value* list, Value* index) {
+  support::MemManager* m = tr->memory;
+  ir::IRBuilder* b = tr->builder;
+  IRType* i8p = ir::Ptr(m, ir::Int8(m));
+  Value* data = ir::build_load(b, i8p, list_word(tr, list, 0));
+  Value* slot = ir::build_load(b, ir::Int64(m), list_word(tr, list, 4));
+  Value* offset = ir::build_mul(b, coerce_to_type(tr, index, ir::Int64(m)), slot);
+  return ir::build_gep(b, ir::Int8(m), data, offset);
+}
+
+void list_setitem_inline(Translator* tr, Value* list, Value* index, Value* value) {
+  support::MemManager* m = tr->memory;
+  Value* address = list_getitem_inline(tr, list, index);
+  ir::build_store(tr->builder, coerce_to_type(tr, value, ir::Ptr(m, ir::Int8(m))), address);
+}
+
+Value* is_list_subscript(Translator* tr, AST* node) {
+  auto* sub = frontend::as<frontend::Subscript>(node);
+  if (!sub) return nullptr;
+  VarEntry* var = var_of(tr, sub->value);
+  IRType* held = var ? pointee_of(var->value) : nullptr;
+  if (!held || !is_ptr_type(held) || !is_list_struct(held->first.pointee)) return nullptr;
+  return ir::build_load(tr->builder, held, var->value);
+}
+
+namespace {
+
+// The address of `x[i]` for the forms every subscript shares, `index`
+// already translated: a variable holding a pointer (indexed by its pointee)
+// or an array, else any pointer value.
+Value* subscript_address(Translator* tr, frontend::Subscript* sub, Value* index, IRType** element) {
+  ir::IRBuilder* b = tr->builder;
+  if (VarEntry* var = var_of(tr, sub->value)) {
+    IRType* held = pointee_of(var->value);
+    if (held && is_ptr_type(held) && held->first.pointee) {
+      *element = held->first.pointee;
+      return ir::build_gep(b, *element, ir::build_load(b, held, var->value), index);
+    }
+    if (held && held->kind == ir::kArrayKind) {
+      *element = held->first.element;
+      return ir::build_gep_array(b, held, *element, var->value, index);
+    }
+  }
+  Value* base = translate_value(tr, sub->value);
+  if (!base || !is_ptr_type(base->ty) || !base->ty->first.pointee) return nullptr;
+  *element = base->ty->first.pointee;
+  return ir::build_gep(b, *element, base, index);
+}
+
+}  // namespace
+
+const char* held_class_name(Translator* tr, AST* object, bool through_pointer) {
+  VarEntry* var = var_of(tr, object);
+  IRType* held = var ? pointee_of(var->value) : nullptr;
+  if (through_pointer && held && is_ptr_type(held)) held = held->first.pointee;
+  if (!held || held->kind != ir::kStructKind || is_list_struct(held)) return nullptr;
+  return get_class_name_by_type(tr->memory, held);
+}
+
+Value* translate_subscript(Translator* tr, AST* node) {
+  auto* sub = frontend::as<frontend::Subscript>(node);
+  if (!sub) return nullptr;
+  Value* index = translate_value(tr, sub->slice);
+  if (!index) return nullptr;
+  if (Value* list = is_list_subscript(tr, node)) {
+    support::MemManager* m = tr->memory;
+    IRType* elem = _list_elem_type_from_name(m, ir::get_struct_name(list->ty->first.pointee));
+    Value* address = ir::build_bitcast(tr->builder, list_getitem_inline(tr, list, index), ir::Ptr(m, elem));
+    return ir::build_load(tr->builder, elem, address);
+  }
+  if (const char* cls = held_class_name(tr, sub->value, false)) {
+    if (Value* r = _call_method_on_ptr(tr, cls, "__getitem__", var_of(tr, sub->value)->value, {index})) return r;
+  }
+  IRType* element = nullptr;
+  Value* address = subscript_address(tr, sub, index, &element);
+  return address ? ir::build_load(tr->builder, element, address) : nullptr;
+}
+
+Value* get_subscript_ptr(Translator* tr, AST* node) {
+  auto* sub = frontend::as<frontend::Subscript>(node);
+  if (!sub) return nullptr;
+  Value* index = translate_value(tr, sub->slice);
+  if (!index) return nullptr;
+  IRType* element = nullptr;
+  return subscript_address(tr, sub, index, &element);
+}
+
+// ---------------------------------------------------------------------------
+// Attributes and other modules' globals
+// ---------------------------------------------------------------------------
+
+ir::GlobalVariable* find_global_in_module(ir::LLVMModule* module, const char* name) {
+  if (!module || !name) return nullptr;
+  size_t len = std::strlen(name);
+  for (ir::GlobalVariable* g = module->globals.head; g; g = g->next) {
+    if (g->name && std::strcmp(g->name, name) == 0) return g;
+  }
+  for (ir::GlobalVariable* g = module->globals.head; g; g = g->next) {
+    size_t glen = g->name ? std::strlen(g->name) : 0;
+    if (glen >= len + 2 && g->name[glen - len - 1] == '.' && std::strcmp(g->name + glen - len, name) == 0) return g;
+  }
+  return nullptr;
+}
+
+Value* make_global_ref(support::MemManager* memory, const char* name, IRType* ty) {
+  return ir::SSAValue(memory, ir::Ptr(memory, ty), support::arena_strdup(support::format("@%s", name)));
+}
+
+Value* _resolve_module_attribute_global(Translator* tr, AST* node, IRType* default_ty) {
+  auto* attr = frontend::as<frontend::Attribute>(node);
+  frontend::Name* module_name = attr ? name_node(attr->value) : nullptr;
+  if (!module_name || !module_name->id || !attr->attr) return nullptr;
+  if (!is_module_imported(tr->imported_modules, module_name->id)) return nullptr;
+  ir::GlobalVariable* g = find_global_in_module(tr->module, attr->attr);
+  return make_global_ref(tr->memory, attr->attr, g ? g->ty : default_ty);
+}
+
+namespace {
+
+// The object of a field access that is not a variable. A field holding a
+// struct by value (`pair.a` in `pair.a.x`) is used where it lies, through
+// its address; any other expression is read as a value.
+Value* attribute_object(Translator* tr, AST* node) {
+  if (!frontend::as<frontend::Attribute>(node)) return translate_value(tr, node);
+  Value* field = get_attribute_ptr(tr, node);
+  IRType* held = pointee_of(field);
+  if (!held) return nullptr;
+  return held->kind == ir::kStructKind ? field : ir::build_load(tr->builder, held, field);
+}
+
+}  // namespace
+
+Value* get_attribute_ptr(Translator* tr, AST* node) {
+  auto* attr = frontend::as<frontend::Attribute>(node);
+  if (!attr || !attr->attr) return nullptr;
+  support::MemManager* m = tr->memory;
+  VarEntry* var = var_of(tr, attr->value);
+  if (name_node(attr->value) && !var) {
+    if (Value* global = _resolve_module_attribute_global(tr, node, ir::Ptr(m, ir::Int8(m)))) return global;
+  }
+  Value* object = var ? var->value : attribute_object(tr, attr->value);
+  object = _deref_if_ptr_ptr(tr, object);
+  IRType* st = pointee_of(object);
+  if (!st || st->kind != ir::kStructKind) return nullptr;
+  FieldEntry* field = lookup_field(st, attr->attr);
+  if (!field && var && var->annot_class_name) {
+    field = lookup_field_by_class(var->annot_class_name, attr->attr, tr->sha1);
+  }
+  if (!field || !field->type) return nullptr;
+  if (is_union_by_type(st)) return ir::build_bitcast(tr->builder, object, ir::Ptr(m, field->type));
+  return ir::build_gep_struct(tr->builder, st, field->type, object, static_cast<int32_t>(field->index));
+}
+
+Value* translate_attribute(Translator* tr, AST* node) {
+  bool is_enum = false;
+  Value* member = translate_enum_member(tr, node, &is_enum);
+  if (is_enum) return member;
+  Value* address = get_attribute_ptr(tr, node);
+  IRType* ty = pointee_of(address);
+  return ty ? ir::build_load(tr->builder, ty, address) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// List literals
+// ---------------------------------------------------------------------------
+
+Value* translate_list_literal(Translator* tr, AST* node) {
+  auto* list = frontend::as<frontend::List>(node);
+  if (!list) return nullptr;
+  static constexpr const char* kPoolNames[] = {"pool", "_mbuddy", "mbuddy", "mb"};
+  bool has_pool = false;
+  for (const char* pool : kPoolNames) has_pool = has_pool || lookup_var(tr->symtab, pool);
+  if (!has_pool) fatal_error(node, "list literal requires pool variable in context");
+  // A literal is an instance of the generic class list[T] of the `_list`
+  // include, built through its methods.
+  fatal_unsupported(node, "list literals (generic class specialization)");
+}
+
+// ---------------------------------------------------------------------------
+// Dispatch
+// ---------------------------------------------------------------------------
+
+const char* get_func_name(AST* node) {
+  if (frontend::Name* n = name_node(node)) return n->id;
+  if (auto* a = frontend::as<frontend::Attribute>(node)) return a->attr;
+  return nullptr;
+}
+
+Value* translate_value(Translator* tr, AST* node) {
+  if (!node || !tr || !tr->builder) return nullptr;
+  switch (node->kind()) {
+    case NodeKind::Name: return translate_name_value(tr, node);
+    case NodeKind::Constant: return translate_constant(tr, node);
+    case NodeKind::BinOp: return translate_binop(tr, node);
+    case NodeKind::UnaryOp: return translate_unaryop(tr, node);
+    case NodeKind::Call: return translate_call(tr, node);
+    case NodeKind::Compare: return translate_compare(tr, node);
+    case NodeKind::BoolOp: return translate_boolop(tr, node);
+    case NodeKind::Attribute: return translate_attribute(tr, node);
+    case NodeKind::Subscript: return translate_subscript(tr, node);
+    case NodeKind::List: return translate_list_literal(tr, node);
+    default: return nullptr;
+  }
+}
+
+Value* ExprHandle::HandleValue(AST* node) { return translate_value(translator, node); }
+
+ExprHandle* NewExprHandle(support::MemManager* memory, Translator* translator) {
+  return new_handle<ExprHandle>(memory, translator);
+}
+
+}  // namespace translator

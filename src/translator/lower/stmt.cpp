@@ -1,0 +1,244 @@
+// Statement dispatch and the control-flow statements: expression
+// statements, global/nonlocal, break/continue, return, if and while.
+//
+// Control-flow blocks are numbered with the Translator's label counter,
+// which runs through the whole module. A statement that would emit code
+// after a terminator (a `return` followed by more statements) first opens
+// a fresh "dead.N" block, so every instruction lands in a block of its own.
+
+#include "translator/lower/stmt.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "translator/lower/call.hpp"
+#include "translator/decl/classes.hpp"
+#include "translator/decl/closures.hpp"
+#include "translator/decl/imports.hpp"
+#include "frontend/ast.hpp"
+#include "ir/builder.hpp"
+#include "translator/lower/expr.hpp"
+#include "translator/lower/stmt_internal.hpp"
+#include "translator/core/symbols.hpp"
+#include "translator/core/types.hpp"
+
+namespace translator {
+
+using frontend::AST;
+using frontend::NodeKind;
+using ir::IRType;
+using ir::Value;
+
+void translate_block(Translator* tr, frontend::ASTList* statements) {
+  if (!statements) return;
+  for (AST* statement : *statements) translate_stmt(tr, statement);
+}
+
+LoopBody::LoopBody(Translator* tr, ir::BasicBlock* break_target, ir::BasicBlock* continue_target)
+    : translator_(tr), saved_break_(tr->break_target), saved_continue_(tr->continue_target) {
+  tr->break_target = break_target;
+  tr->continue_target = continue_target;
+  enter_loop_body(tr->symtab);
+}
+
+LoopBody::~LoopBody() {
+  exit_loop_body(translator_->symtab);
+  translator_->break_target = saved_break_;
+  translator_->continue_target = saved_continue_;
+}
+
+Value* translate_needed_value(Translator* tr, AST* expression) {
+  Value* v = translate_value(tr, expression);
+  if (!v && expression) warn_skipped(expression, "expression '%s' is not translated", expression->type_name());
+  return v;
+}
+
+Value* translate_condition(Translator* tr, AST* test) {
+  Value* v = translate_needed_value(tr, test);
+  if (!v) v = ir::const_int32(tr->memory, 0);
+  return to_bool(tr, v);
+}
+
+namespace {
+
+bool terminated(Translator* tr) { return ir::builder_cur_block_is_terminated(tr->builder) != 0; }
+
+void open_dead_block(Translator* tr) {
+  ir::position_at_end(tr->builder, new_labeled_block(tr, "dead", tr->label_counter++));
+}
+
+// Statements that never emit an instruction need no block of their own.
+bool emits_code(AST* statement) {
+  switch (statement->kind()) {
+    case NodeKind::Pass:
+    case NodeKind::Global:
+    case NodeKind::Nonlocal:
+    case NodeKind::Import:
+    case NodeKind::ImportFrom:
+    case NodeKind::Break:
+    case NodeKind::Continue: return false;
+    case NodeKind::Expr: return frontend::as<frontend::Call>(frontend::as<frontend::Expr>(statement)->value);
+    default: return true;
+  }
+}
+
+void translate_expr_stmt(Translator* tr, AST* statement) {
+  auto* call = frontend::as<frontend::Call>(frontend::as<frontend::Expr>(statement)->value);
+  if (!call) return;
+  const char* callee = get_func_name(call->func);
+  if (callee && (std::strcmp(callee, "printf") == 0 || std::strcmp(callee, "print") == 0)) {
+    tr->expr_call_handle->HandlePrintfCall(call);
+  } else {
+    tr->expr_call_handle->HandleCall(call);
+  }
+}
+
+void translate_names(Translator* tr, frontend::ASTList* names, void (*add)(Translator*, const char*)) {
+  if (!names) return;
+  for (AST* node : *names) {
+    if (auto* name = frontend::as<frontend::Name>(node); name && name->id) add(tr, name->id);
+  }
+}
+
+// `break` / `continue`: the jump, then a "dead.N" block for whatever
+// follows. Outside a loop there is no target; the current block then falls
+// through into the new block, so it still ends in a terminator.
+void translate_jump(Translator* tr, AST* statement, ir::BasicBlock* target) {
+  ir::BasicBlock* dead = new_labeled_block(tr, "dead", tr->label_counter++);
+  if (!target) warn_skipped(statement, "'%s' outside a loop does nothing", statement->type_name());
+  if (!terminated(tr)) ir::build_br(tr->builder, target ? target : dead);
+  ir::position_at_end(tr->builder, dead);
+}
+
+}  // namespace
+
+void declare_global_names(Translator* tr, frontend::Global* statement) {
+  if (statement) translate_names(tr, statement->names, add_global_name);
+}
+
+int32_t translate_stmt(Translator* tr, AST* statement) {
+  if (!tr || !statement || !tr->cur_func || !tr->builder) return 0;
+  if (terminated(tr) && emits_code(statement)) open_dead_block(tr);
+  switch (statement->kind()) {
+    case NodeKind::Expr: translate_expr_stmt(tr, statement); break;
+    case NodeKind::Assign: tr->assign_handle->Handle(statement); break;
+    case NodeKind::AnnAssign: tr->ann_assign_handle->Handle(statement); break;
+    case NodeKind::FunctionDef: translate_nested_function_def(tr, statement); break;
+    case NodeKind::Return: tr->return_handle->Handle(statement); break;
+    case NodeKind::If: tr->if_handle->Handle(statement); break;
+    case NodeKind::While: tr->while_handle->Handle(statement); break;
+    case NodeKind::AugAssign: tr->aug_assign_handle->Handle(statement); break;
+    case NodeKind::For: tr->for_handle->Handle(statement); break;
+    case NodeKind::ClassDef: translate_class_def(tr, statement); break;
+    case NodeKind::Import: tr->imports_handle->HandleImport(statement); break;
+    case NodeKind::ImportFrom:
+      tr->imports_handle->HandleImportFromModule(statement);
+      tr->imports_handle->HandleImportFromNames(statement);
+      break;
+    case NodeKind::Global: declare_global_names(tr, frontend::as<frontend::Global>(statement)); break;
+    case NodeKind::Nonlocal:
+      translate_names(tr, frontend::as<frontend::Nonlocal>(statement)->names, add_nonlocal_name);
+      break;
+    case NodeKind::Pass: break;
+    case NodeKind::Break: translate_jump(tr, statement, tr->break_target); break;
+    case NodeKind::Continue: translate_jump(tr, statement, tr->continue_target); break;
+    default: warn_skipped(statement, "statement '%s' is not translated and was dropped", statement->type_name()); break;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// return
+// ---------------------------------------------------------------------------
+
+int32_t ReturnHandle::Handle(AST* statement) {
+  Translator* tr = translator;
+  auto* ret = frontend::as<frontend::Return>(statement);
+  if (!ret || !tr->cur_func || !tr->builder) return 0;
+  support::MemManager* m = tr->memory;
+  IRType* ret_ty = tr->cur_func->ret_ty;
+  Value* v = nullptr;
+  auto* name = frontend::as<frontend::Name>(ret->value);
+  if (name && name->id && std::strcmp(name->id, "self") == 0) {
+    v = lookup_var(tr->symtab, "self");
+  } else if (ret->value) {
+    v = translate_needed_value(tr, ret->value);
+  }
+  if (!ret_ty || ret_ty->kind == ir::kVoidKind) {
+    ir::build_ret_void(tr->builder);
+    return 0;
+  }
+  if (!v) {
+    bool scalar = is_int_type(ret_ty) || is_float_type(ret_ty) || is_ptr_type(ret_ty);
+    v = scalar ? ir::const_int32(m, 0) : make_zero_value(m, ret_ty);
+  }
+  bool widen_bool = is_int_type(v->ty) && is_int_type(ret_ty) && v->ty->first.width == 1 && ret_ty->first.width > 1;
+  v = widen_bool ? ir::build_zext(tr->builder, v, ret_ty) : coerce_to_type(tr, v, ret_ty);
+  ir::build_ret(tr->builder, v);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// if / while
+// ---------------------------------------------------------------------------
+
+int32_t IfHandle::Handle(AST* statement) {
+  Translator* tr = translator;
+  auto* node = frontend::as<frontend::If>(statement);
+  if (!node || !tr->cur_func || !tr->builder) return 0;
+  ir::IRBuilder* b = tr->builder;
+  Value* cond = translate_condition(tr, node->test);
+  int32_t n = tr->label_counter++;
+  ir::BasicBlock* then_block = new_labeled_block(tr, "if.then", n);
+  ir::BasicBlock* end_block = new_labeled_block(tr, "if.end", n);
+  bool has_else = node->orelse && !node->orelse->empty();
+  ir::BasicBlock* else_block = has_else ? new_labeled_block(tr, "if.else", n) : nullptr;
+  ir::build_cond_br(b, cond, then_block, has_else ? else_block : end_block);
+  ir::position_at_end(b, then_block);
+  translate_block(tr, node->children);
+  if (!terminated(tr)) ir::build_br(b, end_block);
+  if (has_else) {
+    ir::position_at_end(b, else_block);
+    translate_block(tr, node->orelse);
+    if (!terminated(tr)) ir::build_br(b, end_block);
+  }
+  ir::position_at_end(b, end_block);
+  return 0;
+}
+
+int32_t WhileHandle::Handle(AST* statement) {
+  Translator* tr = translator;
+  auto* node = frontend::as<frontend::While>(statement);
+  if (!node || !tr->cur_func || !tr->builder) return 0;
+  ir::IRBuilder* b = tr->builder;
+  int32_t n = tr->label_counter++;
+  ir::BasicBlock* cond_block = new_labeled_block(tr, "while.cond", n);
+  ir::BasicBlock* body_block = new_labeled_block(tr, "while.body", n);
+  ir::BasicBlock* end_block = new_labeled_block(tr, "while.end", n);
+  ir::build_br(b, cond_block);
+  ir::position_at_end(b, cond_block);
+  ir::build_cond_br(b, translate_condition(tr, node->test), body_block, end_block);
+  ir::position_at_end(b, body_block);
+  {
+    LoopBody loop(tr, end_block, cond_block);
+    translate_block(tr, node->children);
+  }
+  if (!terminated(tr)) ir::build_br(b, cond_block);
+  ir::position_at_end(b, end_block);
+  if (node->orelse && !node->orelse->empty()) warn_skipped(node, "the else part of a while loop is not translated");
+  return 0;
+}
+
+IfHandle* NewIfHandle(support::MemManager* memory, Translator* translator) {
+  return new_handle<IfHandle>(memory, translator);
+}
+
+WhileHandle* NewWhileHandle(support::MemManager* memory, Translator* translator) {
+  return new_handle<WhileHandle>(memory, translator);
+}
+
+ReturnHandle* NewReturnHandle(support::MemManager* memory, Translator* translator) {
+  return new_handle<ReturnHandle>(memory, translator);
+}
+
+}  // namespace translator

@@ -1,0 +1,70 @@
+#pragma once
+// Statement translation: inside a function body every statement goes
+// through `translate_stmt`, which hands it to a handler of the Translator
+// (assignments, if, while, for, return) or to a small function (expression
+// statements, global/nonlocal, break/continue). `pre_scan_allocas` creates
+// the stack slots of annotated locals before a body is translated.
+//
+// All handlers work on the Translator's current function and builder and do
+// nothing when either is missing.
+
+#include <cstdint>
+
+#include "translator/core/translator.hpp"
+
+namespace translator {
+
+// Dispatch of one statement of a function body. Returns 0.
+int32_t translate_stmt(Translator* translator, frontend::AST* statement);
+
+// Stack slots for an annotated local, before the body is translated.
+void pre_scan_allocas(Translator* translator, frontend::AST* statement);
+
+// 1 when the annotation is `x.CDefine`, or a BinOp either side of which is one.
+int32_t is_cdefine_annotation(frontend::AST* annotation);
+// The value of an integer constant, else 0.
+int64_t extract_cdefine_int_value(frontend::AST* value);
+
+// `current op= value` combined, or null when the operator has no instruction.
+ir::Value* _apply_aug_op(Translator* translator, int32_t op, ir::Value* current, ir::Value* value);
+
+class AssignHandle : public Mixin {
+public:
+  int32_t Handle(frontend::AST* statement);
+};
+class AnnAssignHandle : public Mixin {
+public:
+  int32_t PreScan(frontend::AST* statement);
+  int32_t Handle(frontend::AST* statement);
+};
+class AugAssignHandle : public Mixin {
+public:
+  int32_t Handle(frontend::AST* statement);
+};
+class IfHandle : public Mixin {
+public:
+  int32_t Handle(frontend::AST* statement);
+};
+class WhileHandle : public Mixin {
+public:
+  int32_t Handle(frontend::AST* statement);
+};
+class ForHandle : public Mixin {
+public:
+  int32_t Handle(frontend::AST* statement);
+  int32_t _handle_ptr_iter(frontend::AST* statement);
+};
+class ReturnHandle : public Mixin {
+public:
+  int32_t Handle(frontend::AST* statement);
+};
+
+AssignHandle* NewAssignHandle(support::MemManager* memory, Translator* translator);
+AnnAssignHandle* NewAnnAssignHandle(support::MemManager* memory, Translator* translator);
+AugAssignHandle* NewAugAssignHandle(support::MemManager* memory, Translator* translator);
+IfHandle* NewIfHandle(support::MemManager* memory, Translator* translator);
+WhileHandle* NewWhileHandle(support::MemManager* memory, Translator* translator);
+ForHandle* NewForHandle(support::MemManager* memory, Translator* translator);
+ReturnHandle* NewReturnHandle(support::MemManager* memory, Translator* translator);
+
+}  // namespace translator

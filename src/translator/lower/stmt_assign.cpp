@@ -1,0 +1,353 @@
+// Assignments of the three kinds — plain (`a = b = v`), annotated
+// (`x: T = v`, with the pre-scan that gives annotated locals their slots
+// before a body runs) and augmented (`x += v`) — and CDefine constants
+// declared in a function body.
+//
+// A value stored into a slot is first converted to the slot's type with
+// coerce_to_type. What cannot be translated is reported with the tagged
+// messages on standard output and, so that lost code is visible, with a
+// warning on standard error.
+
+#include <string>
+
+#include "translator/lower/method_calls.hpp"
+#include "translator/decl/closures.hpp"
+#include "translator/decl/generics.hpp"
+#include "frontend/ast.hpp"
+#include "ir/builder.hpp"
+#include "translator/lower/expr.hpp"
+#include "translator/lower/stmt.hpp"
+#include "translator/lower/stmt_internal.hpp"
+#include "translator/core/symbols.hpp"
+#include "translator/core/types.hpp"
+
+namespace translator {
+
+using frontend::AST;
+using frontend::AstOp;
+using ir::IRType;
+using ir::Value;
+
+namespace {
+
+// A tagged message on standard output, mirrored as a warning on standard error.
+void report_skipped(AST* node, const std::string& message) {
+  support::print("%s", message.c_str());
+  std::string text = message;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  warn_skipped(node, "%s", text.c_str());
+}
+
+IRType* pointee_or_i32(Translator* tr, const Value* storage) {
+  IRType* ty = storage && is_ptr_type(storage->ty) ? storage->ty->first.pointee : nullptr;
+  return ty ? ty : ir::Int32(tr->memory);
+}
+
+// Stores `value`, the translation of expression `source`, converted to the
+// type `address` points to.
+void store_converted(Translator* tr, AST* source, Value* value, Value* address) {
+  ir::build_store(tr->builder, coerce_operand_to_type(tr, source, value, pointee_or_i32(tr, address)), address);
+}
+
+IRType* annotation_type(Translator* tr, AST* annotation) {
+  IRType* ty = annotation ? resolve_annotation_type(tr->memory, annotation, tr->imported_modules, tr->from_imports)
+                          : nullptr;
+  return ty ? ty : ir::Int32(tr->memory);
+}
+
+const char* name_id(AST* node) {
+  auto* name = frontend::as<frontend::Name>(node);
+  return name ? name->id : nullptr;
+}
+
+// `x: t.CDefine = 16` registers a constant and emits nothing.
+bool register_if_cdefine(Translator* tr, frontend::AnnAssign* node, const char* name) {
+  if (!is_cdefine_annotation(node->annotation)) return false;
+  register_cdefine_constant(tr->memory, name, extract_cdefine_int_value(node->value));
+  return true;
+}
+
+bool is_cdefine_marker(AST* node) {
+  auto* attr = frontend::as<frontend::Attribute>(node);
+  return attr && attr->attr && std::string_view(attr->attr) == "CDefine";
+}
+
+}  // namespace
+
+int32_t is_cdefine_annotation(AST* annotation) {
+  if (is_cdefine_marker(annotation)) return 1;
+  if (auto* bin = frontend::as<frontend::BinOp>(annotation)) {
+    return is_cdefine_marker(bin->left) || is_cdefine_marker(bin->right) ? 1 : 0;
+  }
+  return 0;
+}
+
+int64_t extract_cdefine_int_value(AST* value) {
+  auto* c = frontend::as<frontend::Constant>(value);
+  return c && c->const_kind == frontend::ConstKind::Int ? c->int_val : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Annotated assignment and the pre-scan
+// ---------------------------------------------------------------------------
+
+int32_t AnnAssignHandle::PreScan(AST* statement) {
+  Translator* tr = translator;
+  auto* node = frontend::as<frontend::AnnAssign>(statement);
+  const char* name = node ? name_id(node->target) : nullptr;
+  if (!name || !tr->builder) return 0;
+  if (register_if_cdefine(tr, node, name)) return 0;
+  specialize_annotation_generics(tr, node->annotation);
+  if (is_global_name(tr, name) || is_nonlocal_name(tr, name) || lookup_current(tr->symtab, name)) return 0;
+  Value* slot = build_local_alloca(tr->symtab, tr->builder, annotation_type(tr, node->annotation));
+  if (!slot || define_var(tr->symtab, name, slot) != 0) return 0;
+  if (const char* cls = extract_class_name_from_annotation(node->annotation, tr->imported_modules)) {
+    set_var_annot_class_name(tr->symtab, name, cls);
+  }
+  return 0;
+}
+
+int32_t AnnAssignHandle::Handle(AST* statement) {
+  Translator* tr = translator;
+  auto* node = frontend::as<frontend::AnnAssign>(statement);
+  if (!node || !tr->cur_func || !tr->builder) return 0;
+  const char* name = name_id(node->target);
+  if (!name) {
+    warn_skipped(statement, "an annotated assignment whose target is not a plain name is not translated");
+    return 0;
+  }
+  if (register_if_cdefine(tr, node, name)) return 0;
+  IRType* ty = annotation_type(tr, node->annotation);
+  if (is_global_name(tr, name)) {
+    Value* global = lookup_module_var(tr->symtab, name);
+    if (!global || !node->value) return 0;
+    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, node->value, v, global);
+    return 0;
+  }
+  if (is_nonlocal_name(tr, name)) {
+    Value* v = node->value ? translate_needed_value(tr, node->value) : nullptr;
+    if (v) store_converted(tr, node->value, v, get_nonlocal_var_ptr(tr, name, statement));
+    return 0;
+  }
+  Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, ty);
+  if (!slot) return 0;
+  if (const char* cls = extract_class_name_from_annotation(node->annotation, tr->imported_modules)) {
+    set_var_annot_class_name(tr->symtab, name, cls);
+  }
+  if (node->value) {
+    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, node->value, v, slot);
+  }
+  return 0;
+}
+
+void pre_scan_allocas(Translator* tr, AST* statement) {
+  if (!tr) return;
+  // `global x` holds for the whole body, so an annotated `x: T = v` after it
+  // stores into the module variable and must not get a local slot, which
+  // every later use of the name by slot (a loop variable, c.Addr) would take.
+  if (auto* global = frontend::as<frontend::Global>(statement)) declare_global_names(tr, global);
+  if (tr->ann_assign_handle) tr->ann_assign_handle->PreScan(statement);
+}
+
+// ---------------------------------------------------------------------------
+// Plain assignment
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void assign_subscript(Translator* tr, frontend::Subscript* target, AST* source, Value* v) {
+  if (target->slice) {
+    if (Value* list = is_list_subscript(tr, target)) {
+      if (Value* index = translate_value(tr, target->slice)) list_setitem_inline(tr, list, index, v);
+      return;
+    }
+  }
+  if (Value* address = get_subscript_ptr(tr, target)) {
+    store_converted(tr, source, v, address);
+    return;
+  }
+  if (const char* cls = held_class_name(tr, target->value, true)) {
+    Value* object = class_object_of_variable(tr, target->value);
+    Value* index = object ? translate_value(tr, target->slice) : nullptr;
+    if (index) {
+      _call_method_on_ptr(tr, cls, "__setitem__", object, {index, v});
+      return;
+    }
+  }
+  fatal_error(target, "subscript ptr is None");
+}
+
+void assign_attribute(Translator* tr, frontend::Attribute* target, AST* source, Value* v) {
+  if (Value* address = get_attribute_ptr(tr, target)) {
+    store_converted(tr, source, v, address);
+    return;
+  }
+  const char* object = name_id(target->value);
+  std::string message = support::format("attribute ptr is None: %s.%s", object ? object : "(unknown)", target->attr);
+  fatal_error(target, message.c_str());
+}
+
+void assign_name(Translator* tr, AST* target, const char* name, AST* source, Value* v) {
+  if (is_global_name(tr, name)) {
+    if (Value* global = lookup_module_var(tr->symtab, name)) store_converted(tr, source, v, global);
+    return;
+  }
+  if (is_nonlocal_name(tr, name)) {
+    store_converted(tr, source, v, get_nonlocal_var_ptr(tr, name, target));
+    return;
+  }
+  Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, v->ty);
+  if (!slot) {
+    report_skipped(target, support::format("[ASGN] alloca failed for %s\n", name));
+    return;
+  }
+  store_converted(tr, source, v, slot);
+}
+
+}  // namespace
+
+int32_t AssignHandle::Handle(AST* statement) {
+  Translator* tr = translator;
+  auto* node = frontend::as<frontend::Assign>(statement);
+  if (!node) {
+    report_skipped(statement, "[ASGN] cast failed\n");
+    return 0;
+  }
+  if (!tr->cur_func || !tr->builder) return 0;
+  if (!node->targets) {
+    report_skipped(statement, "[ASGN] targets is None\n");
+    return 0;
+  }
+  Value* v = translate_value(tr, node->value);
+  if (!v) {
+    report_skipped(statement, "[ASGN] rhs_val is None\n");
+    return 0;
+  }
+  for (AST* target : *node->targets) {
+    if (auto* sub = frontend::as<frontend::Subscript>(target)) {
+      assign_subscript(tr, sub, node->value, v);
+    } else if (auto* attr = frontend::as<frontend::Attribute>(target)) {
+      assign_attribute(tr, attr, node->value, v);
+    } else if (const char* name = name_id(target)) {
+      assign_name(tr, target, name, node->value, v);
+    } else if (target) {
+      warn_skipped(target, "assignment to a '%s' target is not translated", target->type_name());
+    }
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Augmented assignment
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct AugRow {
+  int32_t op;
+  const char* int_opcode;
+  const char* float_opcode;  // null: no floating meaning
+};
+
+// `//=`, `**=` and `@=` have no row and give no value.
+constexpr AugRow kAugOps[] = {
+    {AstOp::Add, "add", "fadd"},    {AstOp::Sub, "sub", "fsub"},  {AstOp::Mult, "mul", "fmul"},
+    {AstOp::Div, "sdiv", "fdiv"},   {AstOp::Mod, "srem", "frem"}, {AstOp::LShift, "shl", nullptr},
+    {AstOp::RShift, "ashr", nullptr}, {AstOp::BitOr, "or", nullptr}, {AstOp::BitXor, "xor", nullptr},
+    {AstOp::BitAnd, "and", nullptr},
+};
+
+const AugRow* aug_row(int32_t op) {
+  for (const AugRow& row : kAugOps) {
+    if (row.op == op) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Value* _apply_aug_op(Translator* tr, int32_t op, Value* current, Value* value) {
+  const AugRow* row = aug_row(op);
+  if (!row || !current || !value || !current->ty || !value->ty) return nullptr;
+  ir::IRBuilder* b = tr->builder;
+  support::MemManager* m = tr->memory;
+  bool cur_num = is_int_type(current->ty) || is_float_type(current->ty);
+  bool val_num = is_int_type(value->ty) || is_float_type(value->ty);
+  if (IRType* fty = common_float_type(tr, current, value)) {
+    if (!row->float_opcode || !cur_num || !val_num) return nullptr;
+    return ir::_build_binop(b, row->float_opcode, coerce_to_type(tr, current, fty), coerce_to_type(tr, value, fty));
+  }
+  if (is_int_type(current->ty) && is_int_type(value->ty)) {
+    widen_ints(tr, current, value);
+    return ir::_build_binop(b, row->int_opcode, current, value);
+  }
+  if (is_ptr_type(current->ty) && is_int_type(value->ty) && (op == AstOp::Add || op == AstOp::Sub)) {
+    // Byte offsets, as for `p + n`.
+    Value* addr = ir::build_ptrtoint(b, current, ir::Int64(m));
+    Value* moved = ir::_build_binop(b, row->int_opcode, addr, coerce_to_type(tr, value, ir::Int64(m)));
+    return ir::build_inttoptr(b, moved, current->ty);
+  }
+  return nullptr;
+}
+
+int32_t AugAssignHandle::Handle(AST* statement) {
+  Translator* tr = translator;
+  auto* node = frontend::as<frontend::AugAssign>(statement);
+  if (!node || !tr->cur_func || !tr->builder) return 0;
+  ir::IRBuilder* b = tr->builder;
+  Value* address = nullptr;
+  if (auto* attr = frontend::as<frontend::Attribute>(node->target)) {
+    address = get_attribute_ptr(tr, attr);
+    if (!address) {
+      report_skipped(statement, "[AUGASGN] attribute ptr is None\n");
+      return 0;
+    }
+  } else if (const char* name = name_id(node->target)) {
+    if (is_nonlocal_name(tr, name)) {
+      address = get_nonlocal_var_ptr(tr, name, statement);
+    } else {
+      address = is_global_name(tr, name) ? lookup_module_var(tr->symtab, name) : lookup_var(tr->symtab, name);
+    }
+    if (!address) {
+      report_skipped(statement, support::format("[AUGASGN] cannot load target %s\n", name));
+      return 0;
+    }
+  } else {
+    report_skipped(statement, "[AUGASGN] only Name/Attribute target supported\n");
+    return 0;
+  }
+  IRType* ty = pointee_or_i32(tr, address);
+  Value* current = ir::build_load(b, ty, address);
+  if (!current) {
+    report_skipped(statement, "[AUGASGN] cannot load attribute\n");
+    return 0;
+  }
+  Value* v = translate_value(tr, node->value);
+  if (!v) {
+    report_skipped(statement, "[AUGASGN] rhs is None\n");
+    return 0;
+  }
+  Value* combined = _apply_aug_op(tr, node->op, current, v);
+  if (!combined) {
+    const char* form = frontend::as<frontend::Attribute>(node->target) ? "[AUGASGN] binop failed for attr op=%d\n"
+                                                                      : "[AUGASGN] binop failed for op=%d\n";
+    report_skipped(statement, support::format(form, node->op));
+    return 0;
+  }
+  ir::build_store(b, coerce_to_type(tr, combined, ty), address);
+  return 0;
+}
+
+AssignHandle* NewAssignHandle(support::MemManager* memory, Translator* translator) {
+  return new_handle<AssignHandle>(memory, translator);
+}
+
+AnnAssignHandle* NewAnnAssignHandle(support::MemManager* memory, Translator* translator) {
+  return new_handle<AnnAssignHandle>(memory, translator);
+}
+
+AugAssignHandle* NewAugAssignHandle(support::MemManager* memory, Translator* translator) {
+  return new_handle<AugAssignHandle>(memory, translator);
+}
+
+}  // namespace translator

@@ -1,0 +1,69 @@
+// Translating one source module in its two passes (see translate_file.hpp).
+
+#include "translator/lower/translate_file.hpp"
+
+#include <string>
+
+#include "translator/lower/call.hpp"
+#include "translator/decl/enums.hpp"
+#include "translator/decl/functions.hpp"
+#include "translator/decl/generics.hpp"
+#include "translator/decl/struct_table.hpp"
+#include "translator/decl/vtables.hpp"
+#include "frontend/diagnostics.hpp"
+#include "frontend/parser.hpp"
+#include "support/file.hpp"
+#include "translator/core/types.hpp"
+
+namespace translator {
+
+Translator* translate_module_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options,
+                                  int32_t pass_mode) {
+  support::MemManager* memory = support::_mbuddy;
+  Translator* translator = support::make<Translator>(memory);
+  if (!translator) return nullptr;
+  translator->sha1 = options.sha1;
+  translator->package = options.package;
+  translator->pass_mode = pass_mode;
+  translator->target_triple = options.target_triple;
+  set_current_file(path);
+  clear_cdefine_constants();
+  reset_visible_structs(memory, options.strict_visibility);
+  return translator->translate(module_ast) == 0 ? translator : nullptr;
+}
+
+Translator* translate_module_two_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options) {
+  if (!module_ast || !support::_mbuddy) return nullptr;
+  if (!translate_module_pass(path, module_ast, options, kPassDeclarations)) return nullptr;
+  return translate_module_pass(path, module_ast, options, kPassFull);
+}
+
+Translator* translate_source_two_pass(const char* path, const char* source, const TranslateOptions& options) {
+  support::InitLib();
+  frontend::ParseReport syntax;
+  frontend::Module* module_ast = frontend::parse_with_report(source ? source : "", support::_mbuddy, &syntax);
+  frontend::warn_parse_report(path, syntax);
+  return translate_module_two_pass(path, module_ast, options);
+}
+
+Translator* translate_file_two_pass(const char* path, const TranslateOptions& options) {
+  std::string source;
+  if (!path || support::read_file(path, source) != support::kFileOk) return nullptr;
+  return translate_source_two_pass(path, source.c_str(), options);
+}
+
+void reset_translation_registries() {
+  clear_cdefine_constants();
+  clear_generic_context();
+  set_current_file(nullptr);
+  reset_struct_table();
+  reset_enum_table();
+  reset_visible_structs(support::_mbuddy, 0);
+  reset_global_func_table();
+  reset_cexport_registry();
+  reset_generic_registry();
+  reset_vtable_slots();
+  clear_module_sha1_map();
+}
+
+}  // namespace translator

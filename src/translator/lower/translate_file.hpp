@@ -1,0 +1,49 @@
+#pragma once
+// One source module from text to a translated Translator, the way a build
+// road translates a file: the text is parsed once, then translated twice —
+// the declaration pass (pass mode 1) registers the module's classes,
+// C-exports and CDefine constants, so the full pass (pass mode 0) sees every
+// type of the module from its first signature on.
+//
+// Before each pass the per-file state is reset: the current file of error
+// reports, the CDefine constants and the visible-struct set.
+
+#include <cstdint>
+
+#include "translator/core/translator.hpp"
+
+namespace translator {
+
+struct TranslateOptions {
+  const char* sha1 = nullptr;           // module identity; null for single-file mode
+  const char* package = nullptr;        // dotted package of the file, or null
+  const char* target_triple = nullptr;  // null for the host's default
+  int32_t strict_visibility = 0;        // 1: bare struct names must be defined or imported
+};
+
+// One pass of `pass_mode` over an already parsed module, after the per-file
+// resets; null when the pass does not start.
+Translator* translate_module_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options,
+                                  int32_t pass_mode);
+
+// The full-pass Translator of an already parsed module (named `path` in
+// error reports), or null when a pass does not start.
+Translator* translate_module_two_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options);
+
+// The full-pass Translator of `source` (named `path` in error reports), or
+// null when the text cannot be parsed or a pass does not start. Syntax
+// errors the tolerant front end counted are announced in one warning on
+// standard error; the translation goes on with what could be read.
+Translator* translate_source_two_pass(const char* path, const char* source, const TranslateOptions& options);
+
+// The same for the whole file at `path`; null also when it cannot be read.
+Translator* translate_file_two_pass(const char* path, const TranslateOptions& options);
+
+// Forgets everything the translations of this run registered process-wide
+// (structs, enums, functions, C-exports, generic specializations, virtual
+// slots, the module identity map, CDefine constants, the generic context,
+// the current file). For tests and fuzzers that translate many unrelated
+// sources in one process, and must do so before the arena is reset.
+void reset_translation_registries();
+
+}  // namespace translator

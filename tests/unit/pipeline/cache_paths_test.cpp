@@ -1,0 +1,100 @@
+// Cache paths at each slice level, the clamped slice level, ensure_dir and
+// the cache-file writer that never leaves a cut file behind.
+
+#include "pipeline/cache_paths.hpp"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "pipeline/cache_file.hpp"
+#include "scratch_dir.hpp"
+
+namespace {
+
+class CachePaths : public build_test::SlicedScratchDir<0> {};
+
+TEST_F(CachePaths, SliceLevelsPlaceFilesInIdentityPrefixDirectories) {
+  struct Case {
+    int level;
+    const char* subdir;
+  };
+  const std::string id = "3fa0c1d2e3f40516";
+  for (Case c : {Case{0, ""}, Case{1, "3f/"}, Case{2, "3f/a0/"}, Case{5, "3f/a0/c1/d2/e3/"}}) {
+    std::string temp = path("t" + std::to_string(c.level));
+    std::string expected = temp + "/" + c.subdir + id + ".ll";
+    EXPECT_EQ(pipeline::build_sliced_path(temp, id, "ll", c.level), expected);
+    // Sub-directories are created on the way; the base itself is the caller's.
+    std::string dir = expected.substr(0, expected.rfind('/'));
+    EXPECT_EQ(std::filesystem::is_directory(dir), c.level > 0) << dir;
+  }
+  EXPECT_EQ(pipeline::slice_subdir(id, 0), "");
+  EXPECT_EQ(pipeline::slice_subdir(id, 3), "3f/a0/c1");
+}
+
+TEST_F(CachePaths, ConfiguredLevelIsReadThroughTheClamp) {
+  pipeline::SliceLevel = 1;
+  EXPECT_EQ(pipeline::build_sliced_path(root, "3fa0c1d2e3f40516", "obj"), root + "/3f/3fa0c1d2e3f40516.obj");
+  testing::internal::CaptureStdout();
+  pipeline::SliceLevel = 9;
+  EXPECT_EQ(pipeline::slice_level(), 5);
+  pipeline::SliceLevel = -3;
+  EXPECT_EQ(pipeline::slice_level(), 0);
+  std::string out = testing::internal::GetCapturedStdout();
+  // One tagged warning in the whole run, whatever later values are.
+  EXPECT_EQ(out, "[slice] 警告: slice_level 9 超出 0..5，按 5 处理\n");
+}
+
+TEST_F(CachePaths, EnsureDirCreatesEveryLevelAndToleratesExistingOnes) {
+  pipeline::ensure_dir(path("a/b\\c/d"));
+  EXPECT_TRUE(std::filesystem::is_directory(path("a/b\\c/d")));
+  EXPECT_TRUE(std::filesystem::is_directory(path("a")));
+  pipeline::ensure_dir(path("a/b\\c/d"));
+  pipeline::ensure_dir("");
+  EXPECT_TRUE(std::filesystem::is_directory(path("a/b\\c/d")));
+}
+
+TEST_F(CachePaths, CacheFileIsWrittenWholeWithNoTemporaryLeft) {
+  std::string text(1 << 20, 'x');
+  ASSERT_TRUE(pipeline::write_cache_file(path("m.stub.ll"), text));
+  EXPECT_EQ(read("m.stub.ll"), text);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);
+  EXPECT_EQ(pipeline::read_cache_file(path("m.stub.ll")), text);
+  EXPECT_FALSE(pipeline::read_cache_file(path("missing")));
+}
+
+TEST_F(CachePaths, AFailedWriteIsReportedAndLeavesNoFile) {
+  // A directory that cannot be written: the temporary cannot be created.
+  write("ro/m.text.ll", "old and stale");
+  chmod(path("ro").c_str(), 0500);
+  bool as_root = access(path("ro").c_str(), W_OK) == 0;
+  testing::internal::CaptureStdout();
+  bool ok = pipeline::write_cache_file(path("ro/m.text.ll"), "new");
+  std::string out = testing::internal::GetCapturedStdout();
+  chmod(path("ro").c_str(), 0700);
+  if (!as_root) {
+    EXPECT_FALSE(ok);
+    EXPECT_NE(out.find("[cache] 写入失败"), std::string::npos) << out;
+  }
+
+  // A short write: the file-size limit stops the write after 1,000 bytes.
+  struct rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  struct rlimit small = saved;
+  small.rlim_cur = 1000;
+  void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  testing::internal::CaptureStdout();
+  ok = pipeline::write_cache_file(path("big.text.ll"), std::string(5000, 'y'));
+  out = testing::internal::GetCapturedStdout();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(out, "[cache] 写入失败，已删除: " + path("big.text.ll") + "\n");
+  EXPECT_FALSE(exists("big.text.ll"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);  // only "ro"
+}
+
+}  // namespace

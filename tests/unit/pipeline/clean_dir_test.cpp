@@ -1,0 +1,38 @@
+// CleanDir: the files lying directly in a directory go; sub-directories,
+// their contents and empty directories stay.
+
+#include "pipeline/clean_dir.hpp"
+
+#include "scratch_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CleanDirTest : public build_test::ScratchDir {};
+
+TEST_F(CleanDirTest, DeletesTopLevelFilesOnly) {
+  write("_sha1_map.txt", "x");
+  write("app", "x");
+  write(".hidden", "x");
+  write("ab/cd/0123456789abcdef.stub.ll", "x");
+  fs::create_directories(path("empty"));
+  fs::create_symlink(path("ab"), path("link_to_dir"));
+  EXPECT_EQ(pipeline::CleanDir(root.c_str()), 4);  // the symbolic link itself is a file entry
+  EXPECT_FALSE(exists("_sha1_map.txt"));
+  EXPECT_FALSE(exists(".hidden"));
+  EXPECT_FALSE(fs::is_symlink(path("link_to_dir")));
+  EXPECT_TRUE(exists("ab/cd/0123456789abcdef.stub.ll"));
+  EXPECT_TRUE(fs::is_directory(path("empty")));
+  EXPECT_EQ(pipeline::CleanDir(root.c_str()), 0);
+}
+
+TEST_F(CleanDirTest, MissingAndNullDirectories) {
+  EXPECT_EQ(pipeline::CleanDir(path("absent").c_str()), 0);
+  EXPECT_EQ(pipeline::CleanDir(nullptr), -1);
+  write("file", "x");
+  EXPECT_EQ(pipeline::CleanDir(path("file").c_str()), 0);  // a file is not a directory to clean
+  EXPECT_TRUE(exists("file"));
+}
+
+}  // namespace

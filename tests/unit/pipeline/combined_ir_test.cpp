@@ -1,0 +1,216 @@
+// BuildCombinedIR on small stub/text fixtures: the order of the parts, the
+// duplicate rules, the opaque-type rule, which modules take part, and the
+// fatal stop for an imported include without a stub.
+
+#include "pipeline/combined_ir.hpp"
+
+#include "pipeline/cache_paths.hpp"
+#include "pipeline/config.hpp"
+#include "scratch_dir.hpp"
+
+#include <unistd.h>
+
+namespace {
+
+const std::string A = "aaaaaaaaaaaaaaaa";
+const std::string B = "bbbbbbbbbbbbbbbb";
+const std::string C = "cccccccccccccccc";
+const std::string One = "1111111111111111";
+
+class CombinedIR : public build_test::SlicedScratchDir<0> {
+protected:
+  void put(const std::string& identity, const std::string& suffix, const std::string& text) {
+    write(pipeline::build_sliced_path(root, identity, suffix).substr(root.size() + 1), text);
+  }
+  std::string combine(const std::string& identity, const pipeline::IdentitySet* project = nullptr) {
+    std::optional<std::string> ir = pipeline::BuildCombinedIR(root, identity, project);
+    EXPECT_TRUE(ir.has_value());
+    return ir.value_or("");
+  }
+  static size_t count(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) n++;
+    return n;
+  }
+};
+
+TEST_F(CombinedIR, OwnStubThenOtherModulesInIdentityOrderThenOwnText) {
+  // The module's own text ends the combined IR unchanged.
+  const std::string own_text =
+      "@counter = global i32 5\n"
+      "\n"
+      "define i32 @helper(i32 %x) {\n"
+      "entry:\n"
+      "  ret i32 %x\n"
+      "}\n"
+      "\n"
+      "define i32 @main() {\n"
+      "entry:\n"
+      "  %0 = call i32 @helper(i32 1)\n"
+      "  ret i32 %0\n"
+      "}\n"
+      "\n";
+  put(A, "stub.ll",
+      "; ModuleID = 'a'\n"
+      "target triple = \"x86_64-pc-linux-gnu\"\n"
+      "\n"
+      "%\"bbbbbbbbbbbbbbbb.Node\" = type opaque\n"
+      "\n"
+      "@counter = external global i32\n"
+      "\n"
+      "declare i32 @printf(i8* %fmt, ...)\n"
+      "declare i32 @helper(i32 %x)\n"
+      "\n");
+  put(A, "text.ll", own_text);
+  put(B, "stub.ll",
+      "; ModuleID = 'b'\n"
+      "target triple = \"x86_64-pc-linux-gnu\"\n"
+      "\n"
+      "%\"bbbbbbbbbbbbbbbb.Node\" = type { i32, i8* }\n"
+      "\n"
+      "@bglobal = external global i64\n"
+      "\n"
+      "declare i32 @printf(i8* %fmt, ...)\n"
+      "\n");
+  put(B, "text.ll",
+      "@bglobal = global i64 7\n"
+      "\n"
+      "define i32 @\"bbbbbbbbbbbbbbbb.get\"(%\"bbbbbbbbbbbbbbbb.Node\"* %n) {\n"
+      "entry:\n"
+      "  ret i32 0\n"
+      "}\n"
+      "\n");
+  put(C, "stub.ll",
+      "; ModuleID = 'c'\n"
+      "\n"
+      "%\"bbbbbbbbbbbbbbbb.Node\" = type { i32, i8* }\n"
+      "declare void @puts(i8*)\n");
+  put(One, "stub.ll", "; ModuleID = '1'\n\ndeclare void @one()\n");
+
+  EXPECT_EQ(combine(A),
+            "; ModuleID = 'a'\n"
+            "target triple = \"x86_64-pc-linux-gnu\"\n"
+            "\n"
+            ";\"bbbbbbbbbbbbbbbb.Node\" = type opaque\n"
+            "\n"
+            ";counter = external global i32\n"
+            "\n"
+            "declare i32 @printf(i8* %fmt, ...)\n"
+            ";eclare i32 @helper(i32 %x)\n"
+            "\n"
+            "declare void @one()\n"
+            "%\"bbbbbbbbbbbbbbbb.Node\" = type { i32, i8* }\n"
+            "\n"
+            "@bglobal = external global i64\n"
+            "\n"
+            "\n"
+            "declare i32 @\"bbbbbbbbbbbbbbbb.get\"(%\"bbbbbbbbbbbbbbbb.Node\"* %n)\n"
+            "declare void @puts(i8*)\n" +
+            own_text);
+}
+
+TEST_F(CombinedIR, DuplicateDeclarationsFromSeveralModulesAppearOnce) {
+  put(A, "stub.ll", "; ModuleID = 'a'\n\n");
+  put(A, "text.ll", "declare i32 @printf(i8*, ...)\ndefine i32 @main() {\n  ret i32 0\n}\n");
+  put(B, "stub.ll", "; ModuleID = 'b'\n\ndeclare i32 @printf(i8*, ...)\n");
+  put(C, "stub.ll", "; ModuleID = 'c'\n\ndeclare i32 @printf(i8* %fmt, ...)\n");
+  std::string ir = combine(A);
+  EXPECT_EQ(count(ir, "declare i32 @printf("), 1u) << ir;
+}
+
+TEST_F(CombinedIR, ADefinitionOfAnotherModuleBecomesADeclarationWithoutItsBody) {
+  put(A, "stub.ll", "; ModuleID = 'a'\n\n");
+  put(B, "stub.ll", "; ModuleID = 'b'\n\n");
+  put(B, "text.ll", "define i64 @g(i64 %x, i8* %p) {\nentry:\n  ret i64 %x\n}\n\ndefine void @h() {\n  ret void\n}\n");
+  std::string ir = combine(A);
+  EXPECT_EQ(ir, "; ModuleID = 'a'\n\ndeclare i64 @g(i64 %x, i8* %p)\ndeclare void @h()\n");
+}
+
+TEST_F(CombinedIR, AnOpaqueTypeGivesWayToALaterFullDefinitionAndASecondFullOneIsDropped) {
+  put(A, "stub.ll", "; ModuleID = 'a'\n\n%\"T\" = type opaque\n%\"U\" = type opaque\n");
+  put(B, "stub.ll", "; m\n%\"T\" = type { i32 }\n%\"U\" = type opaque\n");
+  put(C, "stub.ll", "; m\n%\"T\" = type { i32 }\n%\"U\" = type <{ i8, i32 }>\n");
+  EXPECT_EQ(combine(A),
+            "; ModuleID = 'a'\n\n;\"T\" = type opaque\n;\"U\" = type opaque\n"
+            "%\"T\" = type { i32 }\n%\"U\" = type <{ i8, i32 }>\n");
+}
+
+TEST_F(CombinedIR, IncludesTakePartOnlyWhenImported) {
+  const std::string List = "0000000000000001", Json = "0000000000000002";
+  write("_sha1_map.txt", List + ":includes/_list.py\n" + Json + ":includes/json/__init__.py\n");
+  put(A, "stub.ll", "; a\n");
+  put(A, "deps.txt", "_list c");
+  put(List, "stub.ll", "; l\ndeclare void @list_f()\n");
+  put(Json, "stub.ll", "; j\ndeclare void @json_f()\n");
+  std::string ir = combine(A);
+  EXPECT_NE(ir.find("@list_f"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("@json_f"), std::string::npos) << ir;
+
+  // Without an import list no include takes part.
+  put(B, "stub.ll", "; b\n");
+  ir = combine(B);
+  EXPECT_EQ(ir.find("@list_f"), std::string::npos) << ir;
+}
+
+TEST_F(CombinedIR, AnImportedIncludeWithoutItsStubEndsTheRun) {
+  const std::string Geo = "00000000000000ff";
+  write("_sha1_map.txt", Geo + ":includes/geo.py\n");
+  put(A, "stub.ll", "; a\n");
+  put(A, "deps.txt", "geo");
+  // The message goes to standard output; the death test reads standard error.
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        pipeline::BuildCombinedIR(root, A);
+      },
+      ::testing::ExitedWithCode(1), "FATAL.*BuildCombinedIR.* 'geo' .sha1=00000000000000ff.*00000000000000ff.stub.ll");
+}
+
+TEST_F(CombinedIR, OnlyStubsExactlySliceLevelDirectoriesDeepAreFound) {
+  pipeline::SliceLevel = 2;
+  put(A, "stub.ll", "; a\n");
+  put(B, "stub.ll", "; b\ndeclare void @two_levels()\n");
+  write("bb/" + C + ".stub.ll", "; c\ndeclare void @one_level()\n");
+  write(C + ".stub.ll", "; c\ndeclare void @top_level()\n");
+  write("bb/bb/notanidentity.stub.ll", "; x\ndeclare void @bad_name()\n");
+  ASSERT_TRUE(exists("bb/bb/" + B + ".stub.ll"));
+  std::string ir = combine(A);
+  EXPECT_NE(ir.find("@two_levels"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("@one_level"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("@top_level"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("@bad_name"), std::string::npos) << ir;
+}
+
+TEST_F(CombinedIR, ProjectIdentitiesKeepStaleStubsOut) {
+  put(A, "stub.ll", "; a\n");
+  put(B, "stub.ll", "; b\ndeclare void @current()\n");
+  put(C, "stub.ll", "; c (an earlier version of some module)\ndeclare void @stale()\n");
+  pipeline::IdentitySet project = {A, B};
+  std::string ir = combine(A, &project);
+  EXPECT_NE(ir.find("@current"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("@stale"), std::string::npos) << ir;
+}
+
+TEST_F(CombinedIR, NothingWithoutTheOwnStub) {
+  EXPECT_FALSE(pipeline::BuildCombinedIR(root, A));
+  put(A, "stub.ll", "");
+  EXPECT_FALSE(pipeline::BuildCombinedIR(root, A));
+}
+
+TEST_F(CombinedIR, ALargeModuleIsNeverCut) {
+  std::string stub = "; a\n\n", text;
+  for (int i = 0; i < 20000; i++) {
+    stub += "declare i32 @f" + std::to_string(i) + "(i32)\n";
+    text += "define i32 @f" + std::to_string(i) + "(i32 %x) {\nentry:\n  ret i32 %x  ; " + std::string(200, '.') +
+            "\n}\n\n";
+  }
+  put(A, "stub.ll", stub);
+  put(A, "text.ll", text);
+  std::string ir = combine(A);
+  EXPECT_GT(ir.size(), 4u << 20);
+  EXPECT_EQ(count(ir, "\ndefine i32 @f"), 20000u);
+  EXPECT_EQ(count(ir, "\n;eclare i32 @f"), 20000u);
+  EXPECT_EQ(ir.substr(ir.size() - 4), "\n}\n\n");
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+// The project configuration: what each key of a project file sets, the
+// defaults of a successful load, damaged files that must fail to load and
+// leave everything as it was, and the resolution of "./" and "../" paths.
+
+#include "pipeline/config.hpp"
+
+#include <string>
+
+#include "scratch_dir.hpp"
+#include "support/host.hpp"
+#include "support/mem.hpp"
+
+namespace {
+
+class ProjectConfig : public build_test::ScratchDir {
+protected:
+  void SetUp() override {
+    support::InitLib();
+    pipeline::reset_config();
+    ScratchDir::SetUp();
+  }
+  void TearDown() override {
+    pipeline::reset_config();
+    ScratchDir::TearDown();
+  }
+
+  // Writes `text` as a project file and loads it: the load's result.
+  int32_t load(const std::string& text, const char* name = "project.kpj") {
+    write(name, text);
+    return pipeline::Load_project_config(path(name).c_str());
+  }
+};
+
+void expect_str(const char* actual, const char* expected, const char* what) {
+  if (expected)
+    EXPECT_STREQ(actual, expected) << what;
+  else
+    EXPECT_EQ(actual, nullptr) << what << " = " << actual;
+}
+
+// Every value of the settings, null ones included.
+void expect_settings(const pipeline::BuildSettings& actual, const pipeline::BuildSettings& expected) {
+  const std::pair<const char*, const char* pipeline::BuildSettings::*> kFields[] = {
+      {"temp_dir", &pipeline::BuildSettings::temp_dir},
+      {"output_dir", &pipeline::BuildSettings::output_dir},
+      {"compiler_cmd", &pipeline::BuildSettings::compiler_cmd},
+      {"compiler_flags", &pipeline::BuildSettings::compiler_flags},
+      {"linker_cmd", &pipeline::BuildSettings::linker_cmd},
+      {"linker_flags", &pipeline::BuildSettings::linker_flags},
+      {"output_name", &pipeline::BuildSettings::output_name},
+      {"includes_binary_dir", &pipeline::BuildSettings::includes_binary_dir},
+  };
+  for (const auto& [name, field] : kFields) expect_str(actual.*field, expected.*field, name);
+}
+
+TEST_F(ProjectConfig, NothingIsSetBeforeALoad) {
+  EXPECT_EQ(pipeline::SourceDir, nullptr);
+  EXPECT_EQ(pipeline::TempDir, nullptr);
+  EXPECT_EQ(pipeline::SliceLevel, 0);
+  EXPECT_EQ(pipeline::get_includes_binary_dir(), nullptr);
+}
+
+TEST_F(ProjectConfig, SourceDirOnlyInTheCurrentDirectory) {
+  ASSERT_EQ(load(R"({"source_dir": "./src"})"), 0);
+  EXPECT_STREQ(pipeline::BuildDir, "./.kso_build");
+  EXPECT_EQ(pipeline::TempDir, nullptr);  // derived only by resolve_paths
+  EXPECT_EQ(pipeline::SliceLevel, 1);
+  EXPECT_EQ(pipeline::StrictMode, 1);
+  ASSERT_EQ(pipeline::resolve_paths(""), 0);
+  EXPECT_STREQ(pipeline::SourceDir, "src");
+  EXPECT_STREQ(pipeline::BuildDir, ".kso_build");
+  EXPECT_STREQ(pipeline::TempDir, ".kso_build/temp");
+  EXPECT_STREQ(pipeline::OutputDir, ".kso_build/output");
+  for (const char* value : {pipeline::ProjectName, pipeline::ProjectVersion, pipeline::CompilerCmd, pipeline::CompilerFlags,
+                            pipeline::LinkerCmd, pipeline::LinkerFlags, pipeline::LinkerOutput, pipeline::TargetTriple,
+                            pipeline::TargetDataLayout, pipeline::IncludesDir})
+    EXPECT_EQ(value, nullptr);
+}
+
+TEST_F(ProjectConfig, SourceDirOnlyInTheParentDirectory) {
+  ASSERT_EQ(load(R"({"source_dir": "./src"})"), 0);
+  ASSERT_EQ(pipeline::resolve_paths(".."), 0);
+  EXPECT_STREQ(pipeline::SourceDir, "../src");
+  EXPECT_STREQ(pipeline::TempDir, "../.kso_build/temp");
+  EXPECT_STREQ(pipeline::OutputDir, "../.kso_build/output");
+}
+
+TEST_F(ProjectConfig, EveryKey) {
+  ASSERT_EQ(load(R"({
+    "source_dir": "../app", "build_dir": "out", "name": "demo", "version": "1.2",
+    "compiler": {"cmd": "llc-19", "flags": ["-O2", 7, "-filetype=obj", null, {"x": 1}]},
+    "linker": {"cmd": "clang++-19", "output": "demo", "flags": ["-lm"]},
+    "target": {"triple": "x86_64-pc-windows-msvc", "datalayout": "e-m:w"},
+    "options": {"slice_level": 2, "strict_mode": false},
+    "includes": ["./lib", "./more"],
+    "unknown": [1, 2, 3]
+  })"),
+            0);
+  EXPECT_STREQ(pipeline::SourceDir, "../app");
+  EXPECT_STREQ(pipeline::BuildDir, "out");
+  EXPECT_STREQ(pipeline::ProjectName, "demo");
+  EXPECT_STREQ(pipeline::ProjectVersion, "1.2");
+  EXPECT_STREQ(pipeline::CompilerCmd, "llc-19");
+  EXPECT_STREQ(pipeline::CompilerFlags, "-O2 -filetype=obj");
+  EXPECT_STREQ(pipeline::LinkerCmd, "clang++-19");
+  EXPECT_STREQ(pipeline::LinkerOutput, "demo");
+  EXPECT_STREQ(pipeline::LinkerFlags, "-lm");
+  EXPECT_STREQ(pipeline::TargetTriple, "x86_64-pc-windows-msvc");
+  EXPECT_STREQ(pipeline::TargetDataLayout, "e-m:w");
+  EXPECT_EQ(pipeline::SliceLevel, 2);
+  EXPECT_EQ(pipeline::StrictMode, 0);
+  EXPECT_STREQ(pipeline::IncludesDir, "./lib");
+  char* binary = pipeline::get_includes_binary_dir();
+  EXPECT_STREQ(binary, "./lib.binary");
+
+  ASSERT_EQ(pipeline::resolve_paths("proj"), 0);
+  EXPECT_STREQ(pipeline::SourceDir, "proj/../app");
+  EXPECT_STREQ(pipeline::BuildDir, "out");  // a bare relative name stays relative to the current directory
+  EXPECT_STREQ(pipeline::TempDir, "out/temp");
+  EXPECT_STREQ(pipeline::IncludesDir, "proj/lib");
+}
+
+struct KeyCase {
+  const char* text;
+  const char* build_dir;
+  const char* compiler_flags;
+  const char* includes;
+  int32_t slice_level;
+  int32_t strict_mode;
+};
+
+// Values of the wrong type read as absent.
+TEST_F(ProjectConfig, WrongTypesFallBack) {
+  const KeyCase cases[] = {
+      {R"({"build_dir": 5})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"build_dir": null, "compiler": {"flags": []}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"compiler": {"flags": [1, 2]}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"compiler": {"flags": "-O2"}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"options": {"slice_level": 2.0}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"options": {"slice_level": "2", "strict_mode": 0}})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"options": {"slice_level": 0, "strict_mode": true}})", "./.kso_build", nullptr, nullptr, 0, 1},
+      {R"({"options": [2]})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"includes": [3, "./lib"]})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"includes": "./lib"})", "./.kso_build", nullptr, nullptr, 1, 1},
+      {R"({"includes": []})", "./.kso_build", nullptr, nullptr, 1, 1},
+      // The same key twice: the first counts.
+      {R"({"build_dir": "a", "build_dir": "b"})", "a", nullptr, nullptr, 1, 1},
+      // Lenient JSON: a trailing comma, and text after the object.
+      {R"({"includes": ["./i",],} trailing)", "./.kso_build", nullptr, "./i", 1, 1},
+  };
+  for (const KeyCase& c : cases) {
+    pipeline::reset_config();
+    ASSERT_EQ(load(c.text), 0) << c.text;
+    expect_str(pipeline::BuildDir, c.build_dir, c.text);
+    expect_str(pipeline::CompilerFlags, c.compiler_flags, c.text);
+    expect_str(pipeline::IncludesDir, c.includes, c.text);
+    EXPECT_EQ(pipeline::SliceLevel, c.slice_level) << c.text;
+    EXPECT_EQ(pipeline::StrictMode, c.strict_mode) << c.text;
+  }
+}
+
+// The cache path builders support five directory levels; deeper or negative
+// levels are brought into range instead of reading past the identity.
+TEST_F(ProjectConfig, SliceLevelIsKeptInRange) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {R"({"options": {"slice_level": 5}})", 5},
+      {R"({"options": {"slice_level": 9}})", pipeline::kMaxSliceLevel},
+      {R"({"options": {"slice_level": 99999999999}})", pipeline::kMaxSliceLevel},
+      {R"({"options": {"slice_level": -3}})", 0},
+  };
+  for (const auto& [text, expected] : cases) {
+    ASSERT_EQ(load(text), 0) << text;
+    EXPECT_EQ(pipeline::SliceLevel, expected) << text;
+  }
+}
+
+TEST_F(ProjectConfig, SectionsThatAreAbsentKeepTheirValues) {
+  ASSERT_EQ(load(R"({"compiler": {"cmd": "llc-19", "flags": ["-O1"]}, "linker": {"cmd": "ld", "output": "x"},
+                    "target": {"triple": "t"}, "includes": ["./lib"]})"),
+            0);
+  ASSERT_EQ(load(R"({"compiler": 1, "source_dir": "s"})", "second.kpj"), 0);
+  EXPECT_STREQ(pipeline::CompilerCmd, "llc-19");
+  EXPECT_STREQ(pipeline::CompilerFlags, "-O1");
+  EXPECT_STREQ(pipeline::LinkerCmd, "ld");
+  EXPECT_STREQ(pipeline::TargetTriple, "t");
+  EXPECT_STREQ(pipeline::IncludesDir, "./lib");
+  EXPECT_STREQ(pipeline::SourceDir, "s");
+  // A present section sets each of its values, absent ones to null.
+  ASSERT_EQ(load(R"({"linker": {"flags": ["-lm", "-lpthread"]}})", "third.kpj"), 0);
+  EXPECT_EQ(pipeline::LinkerCmd, nullptr);
+  EXPECT_EQ(pipeline::LinkerOutput, nullptr);
+  EXPECT_STREQ(pipeline::LinkerFlags, "-lm -lpthread");
+  EXPECT_EQ(pipeline::SourceDir, nullptr);
+}
+
+TEST_F(ProjectConfig, AFileLargerThanEightKilobytesIsReadWhole) {
+  std::string padding(20000, 'x');
+  ASSERT_EQ(load("{\"name\": \"" + padding + "\", \"source_dir\": \"./late\"}"), 0);
+  EXPECT_STREQ(pipeline::SourceDir, "./late");
+  EXPECT_EQ(std::string(pipeline::ProjectName).size(), padding.size());
+}
+
+TEST_F(ProjectConfig, DamagedFilesFailAndChangeNothing) {
+  ASSERT_EQ(load(R"({"source_dir": "./src", "options": {"slice_level": 3}})", "good.kpj"), 0);
+  const char* source_dir = pipeline::SourceDir;
+  const std::string damaged[] = {
+      R"(["./other"])",
+      R"("just a string")",
+      "",
+      "   \n",
+      R"({"source_dir": "./other", "build_dir": "./b)",
+      R"({"source_dir": "./other", "options": {"slice_level": 1})",
+      R"({"source_dir": "./other\"})",
+      std::string("{\"source_dir\": \"./other\"}\0\xff", 27),
+      std::string("\x7f" "ELF\x02\x01\x01\0", 8),
+      "{\"a\":" + std::string(50000, '[') + std::string(50000, ']') + "}",
+  };
+  for (const std::string& text : damaged) {
+    EXPECT_EQ(load(text, "damaged.kpj"), 1) << text.substr(0, 60);
+    EXPECT_EQ(pipeline::SourceDir, source_dir);
+    EXPECT_EQ(pipeline::SliceLevel, 3);
+  }
+  EXPECT_EQ(pipeline::Load_project_config(path("missing.kpj").c_str()), 1);
+  EXPECT_EQ(pipeline::Load_project_config(root.c_str()), 1);  // a directory
+  EXPECT_EQ(pipeline::Load_project_config(nullptr), 1);
+  EXPECT_EQ(pipeline::SourceDir, source_dir);
+  // Quotes and braces inside strings do not confuse the completeness check.
+  EXPECT_EQ(load(R"({"name": "a\"}{[", "source_dir": "./s"})", "quoted.kpj"), 0);
+  EXPECT_STREQ(pipeline::SourceDir, "./s");
+}
+
+struct JoinCase {
+  const char* path;
+  const char* project_dir;
+  const char* joined;
+};
+
+TEST(JoinProjectPath, OnlyDotPrefixesFollowTheProjectFile) {
+  const JoinCase cases[] = {
+      {nullptr, "p", nullptr},
+      {"/abs/src", "p", "/abs/src"},
+      {"\\abs", "p", "\\abs"},
+      {"../src", "p", "p/../src"},
+      {"../src", "", "../src"},
+      {"..\\src", "p", "p/..\\src"},
+      {"./src", "p", "p/src"},
+      {"./src", "", "src"},
+      {".\\src", "p", "p/src"},
+      {"./", "p", "p/"},
+      {"src", "p", "src"},
+      {".", "p", "."},
+      {"..", "p", ".."},
+      {"../", "p", "p/../"},
+      {"C:/work", "p", "C:/work"},
+      {".kso_build", "p", ".kso_build"},
+  };
+  support::InitLib();
+  for (const JoinCase& c : cases) {
+    std::string what = std::string(c.path ? c.path : "(null)") + " in " + c.project_dir;
+    expect_str(pipeline::join_project_path(c.path, c.project_dir), c.joined, what.c_str());
+  }
+}
+
+TEST(ResolvePaths, NullDirectoryFails) {
+  support::InitLib();
+  EXPECT_EQ(pipeline::resolve_paths(nullptr), 1);
+}
+
+TEST_F(ProjectConfig, PrintConfigShowsTheValuesThatAreSet) {
+  testing::internal::CaptureStdout();
+  pipeline::print_config();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "  slice_level:    0\n");
+
+  ASSERT_EQ(load(R"({"name": "demo", "source_dir": "./src", "compiler": {"cmd": "llc"},
+                    "linker": {"cmd": "clang++", "output": "app"}, "includes": ["./lib"]})"),
+            0);
+  pipeline::resolve_paths("w");
+  testing::internal::CaptureStdout();
+  pipeline::print_config();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "  project:        demo v?\n"
+            "  source_dir:     w/src\n"
+            "  build_dir:      w/.kso_build\n"
+            "  temp_dir:       w/.kso_build/temp\n"
+            "  output_dir:     w/.kso_build/output\n"
+            "  compiler:       llc\n"
+            "  linker:         clang++ -> app\n"
+            "  includes:       w/lib\n"
+            "  slice_level:    1\n");
+}
+
+TEST_F(ProjectConfig, BuildSettingsFallBackToTheHostTable) {
+  const support::HostDefaults& host = support::host_defaults();
+  expect_settings(pipeline::build_settings(pipeline::FlagChoice::kConfigured),
+                  {".", ".", host.compiler_cmd, host.compiler_flags, host.linker_cmd, host.linker_flags, host.app_name,
+                   nullptr});
+
+  ASSERT_EQ(load(R"({"compiler": {"cmd": "llc-19", "flags": ["-O3"]}, "linker": {"flags": ["-static"], "output": "demo"},
+                    "includes": ["./lib"]})"),
+            0);
+  pipeline::resolve_paths("");
+  // "linker" has no "cmd": the host's stands.
+  expect_settings(pipeline::build_settings(pipeline::FlagChoice::kConfigured),
+                  {".kso_build/temp", ".kso_build/output", "llc-19", "-O3", host.linker_cmd, "-static", "demo",
+                   "lib.binary"});
+  // The single-file build keeps the project's tools but the host's flags.
+  expect_settings(pipeline::build_settings(pipeline::FlagChoice::kBuiltIn),
+                  {".kso_build/temp", ".kso_build/output", "llc-19", host.compiler_flags, host.linker_cmd,
+                   host.linker_flags, "demo", "lib.binary"});
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The pipeline with real and stand-in tools: a module built and run from
+// directories whose names hold spaces and shell characters, the failure
+// reports of the IR compiler and the linker, and the prebuilt object list.
+
+#include "pipeline/pipeline.hpp"
+
+#include "pipeline/cache_paths.hpp"
+#include "pipeline/llc_locate.hpp"
+#include "scratch_dir.hpp"
+#include "support/host.hpp"
+#include "support/mem.hpp"
+#include "support/process.hpp"
+#include "support/text.hpp"
+
+namespace {
+
+const std::string Id = "3fa0c1d2e3f40516";
+
+class Pipeline : public build_test::SlicedScratchDir<1> {};
+
+TEST(LlvmVersion, ParsedFromVersionOutput) {
+  EXPECT_EQ(pipeline::parse_llvm_major("LLVM (http://llvm.org/):\n  LLVM version 19.1.7\n  Optimized build.\n"), 19);
+  EXPECT_EQ(pipeline::parse_llvm_major("Ubuntu LLVM version 14.0.0\n"), 14);
+  EXPECT_EQ(pipeline::parse_llvm_major("llc: unknown\n"), 0);
+}
+
+TEST(LlvmVersion, ConfiguredCompilerIsUsedAsItIs) {
+  EXPECT_EQ(pipeline::ir_compiler_command("llc"), "llc");
+  EXPECT_EQ(pipeline::ir_compiler_command("/opt/x/my llc"), "/opt/x/my llc");
+}
+
+TEST(LlvmVersion, BuiltinCompilerResolvesToLlvm17OrNewer) {
+  support::InitLib();
+  std::optional<std::string> llc = pipeline::ir_compiler_command(nullptr);
+  if (!llc) GTEST_SKIP() << "no LLVM 17+ llc on this host";
+  support::CompletedProcess* version = support::run({*llc, "--version"}, true);
+  ASSERT_TRUE(version && version->stdout_text);
+  EXPECT_GE(pipeline::parse_llvm_major(version->stdout_text), pipeline::kMinLlvmMajor);
+}
+
+TEST_F(Pipeline, BuildsAndRunsFromPathsWithSpacesAndShellCharacters) {
+  std::optional<std::string> llc = pipeline::ir_compiler_command(nullptr);
+  if (!llc) GTEST_SKIP() << "no LLVM 17+ llc on this host";
+  const support::HostDefaults& host = support::host_defaults();
+  std::string temp = path("my temp"), output = path("out dir;touch pwned");
+  pipeline::BuildSettings settings{temp.c_str(),    output.c_str(),      llc->c_str(), host.compiler_flags,
+                                host.linker_cmd, host.linker_flags, "unused",     nullptr};
+  std::string ir = support::format("target triple = \"%s\"\n\ndefine i32 @main() {\nentry:\n  ret i32 3\n}\n",
+                                   host.target_triple);
+  testing::internal::CaptureStdout();
+  pipeline::BuildResult result = pipeline::run_pipeline(ir, Id, settings, "hello world");
+  std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(result.success) << out;
+  EXPECT_EQ(result.message, nullptr);
+  EXPECT_EQ(read("my temp/3f/" + Id + ".ll"), ir);
+  EXPECT_TRUE(exists("out dir;touch pwned/3f/" + Id + ".obj"));
+  EXPECT_FALSE(exists("pwned"));
+  support::CompletedProcess* run = support::run({path("out dir;touch pwned/hello world")}, true);
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->returncode, 3);
+}
+
+TEST_F(Pipeline, AMissingIrCompilerIsReportedWithTheModuleAndTheCommandRun) {
+  std::string ll = path("m.ll");
+  write("m.ll", "");
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(pipeline::compile_ll_to_obj(ll, path("out"), Id, "kestavo-no-such-llc", "-filetype=obj"));
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "[FATAL][LLC] 编译失败 (module=" + Id + ", cmd=kestavo-no-such-llc -filetype=obj -o " + path("out") +
+                     "/3f/" + Id + ".obj " + ll + ")\n");
+}
+
+TEST_F(Pipeline, AFailingIrCompilerShowsItsOutput) {
+  testing::internal::CaptureStdout();
+  bool ok = pipeline::compile_module_to_obj("x", path("t"), path("o"), Id, "sh", "-c \"echo bad IR; exit 2\" sh");
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(ok);
+  EXPECT_NE(out.find("[FATAL][LLC] 编译失败 (module=" + Id + ", cmd=sh -c echo bad IR; exit 2 sh -o "),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("[LLC] 输出:\nbad IR\n\n[compile] llc 编译失败: " + Id + "\n"), std::string::npos) << out;
+}
+
+TEST_F(Pipeline, AFailingLinkPrintsTheFullCommand) {
+  testing::internal::CaptureStdout();
+  bool ok = pipeline::link_obj_to_exe(path("o"), Id, "false", "-lm -Wl,--x", "app", std::nullopt);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(out, "[link] 链接失败，返回码: 1\n[link] 命令: false " + path("o") + "/3f/" + Id + ".obj -o " +
+                     path("o") + "/app -lm -Wl,--x\n[link] 无输出捕获\n");
+
+  testing::internal::CaptureStdout();
+  ok = pipeline::link_objs_to_exe({"a.obj", "b.obj"}, "sh -c \"echo nope >&2; exit 4\" sh", "", path("o/app"),
+                               std::nullopt);
+  out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(out, "[link] 链接失败，返回码: 4\n[link] 命令: sh -c echo nope >&2; exit 4 sh a.obj b.obj -o " +
+                     path("o/app") + "\n[link] 链接器输出:\nnope\n\n");
+  EXPECT_FALSE(pipeline::link_objs_to_exe({}, "true", "", path("o/app"), std::nullopt));
+
+  // A linker killed by a signal reports minus the signal number.
+  testing::internal::CaptureStdout();
+  ok = pipeline::link_objs_to_exe({"a.obj"}, "sh -c \"kill -9 $$\" sh", "", path("o/app"), std::nullopt);
+  out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "[link] 链接失败，返回码: -9\n");
+}
+
+TEST_F(Pipeline, PrebuiltObjectsAreTheTopLevelObjFilesInNameOrder) {
+  write("pre/b.obj", "");
+  write("pre/a.obj", "");
+  write("pre/c.o", "");
+  write("pre/sub/d.obj", "");
+  EXPECT_EQ(pipeline::collect_obj_files(path("pre")),
+            (std::vector<std::string>{path("pre/a.obj"), path("pre/b.obj")}));
+  EXPECT_TRUE(pipeline::collect_obj_files(path("missing")).empty());
+
+  // "echo" as the linker shows the arguments it was given.
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(pipeline::link_obj_to_exe(path("o"), Id, "true", "", "app", path("pre")));
+  EXPECT_TRUE(pipeline::link_obj_to_exe(path("o"), Id, "true", "", "app", path("pre/sub/none")));
+  std::string out = testing::internal::GetCapturedStdout();
+  size_t list_length = path("pre/a.obj").size() * 2 + 1;
+  EXPECT_EQ(out, "[link] 附加 " + std::to_string(list_length) + " 字节的 includes.binary .obj 文件\n" +
+                     "[link] 警告: includes.binary 无 .obj 文件: " + path("pre/sub/none") + "\n");
+}
+
+TEST_F(Pipeline, FailuresNameTheirStep) {
+  const support::HostDefaults& host = support::host_defaults();
+  std::string temp = path("t"), output = path("o");
+  pipeline::BuildSettings settings{temp.c_str(),    output.c_str(),      "kestavo-no-such-llc", host.compiler_flags,
+                                host.linker_cmd, host.linker_flags, "app",                 nullptr};
+  testing::internal::CaptureStdout();
+  pipeline::BuildResult result = pipeline::run_pipeline("x", Id, settings, "app");
+  settings.compiler_cmd = "true";
+  settings.linker_cmd = "false";
+  pipeline::BuildResult link = pipeline::run_pipeline("x", Id, settings, "app");
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(result.success);
+  EXPECT_STREQ(result.message, "llc 编译失败");
+  EXPECT_FALSE(link.success);
+  EXPECT_STREQ(link.message, "链接失败");
+}
+
+}  // namespace

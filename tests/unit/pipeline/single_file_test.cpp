@@ -1,0 +1,182 @@
+// The single-file road end to end with the real translator, IR compiler and
+// linker: the phase choices, the executable name, --run, a source larger
+// than any fixed buffer, paths with spaces, syntax errors, and the failures.
+
+#include "pipeline/single_file.hpp"
+
+#include <unistd.h>
+
+#include "pipeline/config.hpp"
+#include "pipeline/identity.hpp"
+#include "pipeline/llc_locate.hpp"
+#include "scratch_dir.hpp"
+#include "support/mem.hpp"
+
+namespace {
+
+const char* kHello = "import t\n\ndef main() -> t.CInt:\n    printf(\"hi there\\n\")\n    return 0\n";
+
+class SingleFile : public build_test::ScratchDir {
+protected:
+  void SetUp() override {
+    support::InitLib();
+    ScratchDir::SetUp();
+    pipeline::reset_config();
+    temp = path("tmp dir");
+    output = path("out dir");
+    pipeline::TempDir = temp.c_str();
+    pipeline::OutputDir = output.c_str();
+  }
+  void TearDown() override {
+    pipeline::reset_config();
+    ScratchDir::TearDown();
+  }
+  bool have_llc() { return pipeline::ir_compiler_command(nullptr).has_value(); }
+
+  pipeline::SingleFileOutcome road(const std::string& src, bool phase1, bool phase2, bool run = false) {
+    pipeline::SingleFileRequest request;
+    request.src_path = src.c_str();
+    request.phase1 = phase1;
+    request.phase2 = phase2;
+    request.run = run;
+    testing::internal::CaptureStdout();
+    pipeline::SingleFileOutcome outcome = pipeline::RunSingleFile(request, support::get_logger());
+    out = testing::internal::GetCapturedStdout();
+    return outcome;
+  }
+  bool printed(const std::string& text) const { return out.find(text) != std::string::npos; }
+  std::string cached(const std::string& source, const std::string& suffix) const {
+    return "tmp dir/" + pipeline::compute_sha1(source) + "." + suffix;
+  }
+
+  std::string temp, output, out;
+};
+
+TEST_F(SingleFile, BuildsRunsAndReportsTheExitCode) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  std::string src = "# exit 3\nimport t\n\ndef main() -> t.CInt:\n    printf(\"ran\\n\")\n    return 3\n";
+  write("src dir/a.b/prog.tar.py", src);
+  pipeline::SingleFileOutcome outcome = road(path("src dir/a.b/prog.tar.py"), true, true, true);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_TRUE(outcome.normal_end);
+  EXPECT_TRUE(printed("读取 " + std::to_string(src.size()) + " 字节\n")) << out;
+  EXPECT_TRUE(printed("[SUCCESS] 编译管线完成\n输出: " + output + "/prog\n")) << out;
+  EXPECT_TRUE(printed("[run] 执行: " + output + "/prog\nran\n[run] 退出码: 3\n")) << out;
+  EXPECT_TRUE(exists(cached(src, "stub.ll")));
+  EXPECT_TRUE(exists(cached(src, "text.ll")));
+  EXPECT_TRUE(exists(cached(src, "ll")));
+}
+
+TEST_F(SingleFile, PhaseOneWritesTheHalvesAndStops) {
+  write("hello.py", kHello);
+  pipeline::SingleFileOutcome outcome = road(path("hello.py"), true, false);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_FALSE(outcome.normal_end);
+  EXPECT_TRUE(printed("[SUCCESS] Phase1 完成（仅 stub 分离，跳过编译）\n")) << out;
+  EXPECT_NE(read(cached(kHello, "stub.ll")).find("declare i32 @printf("), std::string::npos);
+  EXPECT_NE(read(cached(kHello, "text.ll")).find("define i32 @main()"), std::string::npos);
+  EXPECT_FALSE(exists(cached(kHello, "ll")));
+}
+
+TEST_F(SingleFile, NoPhaseTranslatesButWritesNothing) {
+  write("hello.py", kHello);
+  pipeline::SingleFileOutcome outcome = road(path("hello.py"), false, false);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_TRUE(printed("Phase1 完成（仅 stub 分离，跳过编译）")) << out;
+  EXPECT_FALSE(exists("tmp dir"));
+}
+
+TEST_F(SingleFile, PhaseTwoWithoutAStubCompilesTheFullIr) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  write("hello.py", kHello);
+  pipeline::SingleFileOutcome outcome = road(path("hello.py"), false, true, true);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_TRUE(printed("[stub] BuildCombinedIR 失败，使用原始 IR\n")) << out;
+  EXPECT_TRUE(printed("hi there\n[run] 退出码: 0\n")) << out;
+}
+
+TEST_F(SingleFile, StubsOfOtherFilesInTheTempDirectoryDoNotTakePart) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  write("tmp dir/ffffffffffffffff.stub.ll", "; other\n\ndeclare void @stale_function()\n");
+  write("hello.py", kHello);
+  road(path("hello.py"), true, true);
+  std::string ir = read(cached(kHello, "ll"));
+  EXPECT_NE(ir.find("define i32 @main()"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("stale_function"), std::string::npos) << ir;
+}
+
+TEST_F(SingleFile, ASourceLargerThanAnyBufferIsCompiledWhole) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  std::string src = "import t\n";
+  while (src.size() < (2u << 20)) src += "# " + std::string(98, 'x') + "\n";
+  src += "\ndef main() -> t.CInt:\n    return 5\n";
+  write("big.py", src);
+  pipeline::SingleFileOutcome outcome = road(path("big.py"), true, true, true);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_TRUE(printed("读取 " + std::to_string(src.size()) + " 字节\n")) << out.substr(0, 400);
+  EXPECT_TRUE(printed("[run] 退出码: 5\n")) << out.substr(0, 400);
+  EXPECT_TRUE(exists(cached(src, "stub.ll")));
+}
+
+// The front end leaves out what it cannot read; the road says so in one
+// warning on standard error and its standard output stays exactly that of a
+// clean source of the same length.
+TEST_F(SingleFile, SyntaxErrorsAreAnnouncedOnStandardErrorOnly) {
+  const std::string head = "import t\n\ndef main() -> t.CInt:\n    x: t.CInt = ";
+  const std::string tail = "\n    printf(\"%d\\n\", x)\n    return 0\n";
+  write("broken.py", head + "(1 +\n 2)" + tail);  // a parenthesised expression across lines
+  write("clean.py", head + "(1 +  2)" + tail);
+  auto road_with_stderr = [&](const std::string& src, std::string* err) {
+    testing::internal::CaptureStderr();
+    pipeline::SingleFileOutcome outcome = road(path(src), false, false);
+    *err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(outcome.exit_status, 0) << src;
+    return out;
+  };
+  std::string clean_err, broken_err;
+  std::string clean_out = road_with_stderr("clean.py", &clean_err);
+  std::string broken_out = road_with_stderr("broken.py", &broken_err);
+  EXPECT_EQ(broken_out, clean_out);
+  EXPECT_EQ(clean_err, "");
+  const std::string warning =
+      path("broken.py") + ":4:21: warning: 5 syntax error(s); what could not be read is left out of the program\n";
+  EXPECT_EQ(broken_err.substr(0, broken_err.find('\n') + 1), warning) << broken_err;
+  EXPECT_EQ(broken_err.find("syntax error", warning.size()), std::string::npos) << broken_err;
+}
+
+TEST_F(SingleFile, AMissingSourceFailsWithItsPath) {
+  pipeline::SingleFileOutcome outcome = road(path("missing.py"), true, true);
+  EXPECT_EQ(outcome.exit_status, 1);
+  EXPECT_FALSE(outcome.normal_end);
+  EXPECT_TRUE(printed("[ERROR][fileio] 无法打开文件\n  路径: " + path("missing.py") + "\n")) << out;
+  // A directory is not a source file either.
+  EXPECT_EQ(road(root, true, true).exit_status, 1);
+}
+
+TEST_F(SingleFile, AFailedPipelineEndsTheProcessWithStatusOne) {
+  write("hello.py", kHello);
+  pipeline::CompilerCmd = "kestavo-no-such-llc";
+  std::string src = path("hello.py");
+  auto build_it = [&] {
+    dup2(2, 1);  // the messages go to standard output; the death test reads standard error
+    pipeline::SingleFileRequest request;
+    request.src_path = src.c_str();
+    pipeline::RunSingleFile(request, support::get_logger());
+  };
+  EXPECT_EXIT(build_it(), ::testing::ExitedWithCode(1), "FATAL..LLC. 编译失败 .module=\\w+, cmd=kestavo-no-such-llc ");
+  EXPECT_EXIT(build_it(), ::testing::ExitedWithCode(1), "ERROR..pipeline. 编译管线失败");
+  EXPECT_EXIT(build_it(), ::testing::ExitedWithCode(1), "\\[FATAL\\] 编译管线失败: llc 编译失败");
+}
+
+TEST(SingleFileExeName, TakesTheFileNameUpToItsFirstDot) {
+  struct Case {
+    const char* path;
+    const char* name;
+  } cases[] = {
+      {"a/b/main.tar.py", "main"}, {"dir\\app.beta.py", "app"}, {"hello.py", "hello"},
+      {"x y.py", "x y"},           {"dir/.py", "test_prog"},    {".py", "test_prog"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pipeline::single_file_exe_name(c.path), c.name) << c.path;
+}
+
+}  // namespace
