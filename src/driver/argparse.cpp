@@ -2,12 +2,15 @@
 // value storage by type, and the help and usage printers.
 //
 // The walk looks at each argument once: "--" makes the rest positional,
-// "--name=value" stores the text after '=' by the option's type (so
-// "--clean=7" sets a flag and "--clean=yes" clears it), "--name" and "-s"
+// "--name=value" stores the text after '=' by the option's type (a boolean
+// takes 1/0, true/false, yes/no or on/off in any case and rejects any other
+// word, so "--clean=7" is an error rather than a silent guess), "--name" and "-s"
 // apply the option's action or take the next argument as its value, and a
 // bare word fills the next positional definition.
 
 #include "driver/argparse.hpp"
+
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +23,23 @@ namespace {
 
 bool starts_with(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// The words a boolean value may be written as, compared without case.
+struct BooleanWord {
+  const char* text;
+  bool value;
+};
+constexpr BooleanWord kBooleanWords[] = {
+    {"1", true}, {"0", false}, {"true", true}, {"false", false},
+    {"yes", true}, {"no", false}, {"on", true}, {"off", false},
+};
+
+// 1 or 0 for a boolean word, -1 for any other text.
+int32_t boolean_word_value(const char* text) {
+  for (const BooleanWord& word : kBooleanWords)
+    if (strcasecmp(text, word.text) == 0) return word.value ? 1 : 0;
+  return -1;
 }
 
 // The result key: the name without "--" or a single '-'; a positional keeps its name.
@@ -57,7 +77,7 @@ public:
       if (starts_with(text, "--") && std::strchr(text, '=')) {
         const Argument* arg = find_by_name_before_equals(text);
         if (!arg) return fail("error: unrecognized argument '%s'\n", text);
-        store(*arg, text + std::strlen(arg->name) + 1);
+        if (!store(*arg, text + std::strlen(arg->name) + 1)) return false;
         continue;
       }
       if (text[0] != '-') {
@@ -71,7 +91,7 @@ public:
         continue;
       }
       if (i + 1 >= argc || !argv[i + 1]) return fail("error: %s requires a value\n", arg->name);
-      store(*arg, argv[++i]);
+      if (!store(*arg, argv[++i])) return false;
     }
     return true;
   }
@@ -95,8 +115,7 @@ private:
   bool take_positional(const char* text) {
     const Argument* arg = next_positional();
     if (!arg) return fail("error: unexpected argument '%s'\n", text);
-    store(*arg, text);
-    return true;
+    return store(*arg, text);
   }
 
   const Argument* next_positional() {
@@ -135,13 +154,23 @@ private:
     return nullptr;
   }
 
-  // Values follow the definition's type, whatever its action.
-  void store(const Argument& arg, const char* value) {
+  // Values follow the definition's type, whatever its action. False after
+  // printing why a boolean's word is not one.
+  bool store(const Argument& arg, const char* value) {
     switch (arg.type) {
       case ArgType::kInteger: table_->set_int(arg.dest, std::atoi(value)); break;
       case ArgType::kString: table_->set_str(arg.dest, value); break;
-      case ArgType::kBoolean: table_->set_int(arg.dest, std::atoi(value) != 0 ? 1 : 0); break;
+      case ArgType::kBoolean: {
+        int32_t truth = boolean_word_value(value);
+        if (truth < 0) {
+          support::print("error: %s expects 1/0, true/false, yes/no or on/off, not '%s'\n", arg.name, value);
+          return false;
+        }
+        table_->set_int(arg.dest, truth);
+        break;
+      }
     }
+    return true;
   }
 
   void apply_action(const Argument& arg) {

@@ -54,10 +54,13 @@ std::string project_directory_of(const char* path) {
   return std::string(path, static_cast<size_t>(last - path));
 }
 
-PhaseSelection select_phases(const char* phase_option) {
+std::optional<PhaseSelection> select_phases(const char* phase_option) {
   const char* text = phase_option ? phase_option : "all";
   bool all = std::strcmp(text, "all") == 0;
-  return {text, all || std::strcmp(text, "1") == 0, all || std::strcmp(text, "2") == 0};
+  bool one = std::strcmp(text, "1") == 0;
+  bool two = std::strcmp(text, "2") == 0;
+  if (!all && !one && !two) return std::nullopt;
+  return PhaseSelection{text, all || one, all || two};
 }
 
 int run_compiler(int argc, char** argv) {
@@ -68,6 +71,12 @@ int run_compiler(int argc, char** argv) {
   ArgumentParser parser("Kestavo", "Kestavo 命令行参数解析", support::_mbuddy);
   define_options(parser);
   ParsedArgs* args = parser.parse_args(support::_argc, support::_argv);
+  std::optional<PhaseSelection> phases = args ? select_phases(args->get_str("phase")) : std::nullopt;
+  if (args && !phases) {
+    support::print("error: --phase must be 1, 2 or all, not '%s'\n", args->get_str("phase"));
+    release(args);
+    args = nullptr;
+  }
   if (!args) {
     if (logger) logger->error("参数解析失败", "argparse");
     return 1;
@@ -82,14 +91,13 @@ int run_compiler(int argc, char** argv) {
   }
   if (args->get_bool("clean")) clean_build_dirs();
 
-  PhaseSelection phases = select_phases(args->get_str("phase"));
-  support::print("[phase] 模式: %s (phase1=%d phase2=%d)\n", phases.text, phases.phase1 ? 1 : 0,
-                 phases.phase2 ? 1 : 0);
+  support::print("[phase] 模式: %s (phase1=%d phase2=%d)\n", phases->text, phases->phase1 ? 1 : 0,
+                 phases->phase2 ? 1 : 0);
 
-  RunState state{args, logger, phases.phase1, phases.phase2};
-  if (phases.phase1 && pipeline::IncludesDir) {
+  RunState state{args, logger, phases->phase1, phases->phase2};
+  if (phases->phase1 && pipeline::IncludesDir) {
     if (int status = run_include_pretranslation(state)) return status;
-    if (!phases.phase2) {
+    if (!phases->phase2) {
       support::print("[phase] Phase1 完成，退出\n");
       return 0;
     }

@@ -3,6 +3,7 @@
 // and their summary, the project file, cleaning, phase selection and the
 // choice of road.
 
+#include <optional>
 #include <string>
 
 namespace driver {
@@ -20,7 +21,8 @@ struct PhaseSelection {
   bool phase2;       // text is "2" or "all"
 };
 
-// Any other text clears both phases.
-PhaseSelection select_phases(const char* phase_option);
+// Any other text selects nothing: nullopt (the command line is rejected, so
+// that a mistyped phase never runs a build that does nothing and succeeds).
+std::optional<PhaseSelection> select_phases(const char* phase_option);
 
 }  // namespace driver

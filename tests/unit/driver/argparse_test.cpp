@@ -126,15 +126,17 @@ struct FlagCase {
   int32_t clean;
 };
 
-// "--flag=value" stores by the flag's boolean type: the decimal value of the text.
+// "--flag=value" stores by the flag's boolean type: one of the boolean words,
+// in any case.
 TEST_F(CompilerOptions, FlagForms) {
   const FlagCase cases[] = {
-      {{"--clean"}, 1}, {{"--clean=7"}, 1}, {{"--clean=0"}, 0}, {{"--clean=yes"}, 0},
-      {{"--clean=-1"}, 1}, {{"--clean", "--clean=0"}, 0}, {{"--run"}, 0},
+      {{"--clean"}, 1},          {{"--clean=1"}, 1},    {{"--clean=0"}, 0},     {{"--clean=true"}, 1},
+      {{"--clean=FALSE"}, 0},    {{"--clean=Yes"}, 1},  {{"--clean=no"}, 0},    {{"--clean=ON"}, 1},
+      {{"--clean=off"}, 0},      {{"--clean", "--clean=0"}, 0}, {{"--run"}, 0},
   };
   for (const FlagCase& c : cases) {
     Parse result = parse_with(parser, c.words);
-    ASSERT_NE(result.parsed, nullptr) << c.words[0];
+    ASSERT_NE(result.parsed, nullptr) << c.words[0] << ": " << result.printed;
     EXPECT_EQ(result.parsed->get_bool("clean"), c.clean) << c.words[0];
     driver::release(result.parsed);
   }
@@ -158,6 +160,12 @@ TEST_F(CompilerOptions, RejectedCommandLines) {
       {{"app.py"}, "error: unexpected argument 'app.py'\n"},
       {{"--", "app.py"}, "error: unexpected argument 'app.py'\n"},
       {{"--bogus", "--also-bogus"}, "error: unrecognized argument '--bogus'\n"},  // only the first problem
+      // A word that is no boolean is refused, never read as a number.
+      {{"--clean=7"}, "error: --clean expects 1/0, true/false, yes/no or on/off, not '7'\n"},
+      {{"--clean=-1"}, "error: --clean expects 1/0, true/false, yes/no or on/off, not '-1'\n"},
+      {{"--run="}, "error: --run expects 1/0, true/false, yes/no or on/off, not ''\n"},
+      {{"--run=y"}, "error: --run expects 1/0, true/false, yes/no or on/off, not 'y'\n"},
+      {{"--run=truex"}, "error: --run expects 1/0, true/false, yes/no or on/off, not 'truex'\n"},
   };
   for (const ErrorCase& c : cases) {
     Parse result = parse_with(parser, c.words);
@@ -197,7 +205,7 @@ TEST_F(GeneralParser, DefaultsAreStoredBeforeTheWalk) {
 }
 
 TEST_F(GeneralParser, ActionsPositionalsAndShortNames) {
-  Parse result = parse_with(parser, {"a.py", "-v", "--verbose", "-l", "12abc", "--no-color", "b.py", "--opt", "5"});
+  Parse result = parse_with(parser, {"a.py", "-v", "--verbose", "-l", "12abc", "--no-color", "b.py", "--opt", "on"});
   ASSERT_NE(result.parsed, nullptr) << result.printed;
   EXPECT_STREQ(result.parsed->get_str("input"), "a.py");
   EXPECT_STREQ(result.parsed->get_str("second"), "b.py");

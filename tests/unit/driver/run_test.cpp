@@ -153,19 +153,23 @@ TEST_F(KestavoRun, CommandLinesWithoutAProjectFile) {
       {"--phase 2", {"--phase", "2"}, kStart + summary({{"phase", "2"}}) + phase_line("2", 0, 1) + kDone, 0},
       {"--phase 1 without includes", {"--phase", "1"},
        kStart + summary({{"phase", "1"}}) + phase_line("1", 1, 0) + kDone, 0},
-      {"unknown phase clears both", {"--phase", "3"},
-       kStart + summary({{"phase", "3"}}) + phase_line("3", 0, 0) + kDone, 0},
+      {"unknown phase is rejected", {"--phase", "3", "--src", "app.py"},
+       std::string(kStart) + "error: --phase must be 1, 2 or all, not '3'\n" + kArgError, 1},
       {"phase text is case-sensitive", {"--phase=ALL"},
-       kStart + summary({{"phase", "ALL"}}) + phase_line("ALL", 0, 0) + kDone, 0},
+       std::string(kStart) + "error: --phase must be 1, 2 or all, not 'ALL'\n" + kArgError, 1},
+      {"empty phase", {"--phase="}, std::string(kStart) + "error: --phase must be 1, 2 or all, not ''\n" + kArgError,
+       1},
       {"echoed-only options", {"--temp", "t", "--output=o", "--cc", "llc-19", "--rebuild-includes", "--clear-cache"},
        kStart +
            summary({{"temp", "t"}, {"output", "o"}, {"cc", "llc-19"}, {"rebuild-includes", "True"},
                     {"clear-cache", "True"}}) +
            kAll + kDone,
        0},
-      {"--clean=7 is true", {"--clean=7", "--run"},
+      {"--clean=yes is true", {"--clean=yes", "--run"},
        kStart + summary({{"clean", "True"}, {"run", "True"}}) + "\n[clean] 清理临时目录...\n" + kAll + kDone, 0},
-      {"--clean=yes is false", {"--clean=yes"}, kStart + summary() + kAll + kDone, 0},
+      {"--clean=Off is false", {"--clean=Off"}, kStart + summary() + kAll + kDone, 0},
+      {"--clean=7 is rejected", {"--clean=7"},
+       std::string(kStart) + "error: --clean expects 1/0, true/false, yes/no or on/off, not '7'\n" + kArgError, 1},
       {"-- and nothing after it", {"--"}, kStart + summary() + kAll + kDone, 0},
       {"a missing --src file", {"--src", "app.py"},
        kStart + summary({{"src", "app.py"}}) + kAll + "\n=== AST 解析 ===\n\n[ERROR][fileio] 无法打开文件\n  路径: app.py\n", 1},
@@ -340,13 +344,15 @@ TEST(PhaseSelection, ExactTexts) {
     const char* text;
     bool phase1, phase2;
   } cases[] = {{nullptr, "all", true, true}, {"all", "all", true, true}, {"1", "1", true, false},
-               {"2", "2", false, true},      {"12", "12", false, false}, {"", "", false, false}};
+               {"2", "2", false, true}};
   for (const auto& c : cases) {
-    driver::PhaseSelection selection = driver::select_phases(c.option);
-    EXPECT_STREQ(selection.text, c.text);
-    EXPECT_EQ(selection.phase1, c.phase1) << c.text;
-    EXPECT_EQ(selection.phase2, c.phase2) << c.text;
+    std::optional<driver::PhaseSelection> selection = driver::select_phases(c.option);
+    ASSERT_TRUE(selection) << c.text;
+    EXPECT_STREQ(selection->text, c.text);
+    EXPECT_EQ(selection->phase1, c.phase1) << c.text;
+    EXPECT_EQ(selection->phase2, c.phase2) << c.text;
   }
+  for (const char* other : {"12", "", "ALL", "3", " 1"}) EXPECT_FALSE(driver::select_phases(other)) << other;
 }
 
 }  // namespace
