@@ -40,8 +40,8 @@ void clean_dir_reporting(const char* dir) {
 
 void clean_build_dirs() {
   support::print("\n[clean] 清理临时目录...\n");
-  clean_dir_reporting(pipeline::TempDir);
-  clean_dir_reporting(pipeline::OutputDir);
+  clean_dir_reporting(pipeline::project_config().temp_dir);
+  clean_dir_reporting(pipeline::project_config().output_dir);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ int run_compiler(int argc, char** argv) {
                  phases->phase2 ? 1 : 0);
 
   RunState state{args, logger, phases->phase1, phases->phase2};
-  if (phases->phase1 && pipeline::IncludesDir) {
+  if (phases->phase1 && pipeline::project_config().includes_dir) {
     if (int status = run_include_pretranslation(state)) return status;
     if (!phases->phase2) {
       support::print("[phase] Phase1 完成，退出\n");

@@ -42,7 +42,7 @@ int take_single_file_road(RunState& state) {
 
 Road choose_road(const ParsedArgs& args, bool project_given) {
   if (args.get_str("src")) return Road::kSingleFile;
-  if (project_given && pipeline::SourceDir) return Road::kProject;
+  if (project_given && pipeline::project_config().source_dir) return Road::kProject;
   return Road::kNothing;
 }
 

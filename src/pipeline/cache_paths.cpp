@@ -18,7 +18,7 @@ int clamp_slice_level(int level) {
   return clamped;
 }
 
-int slice_level() { return clamp_slice_level(SliceLevel); }
+int slice_level() { return clamp_slice_level(project_config().slice_level); }
 
 std::string slice_subdir(std::string_view identity, int level) {
   std::string sub;

@@ -7,7 +7,7 @@
 // sub-directories (3fa0... at L = 2 lies in B/3f/a0/), so no directory holds
 // every module; with L = 0 the files lie directly in B.
 //
-// The configured SliceLevel is read through slice_level() only, which holds
+// The configured slice level is read through slice_level() only, which holds
 // it to 0..5 (a value outside prints one tagged warning and is clamped), so
 // every reader and writer of the tree agrees on where a file lives.
 
@@ -18,7 +18,7 @@
 
 namespace pipeline {
 
-// The configured SliceLevel held to 0..kMaxSliceLevel.
+// The configured slice level held to 0..kMaxSliceLevel.
 int slice_level();
 // `level` held to 0..kMaxSliceLevel; the first value outside prints
 // "[slice] ..." once per run.

@@ -20,22 +20,10 @@
 
 namespace pipeline {
 
-const char* SourceDir = nullptr;
-const char* BuildDir = nullptr;
-const char* TempDir = nullptr;
-const char* OutputDir = nullptr;
-const char* ProjectName = nullptr;
-const char* ProjectVersion = nullptr;
-const char* CompilerCmd = nullptr;
-const char* CompilerFlags = nullptr;
-const char* LinkerCmd = nullptr;
-const char* LinkerFlags = nullptr;
-const char* LinkerOutput = nullptr;
-const char* TargetTriple = nullptr;
-const char* TargetDataLayout = nullptr;
-int32_t SliceLevel = 0;
-int32_t StrictMode = 0;
-const char* IncludesDir = nullptr;
+ProjectConfig& project_config() {
+  static ProjectConfig config;
+  return config;
+}
 
 namespace {
 
@@ -105,67 +93,58 @@ const char* read_project_text(const char* path) {
   return object_is_closed(text) ? text : nullptr;
 }
 
-void read_options(const JsonValue* root) {
-  SliceLevel = 1;
-  StrictMode = 1;
+void read_options(const JsonValue* root, ProjectConfig& config) {
+  config.slice_level = 1;
+  config.strict_mode = 1;
   const JsonValue* options = object_member(root, "options");
   if (!options) return;
   const JsonValue* slice = options->__getitem__("slice_level");
   if (slice && slice->is_int())
-    SliceLevel = clamp_slice_level(static_cast<int>(std::clamp<int64_t>(slice->as_int(), -1, kMaxSliceLevel + 1)));
+    config.slice_level = clamp_slice_level(static_cast<int>(std::clamp<int64_t>(slice->as_int(), -1, kMaxSliceLevel + 1)));
   const JsonValue* strict = options->__getitem__("strict_mode");
-  if (strict && strict->is_bool()) StrictMode = strict->as_bool() ? 1 : 0;
+  if (strict && strict->is_bool()) config.strict_mode = strict->as_bool() ? 1 : 0;
 }
 
-void read_includes(const JsonValue* root) {
+void read_includes(const JsonValue* root, ProjectConfig& config) {
   const JsonValue* includes = root->__getitem__("includes");
   if (!includes || !includes->is_array()) return;
   const JsonValue* first = includes->get_item(0);
-  if (first && first->is_string() && first->as_string()) IncludesDir = first->as_string();
+  if (first && first->is_string() && first->as_string()) config.includes_dir = first->as_string();
 }
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 }  // namespace
 
-void reset_config() {
-  SourceDir = BuildDir = TempDir = OutputDir = nullptr;
-  ProjectName = ProjectVersion = nullptr;
-  CompilerCmd = CompilerFlags = nullptr;
-  LinkerCmd = LinkerFlags = LinkerOutput = nullptr;
-  TargetTriple = TargetDataLayout = nullptr;
-  SliceLevel = 0;
-  StrictMode = 0;
-  IncludesDir = nullptr;
-}
+void reset_config() { project_config() = ProjectConfig{}; }
 
-int32_t Load_project_config(const char* path) {
+int32_t Load_project_config(const char* path, ProjectConfig& config) {
   if (!path || !support::_mbuddy) return 1;
   const char* text = read_project_text(path);
   if (!text) return 1;
   const JsonValue* root = support::json::parse(support::_mbuddy, text);
   if (!root || !root->is_object()) return 1;
 
-  SourceDir = string_member(root, "source_dir");
-  BuildDir = string_member(root, "build_dir");
-  if (!BuildDir) BuildDir = kDefaultBuildDir;
-  ProjectName = string_member(root, "name");
-  ProjectVersion = string_member(root, "version");
+  config.source_dir = string_member(root, "source_dir");
+  config.build_dir = string_member(root, "build_dir");
+  if (!config.build_dir) config.build_dir = kDefaultBuildDir;
+  config.project_name = string_member(root, "name");
+  config.project_version = string_member(root, "version");
   if (const JsonValue* compiler = object_member(root, "compiler")) {
-    CompilerCmd = string_member(compiler, "cmd");
-    CompilerFlags = join_flags(compiler->__getitem__("flags"));
+    config.compiler_cmd = string_member(compiler, "cmd");
+    config.compiler_flags = join_flags(compiler->__getitem__("flags"));
   }
   if (const JsonValue* linker = object_member(root, "linker")) {
-    LinkerCmd = string_member(linker, "cmd");
-    LinkerOutput = string_member(linker, "output");
-    LinkerFlags = join_flags(linker->__getitem__("flags"));
+    config.linker_cmd = string_member(linker, "cmd");
+    config.linker_output = string_member(linker, "output");
+    config.linker_flags = join_flags(linker->__getitem__("flags"));
   }
   if (const JsonValue* target = object_member(root, "target")) {
-    TargetTriple = string_member(target, "triple");
-    TargetDataLayout = string_member(target, "datalayout");
+    config.target_triple = string_member(target, "triple");
+    config.target_data_layout = string_member(target, "datalayout");
   }
-  read_options(root);
-  read_includes(root);
+  read_options(root, config);
+  read_includes(root, config);
   return 0;
 }
 
@@ -181,48 +160,51 @@ const char* join_project_path(const char* path, const char* project_dir) {
   return path;
 }
 
-int32_t resolve_paths(const char* project_dir) {
+int32_t resolve_paths(const char* project_dir, ProjectConfig& config) {
   if (!project_dir || !support::_mbuddy) return 1;
-  SourceDir = join_project_path(SourceDir, project_dir);
-  BuildDir = join_project_path(BuildDir, project_dir);
-  if (BuildDir) {
-    TempDir = support::arena_strdup(support::format("%s/temp", BuildDir));
-    OutputDir = support::arena_strdup(support::format("%s/output", BuildDir));
+  config.source_dir = join_project_path(config.source_dir, project_dir);
+  config.build_dir = join_project_path(config.build_dir, project_dir);
+  if (config.build_dir) {
+    config.temp_dir = support::arena_strdup(support::format("%s/temp", config.build_dir));
+    config.output_dir = support::arena_strdup(support::format("%s/output", config.build_dir));
   }
-  IncludesDir = join_project_path(IncludesDir, project_dir);
+  config.includes_dir = join_project_path(config.includes_dir, project_dir);
   return 0;
 }
 
-char* get_includes_binary_dir() {
-  if (!IncludesDir) return nullptr;
-  return support::arena_strdup(support::format("%s.binary", IncludesDir));
+char* get_includes_binary_dir(const ProjectConfig& config) {
+  if (!config.includes_dir) return nullptr;
+  return support::arena_strdup(support::format("%s.binary", config.includes_dir));
 }
 
-void print_config() {
-  if (ProjectName) support::print("  project:        %s v%s\n", ProjectName, ProjectVersion ? ProjectVersion : "?");
-  if (SourceDir) support::print("  source_dir:     %s\n", SourceDir);
-  if (BuildDir) support::print("  build_dir:      %s\n", BuildDir);
-  if (TempDir) support::print("  temp_dir:       %s\n", TempDir);
-  if (OutputDir) support::print("  output_dir:     %s\n", OutputDir);
-  if (CompilerCmd) support::print("  compiler:       %s\n", CompilerCmd);
-  if (LinkerCmd) support::print("  linker:         %s -> %s\n", LinkerCmd, LinkerOutput ? LinkerOutput : "?");
-  if (IncludesDir) support::print("  includes:       %s\n", IncludesDir);
-  support::print("  slice_level:    %d\n", SliceLevel);
+void print_config(const ProjectConfig& config) {
+  if (config.project_name)
+    support::print("  project:        %s v%s\n", config.project_name,
+                   config.project_version ? config.project_version : "?");
+  if (config.source_dir) support::print("  source_dir:     %s\n", config.source_dir);
+  if (config.build_dir) support::print("  build_dir:      %s\n", config.build_dir);
+  if (config.temp_dir) support::print("  temp_dir:       %s\n", config.temp_dir);
+  if (config.output_dir) support::print("  output_dir:     %s\n", config.output_dir);
+  if (config.compiler_cmd) support::print("  compiler:       %s\n", config.compiler_cmd);
+  if (config.linker_cmd)
+    support::print("  linker:         %s -> %s\n", config.linker_cmd, config.linker_output ? config.linker_output : "?");
+  if (config.includes_dir) support::print("  includes:       %s\n", config.includes_dir);
+  support::print("  slice_level:    %d\n", config.slice_level);
 }
 
-BuildSettings build_settings(FlagChoice flags) {
+BuildSettings build_settings(FlagChoice flags, const ProjectConfig& config) {
   const support::HostDefaults& host = support::host_defaults();
   bool configured = flags == FlagChoice::kConfigured;
   auto either = [](const char* value, const char* fallback) { return value ? value : fallback; };
   return {
-      either(TempDir, "."),
-      either(OutputDir, "."),
-      either(CompilerCmd, host.compiler_cmd),
-      configured ? either(CompilerFlags, host.compiler_flags) : host.compiler_flags,
-      either(LinkerCmd, host.linker_cmd),
-      configured ? either(LinkerFlags, host.linker_flags) : host.linker_flags,
-      either(LinkerOutput, host.app_name),
-      get_includes_binary_dir(),
+      either(config.temp_dir, "."),
+      either(config.output_dir, "."),
+      either(config.compiler_cmd, host.compiler_cmd),
+      configured ? either(config.compiler_flags, host.compiler_flags) : host.compiler_flags,
+      either(config.linker_cmd, host.linker_cmd),
+      configured ? either(config.linker_flags, host.linker_flags) : host.linker_flags,
+      either(config.linker_output, host.app_name),
+      get_includes_binary_dir(config),
   };
 }
 

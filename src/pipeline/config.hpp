@@ -1,6 +1,7 @@
 #pragma once
-// The project configuration: the process-wide values read from the project
-// file ("project.kpj", a JSON object) that the build phases consult.
+// The project configuration: the values read from the project file
+// ("project.kpj", a JSON object) that the build phases consult, held in one
+// ProjectConfig value for the run.
 //
 // All strings are null and the integers 0 until a project file has loaded;
 // the driver then supplies its own defaults for what stays null. Strings live
@@ -10,22 +11,28 @@
 
 namespace pipeline {
 
-extern const char* SourceDir;         // "source_dir"
-extern const char* BuildDir;          // "build_dir", default "./.kso_build"
-extern const char* TempDir;           // BuildDir + "/temp", set by resolve_paths
-extern const char* OutputDir;         // BuildDir + "/output", set by resolve_paths
-extern const char* ProjectName;       // "name"
-extern const char* ProjectVersion;    // "version"
-extern const char* CompilerCmd;       // "compiler" -> "cmd"
-extern const char* CompilerFlags;     // "compiler" -> "flags", joined by spaces
-extern const char* LinkerCmd;         // "linker" -> "cmd"
-extern const char* LinkerFlags;       // "linker" -> "flags", joined by spaces
-extern const char* LinkerOutput;      // "linker" -> "output"
-extern const char* TargetTriple;      // "target" -> "triple"
-extern const char* TargetDataLayout;  // "target" -> "datalayout"
-extern int32_t SliceLevel;            // "options" -> "slice_level", 1 on load, 0..kMaxSliceLevel
-extern int32_t StrictMode;            // "options" -> "strict_mode", 1 on load
-extern const char* IncludesDir;       // first element of "includes"
+// Every value the project file sets, in one place.
+struct ProjectConfig {
+  const char* source_dir = nullptr;          // "source_dir"
+  const char* build_dir = nullptr;           // "build_dir", default "./.kso_build"
+  const char* temp_dir = nullptr;            // build_dir + "/temp", set by resolve_paths
+  const char* output_dir = nullptr;          // build_dir + "/output", set by resolve_paths
+  const char* project_name = nullptr;        // "name"
+  const char* project_version = nullptr;     // "version"
+  const char* compiler_cmd = nullptr;        // "compiler" -> "cmd"
+  const char* compiler_flags = nullptr;      // "compiler" -> "flags", joined by spaces
+  const char* linker_cmd = nullptr;          // "linker" -> "cmd"
+  const char* linker_flags = nullptr;        // "linker" -> "flags", joined by spaces
+  const char* linker_output = nullptr;       // "linker" -> "output"
+  const char* target_triple = nullptr;       // "target" -> "triple"
+  const char* target_data_layout = nullptr;  // "target" -> "datalayout"
+  int32_t slice_level = 0;                   // "options" -> "slice_level", 1 on load, 0..kMaxSliceLevel
+  int32_t strict_mode = 0;                   // "options" -> "strict_mode", 1 on load
+  const char* includes_dir = nullptr;        // first element of "includes"
+};
+
+// The configuration of this run, which every build phase reads.
+ProjectConfig& project_config();
 
 // Cache paths take one directory level per pair of identity digits, and the
 // path builders support five levels, so a configured slice level is clamped
@@ -37,23 +44,23 @@ void reset_config();
 
 // Reads the project file at `path` into the values: 0 when loaded, 1 when
 // the file cannot be read or is not a JSON object (nothing changes then).
-int32_t Load_project_config(const char* path);
+int32_t Load_project_config(const char* path, ProjectConfig& config = project_config());
 
 // Makes "./" and "../" paths relative to the project directory and derives
-// TempDir and OutputDir from BuildDir: 0, or 1 for a null directory or no
+// temp_dir and output_dir from build_dir: 0, or 1 for a null directory or no
 // global allocator.
-int32_t resolve_paths(const char* project_dir);
+int32_t resolve_paths(const char* project_dir, ProjectConfig& config = project_config());
 
 // `path` as seen from the project directory: "./x" and "../x" are joined to
 // it, everything else is kept. Null for a null path.
 const char* join_project_path(const char* path, const char* project_dir);
 
-// IncludesDir + ".binary" (prebuilt include objects), a new arena string;
-// null without IncludesDir.
-char* get_includes_binary_dir();
+// includes_dir + ".binary" (prebuilt include objects), a new arena string;
+// null without includes_dir.
+char* get_includes_binary_dir(const ProjectConfig& config = project_config());
 
 // Echoes the loaded values, one line per value that is set.
-void print_config();
+void print_config(const ProjectConfig& config = project_config());
 
 // What a build road runs with: each configuration value, or the default
 // where it is null ("." for the directories, the host table for the tools).
@@ -64,7 +71,7 @@ struct BuildSettings {
   const char* compiler_flags;
   const char* linker_cmd;
   const char* linker_flags;
-  const char* output_name;          // the project executable (LinkerOutput, else the host's "app")
+  const char* output_name;          // the project executable (linker_output, else the host's "app")
   const char* includes_binary_dir;  // prebuilt include objects; null without includes
 };
 
@@ -72,6 +79,6 @@ struct BuildSettings {
 // always the host's built-in flags.
 enum class FlagChoice { kConfigured, kBuiltIn };
 
-BuildSettings build_settings(FlagChoice flags);
+BuildSettings build_settings(FlagChoice flags, const ProjectConfig& config = project_config());
 
 }  // namespace pipeline

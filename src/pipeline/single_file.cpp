@@ -54,7 +54,7 @@ std::string dump(translator::Translator* translator, int32_t mode) {
 // Compiles and links `ir`; a failure ends the process with status 1.
 void compile_and_link(const std::string& ir, const std::string& identity, BuildSettings settings,
                       const std::string& exe_name, const Log& log) {
-  std::optional<std::string> compiler = ir_compiler_command(CompilerCmd);
+  std::optional<std::string> compiler = ir_compiler_command(project_config().compiler_cmd);
   BuildResult result;
   if (compiler) {
     settings.compiler_cmd = compiler->c_str();
@@ -115,7 +115,7 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   log.banner("LLVM IR 翻译");
   // The declaration pass first, so every signature sees every class of the file.
   translator::TranslateOptions options;
-  options.target_triple = TargetTriple;
+  options.target_triple = project_config().target_triple;
   translator::Translator* translator = translator::translate_module_two_pass(request.src_path, module_ast, options);
   if (!translator) {
     log.error("翻译失败", "translator");

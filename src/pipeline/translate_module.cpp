@@ -40,14 +40,14 @@ translator::Translator* translate_source_file(const std::string& path, const cha
   translator::TranslateOptions options;
   options.sha1 = identity;
   options.package = package;
-  options.target_triple = TargetTriple;
+  options.target_triple = project_config().target_triple;
   options.strict_visibility = strict_visibility ? 1 : 0;
   return translator::translate_module_pass(support::arena_strdup(path.c_str()), module_ast, options, mode);
 }
 
 translator::Translator* TranslateFileGetTrans(const std::string& path, const char* identity, const char* package,
                                               int32_t mode) {
-  return translate_source_file(path, identity, package, mode, !is_inside_directory(path, IncludesDir));
+  return translate_source_file(path, identity, package, mode, !is_inside_directory(path, project_config().includes_dir));
 }
 
 }  // namespace pipeline

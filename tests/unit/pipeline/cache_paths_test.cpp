@@ -35,12 +35,12 @@ TEST_F(CachePaths, SliceLevelsPlaceFilesInIdentityPrefixDirectories) {
 }
 
 TEST_F(CachePaths, ConfiguredLevelIsReadThroughTheClamp) {
-  pipeline::SliceLevel = 1;
+  pipeline::project_config().slice_level = 1;
   EXPECT_EQ(pipeline::build_sliced_path(root, "3fa0c1d2e3f40516", "obj"), root + "/3f/3fa0c1d2e3f40516.obj");
   testing::internal::CaptureStdout();
-  pipeline::SliceLevel = 9;
+  pipeline::project_config().slice_level = 9;
   EXPECT_EQ(pipeline::slice_level(), 5);
-  pipeline::SliceLevel = -3;
+  pipeline::project_config().slice_level = -3;
   EXPECT_EQ(pipeline::slice_level(), 0);
   std::string out = testing::internal::GetCapturedStdout();
   // One tagged warning in the whole run, whatever later values are.

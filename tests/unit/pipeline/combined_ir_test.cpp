@@ -167,7 +167,7 @@ TEST_F(CombinedIR, AnImportedIncludeWithoutItsStubEndsTheRun) {
 }
 
 TEST_F(CombinedIR, OnlyStubsExactlySliceLevelDirectoriesDeepAreFound) {
-  pipeline::SliceLevel = 2;
+  pipeline::project_config().slice_level = 2;
   put(A, "stub.ll", "; a\n");
   put(B, "stub.ll", "; b\ndeclare void @two_levels()\n");
   write("bb/" + C + ".stub.ll", "; c\ndeclare void @one_level()\n");

@@ -54,35 +54,35 @@ void expect_settings(const pipeline::BuildSettings& actual, const pipeline::Buil
 }
 
 TEST_F(ProjectConfig, NothingIsSetBeforeALoad) {
-  EXPECT_EQ(pipeline::SourceDir, nullptr);
-  EXPECT_EQ(pipeline::TempDir, nullptr);
-  EXPECT_EQ(pipeline::SliceLevel, 0);
+  EXPECT_EQ(pipeline::project_config().source_dir, nullptr);
+  EXPECT_EQ(pipeline::project_config().temp_dir, nullptr);
+  EXPECT_EQ(pipeline::project_config().slice_level, 0);
   EXPECT_EQ(pipeline::get_includes_binary_dir(), nullptr);
 }
 
 TEST_F(ProjectConfig, SourceDirOnlyInTheCurrentDirectory) {
   ASSERT_EQ(load(R"({"source_dir": "./src"})"), 0);
-  EXPECT_STREQ(pipeline::BuildDir, "./.kso_build");
-  EXPECT_EQ(pipeline::TempDir, nullptr);  // derived only by resolve_paths
-  EXPECT_EQ(pipeline::SliceLevel, 1);
-  EXPECT_EQ(pipeline::StrictMode, 1);
+  EXPECT_STREQ(pipeline::project_config().build_dir, "./.kso_build");
+  EXPECT_EQ(pipeline::project_config().temp_dir, nullptr);  // derived only by resolve_paths
+  EXPECT_EQ(pipeline::project_config().slice_level, 1);
+  EXPECT_EQ(pipeline::project_config().strict_mode, 1);
   ASSERT_EQ(pipeline::resolve_paths(""), 0);
-  EXPECT_STREQ(pipeline::SourceDir, "src");
-  EXPECT_STREQ(pipeline::BuildDir, ".kso_build");
-  EXPECT_STREQ(pipeline::TempDir, ".kso_build/temp");
-  EXPECT_STREQ(pipeline::OutputDir, ".kso_build/output");
-  for (const char* value : {pipeline::ProjectName, pipeline::ProjectVersion, pipeline::CompilerCmd, pipeline::CompilerFlags,
-                            pipeline::LinkerCmd, pipeline::LinkerFlags, pipeline::LinkerOutput, pipeline::TargetTriple,
-                            pipeline::TargetDataLayout, pipeline::IncludesDir})
+  EXPECT_STREQ(pipeline::project_config().source_dir, "src");
+  EXPECT_STREQ(pipeline::project_config().build_dir, ".kso_build");
+  EXPECT_STREQ(pipeline::project_config().temp_dir, ".kso_build/temp");
+  EXPECT_STREQ(pipeline::project_config().output_dir, ".kso_build/output");
+  for (const char* value : {pipeline::project_config().project_name, pipeline::project_config().project_version, pipeline::project_config().compiler_cmd, pipeline::project_config().compiler_flags,
+                            pipeline::project_config().linker_cmd, pipeline::project_config().linker_flags, pipeline::project_config().linker_output, pipeline::project_config().target_triple,
+                            pipeline::project_config().target_data_layout, pipeline::project_config().includes_dir})
     EXPECT_EQ(value, nullptr);
 }
 
 TEST_F(ProjectConfig, SourceDirOnlyInTheParentDirectory) {
   ASSERT_EQ(load(R"({"source_dir": "./src"})"), 0);
   ASSERT_EQ(pipeline::resolve_paths(".."), 0);
-  EXPECT_STREQ(pipeline::SourceDir, "../src");
-  EXPECT_STREQ(pipeline::TempDir, "../.kso_build/temp");
-  EXPECT_STREQ(pipeline::OutputDir, "../.kso_build/output");
+  EXPECT_STREQ(pipeline::project_config().source_dir, "../src");
+  EXPECT_STREQ(pipeline::project_config().temp_dir, "../.kso_build/temp");
+  EXPECT_STREQ(pipeline::project_config().output_dir, "../.kso_build/output");
 }
 
 TEST_F(ProjectConfig, EveryKey) {
@@ -96,28 +96,28 @@ TEST_F(ProjectConfig, EveryKey) {
     "unknown": [1, 2, 3]
   })"),
             0);
-  EXPECT_STREQ(pipeline::SourceDir, "../app");
-  EXPECT_STREQ(pipeline::BuildDir, "out");
-  EXPECT_STREQ(pipeline::ProjectName, "demo");
-  EXPECT_STREQ(pipeline::ProjectVersion, "1.2");
-  EXPECT_STREQ(pipeline::CompilerCmd, "llc-19");
-  EXPECT_STREQ(pipeline::CompilerFlags, "-O2 -filetype=obj");
-  EXPECT_STREQ(pipeline::LinkerCmd, "clang++-19");
-  EXPECT_STREQ(pipeline::LinkerOutput, "demo");
-  EXPECT_STREQ(pipeline::LinkerFlags, "-lm");
-  EXPECT_STREQ(pipeline::TargetTriple, "x86_64-pc-windows-msvc");
-  EXPECT_STREQ(pipeline::TargetDataLayout, "e-m:w");
-  EXPECT_EQ(pipeline::SliceLevel, 2);
-  EXPECT_EQ(pipeline::StrictMode, 0);
-  EXPECT_STREQ(pipeline::IncludesDir, "./lib");
+  EXPECT_STREQ(pipeline::project_config().source_dir, "../app");
+  EXPECT_STREQ(pipeline::project_config().build_dir, "out");
+  EXPECT_STREQ(pipeline::project_config().project_name, "demo");
+  EXPECT_STREQ(pipeline::project_config().project_version, "1.2");
+  EXPECT_STREQ(pipeline::project_config().compiler_cmd, "llc-19");
+  EXPECT_STREQ(pipeline::project_config().compiler_flags, "-O2 -filetype=obj");
+  EXPECT_STREQ(pipeline::project_config().linker_cmd, "clang++-19");
+  EXPECT_STREQ(pipeline::project_config().linker_output, "demo");
+  EXPECT_STREQ(pipeline::project_config().linker_flags, "-lm");
+  EXPECT_STREQ(pipeline::project_config().target_triple, "x86_64-pc-windows-msvc");
+  EXPECT_STREQ(pipeline::project_config().target_data_layout, "e-m:w");
+  EXPECT_EQ(pipeline::project_config().slice_level, 2);
+  EXPECT_EQ(pipeline::project_config().strict_mode, 0);
+  EXPECT_STREQ(pipeline::project_config().includes_dir, "./lib");
   char* binary = pipeline::get_includes_binary_dir();
   EXPECT_STREQ(binary, "./lib.binary");
 
   ASSERT_EQ(pipeline::resolve_paths("proj"), 0);
-  EXPECT_STREQ(pipeline::SourceDir, "proj/../app");
-  EXPECT_STREQ(pipeline::BuildDir, "out");  // a bare relative name stays relative to the current directory
-  EXPECT_STREQ(pipeline::TempDir, "out/temp");
-  EXPECT_STREQ(pipeline::IncludesDir, "proj/lib");
+  EXPECT_STREQ(pipeline::project_config().source_dir, "proj/../app");
+  EXPECT_STREQ(pipeline::project_config().build_dir, "out");  // a bare relative name stays relative to the current directory
+  EXPECT_STREQ(pipeline::project_config().temp_dir, "out/temp");
+  EXPECT_STREQ(pipeline::project_config().includes_dir, "proj/lib");
 }
 
 struct KeyCase {
@@ -151,11 +151,11 @@ TEST_F(ProjectConfig, WrongTypesFallBack) {
   for (const KeyCase& c : cases) {
     pipeline::reset_config();
     ASSERT_EQ(load(c.text), 0) << c.text;
-    expect_str(pipeline::BuildDir, c.build_dir, c.text);
-    expect_str(pipeline::CompilerFlags, c.compiler_flags, c.text);
-    expect_str(pipeline::IncludesDir, c.includes, c.text);
-    EXPECT_EQ(pipeline::SliceLevel, c.slice_level) << c.text;
-    EXPECT_EQ(pipeline::StrictMode, c.strict_mode) << c.text;
+    expect_str(pipeline::project_config().build_dir, c.build_dir, c.text);
+    expect_str(pipeline::project_config().compiler_flags, c.compiler_flags, c.text);
+    expect_str(pipeline::project_config().includes_dir, c.includes, c.text);
+    EXPECT_EQ(pipeline::project_config().slice_level, c.slice_level) << c.text;
+    EXPECT_EQ(pipeline::project_config().strict_mode, c.strict_mode) << c.text;
   }
 }
 
@@ -170,7 +170,7 @@ TEST_F(ProjectConfig, SliceLevelIsKeptInRange) {
   };
   for (const auto& [text, expected] : cases) {
     ASSERT_EQ(load(text), 0) << text;
-    EXPECT_EQ(pipeline::SliceLevel, expected) << text;
+    EXPECT_EQ(pipeline::project_config().slice_level, expected) << text;
   }
 }
 
@@ -179,30 +179,30 @@ TEST_F(ProjectConfig, SectionsThatAreAbsentKeepTheirValues) {
                     "target": {"triple": "t"}, "includes": ["./lib"]})"),
             0);
   ASSERT_EQ(load(R"({"compiler": 1, "source_dir": "s"})", "second.kpj"), 0);
-  EXPECT_STREQ(pipeline::CompilerCmd, "llc-19");
-  EXPECT_STREQ(pipeline::CompilerFlags, "-O1");
-  EXPECT_STREQ(pipeline::LinkerCmd, "ld");
-  EXPECT_STREQ(pipeline::TargetTriple, "t");
-  EXPECT_STREQ(pipeline::IncludesDir, "./lib");
-  EXPECT_STREQ(pipeline::SourceDir, "s");
+  EXPECT_STREQ(pipeline::project_config().compiler_cmd, "llc-19");
+  EXPECT_STREQ(pipeline::project_config().compiler_flags, "-O1");
+  EXPECT_STREQ(pipeline::project_config().linker_cmd, "ld");
+  EXPECT_STREQ(pipeline::project_config().target_triple, "t");
+  EXPECT_STREQ(pipeline::project_config().includes_dir, "./lib");
+  EXPECT_STREQ(pipeline::project_config().source_dir, "s");
   // A present section sets each of its values, absent ones to null.
   ASSERT_EQ(load(R"({"linker": {"flags": ["-lm", "-lpthread"]}})", "third.kpj"), 0);
-  EXPECT_EQ(pipeline::LinkerCmd, nullptr);
-  EXPECT_EQ(pipeline::LinkerOutput, nullptr);
-  EXPECT_STREQ(pipeline::LinkerFlags, "-lm -lpthread");
-  EXPECT_EQ(pipeline::SourceDir, nullptr);
+  EXPECT_EQ(pipeline::project_config().linker_cmd, nullptr);
+  EXPECT_EQ(pipeline::project_config().linker_output, nullptr);
+  EXPECT_STREQ(pipeline::project_config().linker_flags, "-lm -lpthread");
+  EXPECT_EQ(pipeline::project_config().source_dir, nullptr);
 }
 
 TEST_F(ProjectConfig, AFileLargerThanEightKilobytesIsReadWhole) {
   std::string padding(20000, 'x');
   ASSERT_EQ(load("{\"name\": \"" + padding + "\", \"source_dir\": \"./late\"}"), 0);
-  EXPECT_STREQ(pipeline::SourceDir, "./late");
-  EXPECT_EQ(std::string(pipeline::ProjectName).size(), padding.size());
+  EXPECT_STREQ(pipeline::project_config().source_dir, "./late");
+  EXPECT_EQ(std::string(pipeline::project_config().project_name).size(), padding.size());
 }
 
 TEST_F(ProjectConfig, DamagedFilesFailAndChangeNothing) {
   ASSERT_EQ(load(R"({"source_dir": "./src", "options": {"slice_level": 3}})", "good.kpj"), 0);
-  const char* source_dir = pipeline::SourceDir;
+  const char* source_dir = pipeline::project_config().source_dir;
   const std::string damaged[] = {
       R"(["./other"])",
       R"("just a string")",
@@ -217,16 +217,16 @@ TEST_F(ProjectConfig, DamagedFilesFailAndChangeNothing) {
   };
   for (const std::string& text : damaged) {
     EXPECT_EQ(load(text, "damaged.kpj"), 1) << text.substr(0, 60);
-    EXPECT_EQ(pipeline::SourceDir, source_dir);
-    EXPECT_EQ(pipeline::SliceLevel, 3);
+    EXPECT_EQ(pipeline::project_config().source_dir, source_dir);
+    EXPECT_EQ(pipeline::project_config().slice_level, 3);
   }
   EXPECT_EQ(pipeline::Load_project_config(path("missing.kpj").c_str()), 1);
   EXPECT_EQ(pipeline::Load_project_config(root.c_str()), 1);  // a directory
   EXPECT_EQ(pipeline::Load_project_config(nullptr), 1);
-  EXPECT_EQ(pipeline::SourceDir, source_dir);
+  EXPECT_EQ(pipeline::project_config().source_dir, source_dir);
   // Quotes and braces inside strings do not confuse the completeness check.
   EXPECT_EQ(load(R"({"name": "a\"}{[", "source_dir": "./s"})", "quoted.kpj"), 0);
-  EXPECT_STREQ(pipeline::SourceDir, "./s");
+  EXPECT_STREQ(pipeline::project_config().source_dir, "./s");
 }
 
 struct JoinCase {

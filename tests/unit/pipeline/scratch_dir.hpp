@@ -44,7 +44,7 @@ protected:
   std::string root;
 };
 
-// A scratch directory for tests of the cache layout: pipeline::SliceLevel is
+// A scratch directory for tests of the cache layout: pipeline::project_config().slice_level is
 // `Level` during the test and 0 again afterwards, as the next test expects.
 template <int32_t Level>
 class SlicedScratchDir : public ScratchDir {
@@ -52,10 +52,10 @@ protected:
   void SetUp() override {
     support::InitLib();
     ScratchDir::SetUp();
-    pipeline::SliceLevel = Level;
+    pipeline::project_config().slice_level = Level;
   }
   void TearDown() override {
-    pipeline::SliceLevel = 0;
+    pipeline::project_config().slice_level = 0;
     ScratchDir::TearDown();
   }
 };

@@ -24,8 +24,8 @@ protected:
     pipeline::reset_config();
     temp = path("tmp dir");
     output = path("out dir");
-    pipeline::TempDir = temp.c_str();
-    pipeline::OutputDir = output.c_str();
+    pipeline::project_config().temp_dir = temp.c_str();
+    pipeline::project_config().output_dir = output.c_str();
   }
   void TearDown() override {
     pipeline::reset_config();
@@ -155,7 +155,7 @@ TEST_F(SingleFile, AMissingSourceFailsWithItsPath) {
 
 TEST_F(SingleFile, AFailedPipelineEndsTheProcessWithStatusOne) {
   write("hello.py", kHello);
-  pipeline::CompilerCmd = "kestavo-no-such-llc";
+  pipeline::project_config().compiler_cmd = "kestavo-no-such-llc";
   std::string src = path("hello.py");
   auto build_it = [&] {
     dup2(2, 1);  // the messages go to standard output; the death test reads standard error
