@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "pipeline/combined_ir.hpp"
@@ -68,6 +69,13 @@ void compile_and_link(const std::string& ir, const std::string& identity, BuildS
   }
 }
 
+// True when both paths name one existing file (through links, "./" or
+// any other spelling).
+bool is_same_file(const std::string& a, const char* b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
 
 std::string single_file_exe_name(std::string_view src_path) {
@@ -95,10 +103,13 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   // front end's tokens may point.
   uint64_t length = 0;
   char* source = file.read_whole_arena(&length);
+  int32_t read_status = file.status();
   file.close();
   if (!source) {
     log.error("读取文件失败", "fileio");
-    support::print("  错误码: %d\n", file.status());
+    support::print("  错误码: %d\n", read_status);
+    if (read_status == support::kFileNotRegular)
+      support::print("  不是普通文件 (FIFO、设备等不能作为源文件): %s\n", request.src_path);
     return {1, false};
   }
   log.info("文件读取完成", "fileio");
@@ -135,6 +146,14 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
     log.success("Phase1 完成（仅 stub 分离，跳过编译）");
     return {0, false};
   }
+  // A source named without a dot gives an executable of its own name: in
+  // the source's directory the link would overwrite the program's text.
+  std::string exe_path = std::string(settings.output_dir) + "/" + exe_name;
+  if (is_same_file(exe_path, request.src_path)) {
+    log.error("可执行文件路径就是源文件本身，拒绝覆盖", "pipeline");
+    support::print("  路径: %s (源文件名需带扩展名，例如 .py)\n", request.src_path);
+    return {1, false};
+  }
 
   log.banner("IR 组合");
   // The single file is the only project module: stubs of other files lying
@@ -154,7 +173,6 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   support::print("输出: %s/%s\n", settings.output_dir, exe_name.c_str());
 
   if (request.run) {
-    std::string exe_path = std::string(settings.output_dir) + "/" + exe_name;
     support::print("[run] 执行: %s\n", exe_path.c_str());
     if (support::CompletedProcess* result = support::run({exe_path}, false))
       support::print("[run] 退出码: %d\n", result->returncode);

@@ -3,6 +3,8 @@
 // The open modes map onto open(2) flags (always O_CLOEXEC, so children never
 // inherit our files). A directory is refused at open time, as the Windows
 // CreateFileA refuses it; otherwise a later read would fail with EISDIR.
+// The open itself is non-blocking, so a FIFO without a writer cannot hang
+// it; the descriptor is switched back to blocking once it is open.
 // Reads and writes loop over EINTR and partial counts.
 
 #include "support/file.hpp"
@@ -60,6 +62,7 @@ File& File::operator=(File&& other) noexcept {
   writable = other.writable;
   append = other.append;
   share_mode = other.share_mode;
+  regular_ = other.regular_;
   status_ = other.status_;
   truncated_ = other.truncated_;
   return *this;
@@ -78,18 +81,21 @@ void File::__init__(const char* path, int32_t mode, int32_t share) {
     return;
   }
   int fd;
-  do fd = ::open(path, rule.flags | O_CLOEXEC, 0666);
+  do fd = ::open(path, rule.flags | O_CLOEXEC | O_NONBLOCK, 0666);
   while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     fail(kFileOsError);
     return;
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (append && ::lseek(fd, 0, SEEK_END) < 0)) {
+  int fd_flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || fd_flags < 0 ||
+      ::fcntl(fd, F_SETFL, fd_flags & ~O_NONBLOCK) != 0 || (append && ::lseek(fd, 0, SEEK_END) < 0)) {
     ::close(fd);
     fail(kFileOsError);
     return;
   }
+  regular_ = S_ISREG(st.st_mode);
   handle = fd;
   closed = false;
 }
@@ -136,6 +142,7 @@ int64_t File::read_all(char* buffer, uint64_t capacity) {
 int32_t File::read_whole(std::string& out) {
   out.clear();
   if (int32_t code = check_open(readable)) return code;
+  if (!regular_) return fail(kFileNotRegular);
   if (::lseek(handle, 0, SEEK_SET) < 0) return fail(kFileOsError);
   // The size is a hint only: the file may change while it is read, so read
   // on until the end instead of trusting it.

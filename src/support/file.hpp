@@ -21,6 +21,7 @@ enum FileStatus : int32_t {
   kFileNotOpen = 2,
   kFileNotAllowed = 3,
   kFileOsError = 4,
+  kFileNotRegular = 5,  // read_whole of a FIFO, device, socket: no end to wait for
 };
 
 // Open modes.
@@ -49,7 +50,8 @@ public:
 
   File() = default;
   // Opens `path` with `mode`; a failed open (including a directory) leaves
-  // the file closed.
+  // the file closed. Opening never waits (a FIFO without a writer opens at
+  // once).
   File(const char* path, int32_t mode, int32_t share_mode = 0) { __init__(path, mode, share_mode); }
   ~File();
   File(const File&) = delete;
@@ -64,6 +66,8 @@ public:
   // holds an empty text.
   int64_t read_all(char* buffer, uint64_t capacity);
   // The whole file from offset 0 into `out`, whatever its size: a status code.
+  // Only a regular file is read whole (kFileNotRegular otherwise), so a
+  // FIFO or /dev/zero can neither block the read nor make it endless.
   int32_t read_whole(std::string& out);
   // The whole file as a NUL-terminated text in the global arena (InitLib must
   // have run), its length in *length when given; null on failure.
@@ -102,6 +106,7 @@ public:
 private:
   int32_t status_ = kFileOk;
   bool truncated_ = false;
+  bool regular_ = false;
   int32_t fail(int32_t code) {
     status_ = code;
     return code;

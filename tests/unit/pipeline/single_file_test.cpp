@@ -4,6 +4,7 @@
 
 #include "pipeline/single_file.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "pipeline/config.hpp"
@@ -151,6 +152,48 @@ TEST_F(SingleFile, AMissingSourceFailsWithItsPath) {
   EXPECT_TRUE(printed("[ERROR][fileio] 无法打开文件\n  路径: " + path("missing.py") + "\n")) << out;
   // A directory is not a source file either.
   EXPECT_EQ(road(root, true, true).exit_status, 1);
+}
+
+// A failed read names its status code; a path that is no regular file is
+// refused at once instead of blocking (a FIFO) or reading forever (a device).
+TEST_F(SingleFile, UnreadableSourcesReportTheirStatusCode) {
+  struct Case {
+    std::string path;
+    const char* expected;
+  };
+  ASSERT_EQ(mkfifo(path("pipe.py").c_str(), 0600), 0);
+  const std::string not_regular = "  错误码: 5\n  不是普通文件 (FIFO、设备等不能作为源文件): ";
+  const Case cases[] = {
+      {"/proc/self/mem", "[ERROR][fileio] 读取文件失败\n  错误码: 4\n"},  // opens, but offset 0 is unmapped
+      {path("pipe.py"), ""},
+      {"/dev/zero", ""},
+  };
+  for (const Case& c : cases) {
+    pipeline::SingleFileOutcome outcome = road(c.path, true, true);
+    EXPECT_EQ(outcome.exit_status, 1) << c.path;
+    EXPECT_FALSE(outcome.normal_end) << c.path;
+    std::string expected = c.expected[0] ? c.expected : "[ERROR][fileio] 读取文件失败\n" + not_regular + c.path + "\n";
+    EXPECT_TRUE(printed(expected)) << c.path << ": " << out;
+  }
+}
+
+// Without a dot in its name the source's executable is named like the
+// source; built next to it, the link would replace the source.
+TEST_F(SingleFile, AnExecutableThatWouldBeTheSourceIsRefused) {
+  write("out dir/prog", kHello);
+  pipeline::SingleFileOutcome outcome = road(path("out dir/prog"), true, true);
+  EXPECT_EQ(outcome.exit_status, 1);
+  EXPECT_TRUE(printed("[ERROR][pipeline] 可执行文件路径就是源文件本身，拒绝覆盖\n  路径: " + path("out dir/prog") +
+                      " (源文件名需带扩展名，例如 .py)\n"))
+      << out;
+  EXPECT_EQ(read("out dir/prog"), kHello);
+  // Spelled another way it is still the same file.
+  write("out dir/sub/keep", "");
+  outcome = road(path("out dir/sub/../prog"), false, true);
+  EXPECT_EQ(outcome.exit_status, 1);
+  EXPECT_EQ(read("out dir/prog"), kHello);
+  // Phase 1 alone writes no executable, so it goes on.
+  EXPECT_EQ(road(path("out dir/prog"), true, false).exit_status, 0);
 }
 
 TEST_F(SingleFile, AFailedPipelineEndsTheProcessWithStatusOne) {

@@ -181,6 +181,28 @@ TEST(File, ReadWholeReportsAFailedRead) {
   EXPECT_EQ(text, "");
 }
 
+// Opening never waits for a FIFO's writer, and read_whole takes only
+// regular files: a FIFO or a device has no end to read up to.
+TEST(File, ReadWholeRefusesWhatIsNoRegularFile) {
+  support_test::TempDir dir;
+  std::string fifo = dir / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+    File file(path.c_str(), 0);
+    ASSERT_FALSE(file.closed) << path;
+    std::string text = "unchanged";
+    EXPECT_EQ(file.read_whole(text), support::kFileNotRegular) << path;
+    EXPECT_EQ(text, "") << path;
+    std::string copy;
+    EXPECT_EQ(support::read_file(path.c_str(), copy), support::kFileNotRegular) << path;
+  }
+  // A regular file still reads whole after the non-blocking open.
+  std::string regular = dir.write("plain", "text");
+  std::string text;
+  EXPECT_EQ(support::read_file(regular.c_str(), text), support::kFileOk);
+  EXPECT_EQ(text, "text");
+}
+
 TEST(File, FailedWritesAreReported) {
   File full("/dev/full", 1);
   if (full.closed) GTEST_SKIP() << "no /dev/full";
