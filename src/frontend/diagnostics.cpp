@@ -2,9 +2,17 @@
 
 #include "frontend/diagnostics.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frontend/ast.hpp"
+#include "support/console.hpp"
+#include "support/file.hpp"
 #include "support/text.hpp"
 
 namespace frontend {
@@ -30,21 +38,171 @@ void _count_errors(int32_t* count, SourcePos* first, int32_t n, SourcePos at) {
 
 ErrorTally combined(const ErrorTally& a, const ErrorTally& b) { return {a.count + b.count, earliest(a, b)}; }
 
-void vwarn_at(const char* file, int32_t line, int32_t column, const char* fmt, va_list args) {
-  std::string message;
-  support::vappendf(message, fmt, args);
-  // Standard output first, so the warning lands after what was printed
-  // before it when both streams go to one file.
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s:%d:%d: warning: %s\n", file ? file : "<unknown>", line, column, message.c_str());
+namespace {
+
+bool g_warnings_as_errors = false;
+int32_t g_error_count = 0;
+
+// The last file a report read, kept whole: reports come in runs per file.
+// Its size and modification time tell when it must be read again.
+struct SourceCache {
+  std::string path;
+  std::string text;
+  bool readable = false;
+  off_t size = -1;
+  struct timespec modified {};
+};
+
+bool same_time(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-void warn_at(const char* file, int32_t line, int32_t column, const char* fmt, ...) {
+SourceCache& source_cache() {
+  static SourceCache cache;
+  return cache;
+}
+
+// Line `line` (1-based) of `path` without its line break; false when the
+// file cannot be read or is shorter. A last line without a line break counts.
+bool source_line(const char* path, int32_t line, std::string& out) {
+  if (!path || line < 1) return false;
+  SourceCache& cache = source_cache();
+  struct stat st {};
+  if (stat(path, &st) != 0) return false;
+  if (cache.path != path || cache.size != st.st_size || !same_time(cache.modified, st.st_mtim)) {
+    cache.path = path;
+    cache.size = st.st_size;
+    cache.modified = st.st_mtim;
+    cache.text.clear();
+    cache.readable = support::read_file(path, cache.text) == support::kFileOk;
+  }
+  if (!cache.readable) return false;
+  const std::string& text = cache.text;
+  size_t start = 0;
+  for (int32_t number = 1; number < line; ++number) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+  if (start >= text.size()) return false;
+  size_t end = text.find('\n', start);
+  if (end == std::string::npos) end = text.size();
+  if (end > start && text[end - 1] == '\r') --end;
+  out.assign(text, start, end - start);
+  return true;
+}
+
+constexpr int32_t kTabStop = 8;
+
+// UTF-8 continuation bytes take no column of their own.
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The shown column of every byte offset of `line_text` up to its end (the
+// offset just past it included), tabs widened to the next tab stop.
+std::vector<int32_t> shown_columns(const std::string& line_text) {
+  std::vector<int32_t> columns(line_text.size() + 1);
+  int32_t column = 0;
+  for (size_t i = 0; i < line_text.size(); ++i) {
+    columns[i] = column;
+    if (line_text[i] == '\t') column = column / kTabStop * kTabStop + kTabStop;
+    else if (!is_continuation(line_text[i])) ++column;
+  }
+  columns[line_text.size()] = column;
+  return columns;
+}
+
+std::string expand_tabs(const std::string& line_text) {
+  std::string shown;
+  for (char c : line_text) {
+    if (c == '\t') shown.append(kTabStop - shown.size() % kTabStop, ' ');
+    else shown += c;
+  }
+  return shown;
+}
+
+// The shown column of byte offset `col`; bytes past the end of the line
+// (a position at the line break) continue one column each.
+int32_t shown_column(const std::vector<int32_t>& columns, int32_t col) {
+  int32_t last = static_cast<int32_t>(columns.size()) - 1;
+  if (col <= last) return columns[std::max(col, 0)];
+  return columns[last] + (col - last);
+}
+
+const char* severity_word(Severity severity) { return severity == Severity::kError ? "error" : "warning"; }
+
+// Escapes around the coloured parts; empty strings when colour is off.
+struct Palette {
+  const char* severity;
+  const char* caret;
+  const char* reset;
+};
+
+Palette palette(Severity severity, bool colour) {
+  if (!colour) return {"", "", ""};
+  return {severity == Severity::kError ? "\x1b[1;31m" : "\x1b[1;35m", "\x1b[1;32m", "\x1b[0m"};
+}
+
+std::string compose(Severity severity, const char* file, SourceSpan at, const std::string& message, bool colour) {
+  Palette p = palette(severity, colour);
+  std::string out = support::format("%s:%d:%d: %s%s:%s %s\n", file ? file : "<unknown>", at.line, at.col + 1,
+                                    p.severity, severity_word(severity), p.reset, message.c_str());
+  std::string line_text;
+  if (!source_line(file, at.line, line_text)) return out;
+  std::string lines = caret_lines(line_text, at);
+  size_t caret_start = lines.find('\n') + 1;
+  out.append(lines, 0, caret_start);
+  out += p.caret;
+  out.append(lines, caret_start, std::string::npos);
+  out += p.reset;
+  out += '\n';
+  return out;
+}
+
+}  // namespace
+
+SourceSpan span_of(const AST* node) {
+  if (!node) return {0, 0, 0};
+  int32_t end = node->end_lineno == node->lineno ? node->end_col_offset : 0;
+  return {node->lineno, node->col_offset, end};
+}
+
+std::string caret_lines(const std::string& line_text, SourceSpan at) {
+  std::vector<int32_t> columns = shown_columns(line_text);
+  int32_t from = shown_column(columns, at.col);
+  int32_t to = at.end_col > at.col ? shown_column(columns, at.end_col) : from + 1;
+  std::string out = expand_tabs(line_text);
+  out += '\n';
+  out.append(from, ' ');
+  out += '^';
+  if (to > from + 1) out.append(to - from - 1, '~');
+  return out;
+}
+
+std::string format_report(Severity severity, const char* file, SourceSpan at, const std::string& message) {
+  return compose(severity, file, at, message, false);
+}
+
+void vreport(Severity severity, const char* file, SourceSpan at, const char* fmt, va_list args) {
+  if (severity == Severity::kWarning && g_warnings_as_errors) severity = Severity::kError;
+  if (severity == Severity::kError) ++g_error_count;
+  std::string message;
+  support::vappendf(message, fmt, args);
+  std::string text = compose(severity, file, at, message, support::colour_enabled(STDERR_FILENO));
+  std::fflush(stdout);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
+void report(Severity severity, const char* file, SourceSpan at, const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  vwarn_at(file, line, column, fmt, args);
+  vreport(severity, file, at, fmt, args);
   va_end(args);
 }
+
+void set_warnings_as_errors(bool on) { g_warnings_as_errors = on; }
+bool warnings_as_errors() { return g_warnings_as_errors; }
+int32_t error_count() { return g_error_count; }
 
 void warn_parse_report(const char* file, const ParseReport& report) {
   if (!has_errors(report)) return;
@@ -53,7 +211,8 @@ void warn_parse_report(const char* file, const ParseReport& report) {
   if (report.lexical.count > 0 && report.syntax.count > 0) counts += " and ";
   if (report.syntax.count > 0) support::appendf(counts, "%d syntax error(s)", report.syntax.count);
   SourcePos at = earliest(report.lexical, report.syntax);
-  warn_at(file, at.line, at.col + 1, "%s; what could not be read is left out of the program", counts.c_str());
+  frontend::report(Severity::kWarning, file, {at.line, at.col, 0}, "%s; what could not be read is left out of the program",
+         counts.c_str());
 }
 
 }  // namespace frontend

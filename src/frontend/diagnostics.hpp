@@ -1,15 +1,15 @@
 #pragma once
-// Counted front-end errors, and the warnings that tell the user about them.
+// Source diagnostics: the one printer of errors and warnings at a place in
+// a source file (`report`, below), and the counted errors of the front end.
 //
 // The lexer and the parser are tolerant: they count what they cannot read
-// and go on, so a program can build with part of its text left out. Each
-// count keeps the position of its first error, so a build can say on
-// standard error where the trouble starts, while standard output keeps its
-// exact messages. `warn_at` is the one printer of "FILE:LINE:COL: warning:"
-// lines, for the front end and for the phases after it.
+// and go on. Each count keeps the position of its first error, so a build
+// can say on standard error where the trouble starts, while standard output
+// keeps its exact messages.
 
 #include <cstdarg>
 #include <cstdint>
+#include <string>
 
 namespace frontend {
 
@@ -44,11 +44,71 @@ inline bool has_errors(const ParseReport& report) { return report.lexical.count 
 // The sum of two tallies, keeping the earlier first position in the text.
 ErrorTally combined(const ErrorTally& a, const ErrorTally& b);
 
-// "FILE:LINE:COLUMN: warning: MESSAGE" on standard error, the column printed
-// as given (users count columns from 1). A null file prints "<unknown>".
-void vwarn_at(const char* file, int32_t line, int32_t column, const char* fmt, va_list args);
-void warn_at(const char* file, int32_t line, int32_t column, const char* fmt, ...)
+// ---- Source diagnostics ----
+//
+// `report` is the one printer of every message about a place in a source
+// file, for the front end and every phase after it. On standard error it
+// prints
+//
+//   FILE:LINE:COL: error: MESSAGE        (or "warning:")
+//   <the source line>
+//   <spaces>^~~~
+//
+// COL counts from 1. The source line is read from FILE (the last file read
+// is kept, so a run of reports on one file reads it once); tabs in it are
+// shown as spaces up to the next multiple of 8, and the caret line uses the
+// same widths, so the caret stays under its byte whatever precedes it. The
+// caret marks the first byte; "~" continue it to the end of the construct
+// when that end is known and lies on the same line. Without a readable line
+// (no file, line 0, a line past the end) only the first line is printed.
+// Standard output is flushed first, so the message lands after what was
+// printed before it when both streams go to one file.
+//
+// On a terminal (and with NO_COLOR unset) the severity is coloured, error
+// red and warning magenta, and the caret line green.
+//
+// Warnings become errors while `set_warnings_as_errors(true)` holds: they
+// print "error:" and count as errors. A build asks `error_count()` before
+// and after a step to learn whether the step reported an error.
+//
+// Usage, for a compile error or warning at an AST node:
+//
+//   frontend::report(frontend::Severity::kError, file, frontend::span_of(node),
+//                    "'%s' is not a class", name);
+
+enum class Severity { kError, kWarning };
+
+// Where a diagnostic points: line 1-based, columns 0-based in bytes, as
+// tokens and nodes carry them. `end_col` is just past the construct on the
+// same line; a value not above `col` means the extent is unknown (a bare
+// caret).
+struct SourceSpan {
+  int32_t line;
+  int32_t col;
+  int32_t end_col;
+};
+
+struct AST;
+// The span of a node: its position, and its end when it lies on the same
+// line. A null node gives line 0.
+SourceSpan span_of(const AST* node);
+
+void vreport(Severity severity, const char* file, SourceSpan at, const char* fmt, va_list args);
+void report(Severity severity, const char* file, SourceSpan at, const char* fmt, ...)
     __attribute__((format(printf, 4, 5)));
+
+// The three lines of a report, without colour: what `report` prints (tests
+// and callers that collect text use it).
+std::string format_report(Severity severity, const char* file, SourceSpan at, const std::string& message);
+
+void set_warnings_as_errors(bool on);
+bool warnings_as_errors();
+// Errors reported so far in this process (warnings counted while they are errors).
+int32_t error_count();
+
+// The source line and its caret line for `at` in `line_text` (no newline
+// at either end): tabs expanded, "^" under `at.col`, "~" up to `at.end_col`.
+std::string caret_lines(const std::string& line_text, SourceSpan at);
 
 // The one warning line for a report with errors, at its earliest error:
 // "N syntax error(s); what could not be read is left out of the program"

@@ -8,8 +8,8 @@
 // On a terminal each line is coloured; the colours are the console character
 // attributes of the logger's table (8 grey, 10 bright green, 11 bright
 // cyan, 12 bright red, 14 bright yellow, 7 reset), rendered as the ANSI
-// escape of the same meaning. When standard output is not a terminal no
-// escape byte is written; the text is the same either way.
+// escape of the same meaning. When standard output is not a terminal, or
+// NO_COLOR is set, no escape byte is written; the text is the same either way.
 //
 // The whole logger lives in this header: the build phases below the driver
 // log through it too, and they link without the driver's library.
@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "support/console.hpp"
 #include "support/mem.hpp"
 #include "support/text.hpp"
 
@@ -99,7 +100,7 @@ inline Logger* get_logger() {
   Logger* logger = support::make<Logger>(support::_mbuddy);
   if (!logger) return nullptr;
   logger->allocator = support::_mbuddy;
-  logger->colour = isatty(logger->console) ? 1 : 0;
+  logger->colour = support::colour_enabled(logger->console) ? 1 : 0;
   _g_logger = logger;
   return logger;
 }

@@ -1,11 +1,14 @@
 // The traceback-style report of a fatal source error. The report names the
 // current file and the node's line and quotes the source line; the fatal
-// handler then ends the process (or, in tests, observes the report).
+// handler then ends the process (or, in tests, observes the report). The
+// default handler follows the traceback with the same error as a source
+// diagnostic on standard error: file, line and column, the line and a caret.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "frontend/diagnostics.hpp"
 #include "support/file.hpp"
 #include "support/text.hpp"
 #include "translator/core/types.hpp"
@@ -14,9 +17,18 @@ namespace translator {
 
 namespace {
 
+// What the error being reported points at, for the default handler.
+struct FatalPlace {
+  const char* file = nullptr;
+  frontend::SourceSpan at{};
+  const char* message = nullptr;
+};
+FatalPlace g_fatal_place;
+
 void print_and_exit(const std::string& report) {
   std::fwrite(report.data(), 1, report.size(), stdout);
   std::fflush(stdout);
+  frontend::report(frontend::Severity::kError, g_fatal_place.file, g_fatal_place.at, "%s", g_fatal_place.message);
   std::exit(1);
 }
 
@@ -61,6 +73,7 @@ std::string format_fatal_report(frontend::AST* node, const char* message) {
 }
 
 void fatal_error(frontend::AST* node, const char* message) {
+  g_fatal_place = {get_current_file(), frontend::span_of(node), message};
   g_fatal_handler(format_fatal_report(node, message));
   std::abort();  // a handler must not return
 }

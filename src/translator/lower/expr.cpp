@@ -89,7 +89,7 @@ ir::BasicBlock* new_labeled_block(Translator* tr, const char* stem, int32_t numb
 void warn_skipped(AST* node, const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  frontend::vwarn_at(get_current_file(), node ? node->lineno : 0, node ? node->col_offset + 1 : 0, fmt, args);
+  frontend::vreport(frontend::Severity::kWarning, get_current_file(), frontend::span_of(node), fmt, args);
   va_end(args);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "frontend/lexer.hpp"
@@ -153,12 +155,64 @@ TEST(ParseWarning, OneLineAtTheEarliestError) {
             "dir/prog.py:1:7: warning: 1 lexical error(s) and 4 syntax error(s)" + tail);
 }
 
-TEST(ParseWarning, WarnAtFormatsTheMessage) {
+// A source file for the report tests, removed afterwards.
+class SourceReportTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    path_ = (std::filesystem::path(testing::TempDir()) / "report_source.py").string();
+    std::ofstream(path_, std::ios::binary) << "x = foo(1)\n\tif  y:\r\n# \xc3\xa9t\xc3\xa9 = 1\nlast = 2";
+  }
+  void TearDown() override { std::filesystem::remove(path_); }
+  std::string path_;
+};
+
+// The location line, then the source line and the caret line, tabs shown
+// as spaces to the next stop of 8 and UTF-8 letters one column each.
+TEST_F(SourceReportTest, LocationSourceLineAndCaret) {
+  struct Case {
+    Severity severity;
+    SourceSpan at;
+    std::string expected;
+  } cases[] = {
+      {Severity::kError, {1, 4, 10}, ":1:5: error: m\nx = foo(1)\n    ^~~~~~\n"},
+      {Severity::kWarning, {1, 4, 0}, ":1:5: warning: m\nx = foo(1)\n    ^\n"},
+      {Severity::kWarning, {1, 4, 4}, ":1:5: warning: m\nx = foo(1)\n    ^\n"},
+      // After a tab; the "\r" before the line feed is not shown.
+      {Severity::kError, {2, 1, 3}, ":2:2: error: m\n        if  y:\n        ^~\n"},
+      {Severity::kError, {2, 5, 6}, ":2:6: error: m\n        if  y:\n            ^\n"},
+      // Past the last byte: at the line break.
+      {Severity::kError, {2, 7, 0}, ":2:8: error: m\n        if  y:\n              ^\n"},
+      {Severity::kError, {3, 10, 13}, ":3:11: error: m\n# \xc3\xa9t\xc3\xa9 = 1\n        ^~~\n"},
+      // A last line without a line break is still a line.
+      {Severity::kError, {4, 7, 8}, ":4:8: error: m\nlast = 2\n       ^\n"},
+      // No such line: the location alone.
+      {Severity::kError, {5, 0, 0}, ":5:1: error: m\n"},
+      {Severity::kError, {0, 0, 0}, ":0:1: error: m\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(format_report(c.severity, path_.c_str(), c.at, "m"), path_ + c.expected);
+  }
+  EXPECT_EQ(format_report(Severity::kWarning, nullptr, {3, 0, 0}, "m"), "<unknown>:3:1: warning: m\n");
+  EXPECT_EQ(format_report(Severity::kWarning, "no/such/file.py", {1, 0, 0}, "m"), "no/such/file.py:1:1: warning: m\n");
+}
+
+// Redirected standard error carries no colour; warnings count as errors
+// only while they are errors.
+TEST_F(SourceReportTest, ReportPrintsPlainTextAndCountsErrors) {
+  int32_t before = error_count();
   testing::internal::CaptureStderr();
-  warn_at("m.py", 3, 9, "%s '%s' %d", "name", "x", 42);
-  warn_at(nullptr, 0, 0, "no file");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "m.py:3:9: warning: name 'x' 42\n<unknown>:0:0: warning: no file\n");
+  report(Severity::kWarning, path_.c_str(), {1, 0, 1}, "%s '%s' %d", "name", "x", 42);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), path_ + ":1:1: warning: name 'x' 42\nx = foo(1)\n^\n");
+  EXPECT_EQ(error_count(), before);
+  set_warnings_as_errors(true);
+  testing::internal::CaptureStderr();
+  report(Severity::kWarning, path_.c_str(), {1, 0, 1}, "w");
+  report(Severity::kError, path_.c_str(), {1, 0, 1}, "e");
+  std::string both = testing::internal::GetCapturedStderr();
+  set_warnings_as_errors(false);
+  EXPECT_EQ(both, path_ + ":1:1: error: w\nx = foo(1)\n^\n" + path_ + ":1:1: error: e\nx = foo(1)\n^\n");
+  EXPECT_EQ(error_count(), before + 2);
 }
 
 }  // namespace
