@@ -2,6 +2,8 @@
 
 #include "pipeline/pipeline.hpp"
 
+#include <cstdio>
+
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
 #include "support/dir.hpp"
@@ -16,8 +18,14 @@ void append_words(std::vector<std::string>& argv, std::string_view text) {
   for (std::string& word : support::split_command_line(text)) argv.push_back(std::move(word));
 }
 
-const char* captured_output(const support::CompletedProcess* result) {
-  return result && result->stdout_text && result->stdout_len > 0 ? result->stdout_text : nullptr;
+// Prints `heading`, the captured output (every byte, even none) and a line
+// end; false when nothing was captured.
+bool print_captured_output(const support::CompletedProcess* result, const char* heading) {
+  if (!result->stdout_text) return false;
+  support::print("%s", heading);
+  std::fwrite(result->stdout_text, 1, result->stdout_len, stdout);
+  support::print("\n");
+  return true;
 }
 
 // Runs a link and reports a failure; `announce_no_output` adds the line for a
@@ -31,9 +39,7 @@ bool run_linker(const std::vector<std::string>& argv, bool announce_no_output) {
   if (result->returncode == 0) return true;
   support::print("[link] 链接失败，返回码: %d\n", result->returncode);
   support::print("[link] 命令: %s\n", support::join_command_line(argv).c_str());
-  if (const char* output = captured_output(result))
-    support::print("[link] 链接器输出:\n%s\n", output);
-  else if (announce_no_output)
+  if (!print_captured_output(result, "[link] 链接器输出:\n") && announce_no_output)
     support::print("[link] 无输出捕获\n");
   return false;
 }
@@ -74,7 +80,7 @@ bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir
   if (result->returncode == 0) return true;
   support::print("[FATAL][LLC] 编译失败 (module=%s, cmd=%s)\n", identity.c_str(),
                  support::join_command_line(argv).c_str());
-  if (const char* output = captured_output(result)) support::print("[LLC] 输出:\n%s\n", output);
+  print_captured_output(result, "[LLC] 输出:\n");
   return false;
 }
 

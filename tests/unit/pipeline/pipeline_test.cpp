@@ -79,6 +79,16 @@ TEST_F(Pipeline, AFailingIrCompilerShowsItsOutput) {
             std::string::npos)
       << out;
   EXPECT_NE(out.find("[LLC] 输出:\nbad IR\n\n[compile] llc 编译失败: " + Id + "\n"), std::string::npos) << out;
+
+  // Output captured but empty still gets its lines; bytes after a NUL are kept.
+  const std::pair<const char*, std::string> outputs[] = {{"exit 2", ""}, {"printf 'a\\000b'; exit 2", std::string("a\0b", 3)}};
+  for (const auto& [script, text] : outputs) {
+    testing::internal::CaptureStdout();
+    ok = pipeline::compile_ll_to_obj(path("m.ll"), path("o"), Id, "sh", std::string("-c \"") + script + "\" sh");
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(out.substr(out.find(")\n") + 2), "[LLC] 输出:\n" + text + "\n") << script;
+  }
 }
 
 TEST_F(Pipeline, AFailingLinkPrintsTheFullCommand) {
@@ -87,7 +97,7 @@ TEST_F(Pipeline, AFailingLinkPrintsTheFullCommand) {
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_FALSE(ok);
   EXPECT_EQ(out, "[link] 链接失败，返回码: 1\n[link] 命令: false " + path("o") + "/3f/" + Id + ".obj -o " +
-                     path("o") + "/app -lm -Wl,--x\n[link] 无输出捕获\n");
+                     path("o") + "/app -lm -Wl,--x\n[link] 链接器输出:\n\n");
 
   testing::internal::CaptureStdout();
   ok = pipeline::link_objs_to_exe({"a.obj", "b.obj"}, "sh -c \"echo nope >&2; exit 4\" sh", "", path("o/app"),
