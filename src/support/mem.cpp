@@ -3,10 +3,13 @@
 // Blocks of order k are 32 * 2^k bytes, aligned to their size relative to
 // `heap`. A block's first 8 bytes hold either order*2+1 (allocated) or the
 // next pointer of its free list (free blocks are 32-aligned, so bit 0 is
-// clear). Callers receive block + 8.
+// clear). Callers receive block + 8. A bitmap beside the heap marks where
+// live blocks start, so that a pointer into a block's payload (interior, or
+// left over from a freed block) is never taken for a block of its own.
 
 #include "support/mem.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +28,8 @@ void* MemManager::calloc(uint64_t count, uint64_t size) {
 }
 
 // The base class cannot know the old size, so it cannot copy; the compiler
-// never reallocates through it.
+// never reallocates through it. Like C's realloc, a failed allocation keeps
+// the old block and reports null, never the old, too small block.
 void* MemManager::realloc(void* pointer, uint64_t size) {
   if (!pointer) return alloc(size);
   if (size == 0) {
@@ -33,7 +37,7 @@ void* MemManager::realloc(void* pointer, uint64_t size) {
     return nullptr;
   }
   void* fresh = alloc(size);
-  if (!fresh) return pointer;
+  if (!fresh) return nullptr;
   free(pointer);
   return fresh;
 }
@@ -72,7 +76,20 @@ MemBuddy::MemBuddy(void* arena_, uint64_t size_) {
   heap_size = pow;
   max_order = 0;
   while ((kMinBlock << max_order) < pow) ++max_order;
+  live_starts_.assign((heap_size / kMinBlock + 63) / 64, 0);
   _fl_push(max_order, heap);
+}
+
+bool MemBuddy::_is_live_start(const uint8_t* block) const {
+  uint64_t unit = _unit_of(block);
+  return (live_starts_[unit / 64] >> (unit % 64)) & 1;
+}
+
+void MemBuddy::_mark_live(const uint8_t* block, bool live) {
+  uint64_t unit = _unit_of(block);
+  uint64_t bit = uint64_t{1} << (unit % 64);
+  if (live) live_starts_[unit / 64] |= bit;
+  else live_starts_[unit / 64] &= ~bit;
 }
 
 void MemBuddy::_fl_push(int32_t order, uint8_t* block) {
@@ -129,7 +146,7 @@ bool MemBuddy::_is_valid_ptr(void* pointer) const {
   if (!pointer || !heap) return false;
   auto* block = static_cast<uint8_t*>(pointer) - 8;
   if (block < heap || block >= heap + heap_size) return false;
-  if (static_cast<uint64_t>(block - heap) % kMinBlock != 0) return false;
+  if (static_cast<uint64_t>(block - heap) % kMinBlock != 0 || !_is_live_start(block)) return false;
   uint64_t header = *reinterpret_cast<uint64_t*>(block);
   if ((header & 1) == 0) return false;
   auto order = static_cast<int32_t>(static_cast<uint32_t>(header >> 1));
@@ -151,6 +168,7 @@ void* MemBuddy::alloc(uint64_t request) {
     if (k <= max_order) {
       if (uint8_t* block = _split_to_order(k)) {
         *reinterpret_cast<uint64_t*>(block) = static_cast<uint64_t>(k) * 2 + 1;
+        _mark_live(block, true);
         result = block + 8;
       }
     }
@@ -165,6 +183,7 @@ int32_t MemBuddy::free(void* pointer) {
     auto* block = static_cast<uint8_t*>(pointer) - 8;
     auto order = static_cast<int32_t>(*reinterpret_cast<uint64_t*>(block) >> 1);
     *reinterpret_cast<uint64_t*>(block) = 0;
+    _mark_live(block, false);
     _coalesce(block, order);
   }
   _unlock();
@@ -174,6 +193,7 @@ int32_t MemBuddy::free(void* pointer) {
 int32_t MemBuddy::reset() {
   if (!heap) return 0;
   std::memset(free_lists, 0, kListBytes);
+  std::fill(live_starts_.begin(), live_starts_.end(), 0);
   _fl_push(max_order, heap);
   return 1;
 }
@@ -189,7 +209,7 @@ void* MemBuddy::realloc(void* pointer, uint64_t request) {
   auto order = static_cast<int32_t>(*reinterpret_cast<uint64_t*>(block) >> 1);
   if (request <= UINT64_MAX - 8 && _block_size_at_order(order) >= request + 8) return pointer;
   void* fresh = alloc(request);
-  if (!fresh) return pointer;
+  if (!fresh) return nullptr;  // the old block stays as it was
   std::memcpy(fresh, pointer, _block_size_at_order(order) - 8);
   free(pointer);
   return fresh;

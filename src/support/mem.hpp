@@ -14,6 +14,7 @@
 #include <new>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace support {
 
@@ -64,6 +65,15 @@ public:
   static int32_t _order_for_size(uint64_t bytes);
 
 private:
+  // One bit per 32-byte unit of the heap, set where a live block starts. A
+  // header alone cannot tell a block start from payload bytes that happen to
+  // look like one (an interior or stale pointer), so free and realloc trust
+  // only pointers marked here.
+  std::vector<uint64_t> live_starts_;
+  uint64_t _unit_of(const uint8_t* block) const { return static_cast<uint64_t>(block - heap) / kMinBlock; }
+  bool _is_live_start(const uint8_t* block) const;
+  void _mark_live(const uint8_t* block, bool live);
+
   void _fl_push(int32_t order, uint8_t* block);
   uint8_t* _fl_pop(int32_t order);
   bool _fl_find_and_remove(int32_t order, uint8_t* block);

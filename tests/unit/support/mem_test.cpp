@@ -130,6 +130,47 @@ TEST(MemBuddy, ForeignAndInteriorPointersAreIgnored) {
   EXPECT_EQ(a.buddy.self_check(), 0);
 }
 
+// Payload bytes that look like a block header do not make a block: an
+// interior pointer, or a stale one into a block reused by a larger one, is
+// ignored however the bytes before it read.
+TEST(MemBuddy, PointersThatStartNoLiveBlockAreIgnored) {
+  Arena a(1 << 16);
+  auto* p = static_cast<char*>(a.buddy.alloc(100));  // a 128-byte block
+  uint64_t order_zero_header = 1;
+  std::memcpy(p + 24, &order_zero_header, 8);        // would head a 32-byte block at p + 32
+  uint64_t before = a.buddy.free_count();
+  a.buddy.free(p + 32);
+  EXPECT_EQ(a.buddy.free_count(), before);
+  EXPECT_EQ(a.buddy.realloc(p + 32, 10), nullptr);
+
+  Arena b(1 << 16);
+  auto* first = static_cast<char*>(b.buddy.alloc(24));
+  auto* second = static_cast<char*>(b.buddy.alloc(24));
+  ASSERT_EQ(second, first + 32);
+  b.buddy.free(first);
+  b.buddy.free(second);
+  auto* reused = static_cast<char*>(b.buddy.alloc(100));  // the two 32-byte blocks merged into this one
+  ASSERT_EQ(reused, first);
+  std::memcpy(reused + 24, &order_zero_header, 8);       // where `second`'s header was
+  before = b.buddy.free_count();
+  b.buddy.free(second);
+  EXPECT_EQ(b.buddy.free_count(), before);
+  EXPECT_EQ(b.buddy.alloc(24), reused + 128);  // the stale block was not handed out again
+  b.buddy.free(reused);
+  EXPECT_EQ(b.buddy.self_check(), 0);
+}
+
+// A grown block that cannot be had is a failure; the old block stays intact.
+TEST(MemBuddy, ReallocThatCannotGrowReportsFailure) {
+  Arena a(264 + 1024);
+  auto* p = static_cast<char*>(a.buddy.alloc(100));
+  std::strcpy(p, "kept");
+  EXPECT_EQ(a.buddy.realloc(p, 4096), nullptr);  // larger than the heap
+  EXPECT_EQ(a.buddy.realloc(p, 1000), nullptr);  // fits the heap, but p holds part of it
+  EXPECT_STREQ(p, "kept");
+  EXPECT_NE(a.buddy.realloc(p, 400), nullptr);
+}
+
 TEST(Arena, ResourceBacksGrowableContainers) {
   support::InitLib();
   std::pmr::vector<uint64_t> numbers(support::arena_resource());
