@@ -1,12 +1,6 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 @.str.0 = unnamed_addr constant [3 x i8] c"hi\00"
 @.str.1 = unnamed_addr constant [4 x i8] c"abc\00"
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 declare i32 @puts(i8* %s)
 

@@ -1,12 +1,6 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 @.str.0 = unnamed_addr constant [24 x i8] c"%d %d %lld %f %f %s %d\0A\00"
 @.str.1 = unnamed_addr constant [7 x i8] c"plain\0A\00"
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @f(i8 %b, i16 %s, i64 %w, float %fl, double %d, i8* %p) {
 entry:

@@ -1,6 +1,4 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.Holder[t.CInt]" = type {i8*, i32}
 %"0123456789abcdef.Holder[t.CDouble]" = type {i8*, double}
 %"0123456789abcdef.IntHolder" = type {i8*, i32}
@@ -9,10 +7,6 @@ target triple = "x86_64-pc-linux-gnu"
 @"0123456789abcdef.Holder[t.CInt].vtable" = internal constant {i8*, i8*} { i8* bitcast (i32 (%"0123456789abcdef.Holder[t.CInt]"*)* @"0123456789abcdef.Holder[t.CInt].get" to i8*), i8* bitcast (i32 (%"0123456789abcdef.Holder[t.CInt]"*, i32)* @"0123456789abcdef.Holder[t.CInt].put" to i8*) }
 @"0123456789abcdef.Holder[t.CDouble].vtable" = internal constant {i8*, i8*} { i8* bitcast (double (%"0123456789abcdef.Holder[t.CDouble]"*)* @"0123456789abcdef.Holder[t.CDouble].get" to i8*), i8* bitcast (i32 (%"0123456789abcdef.Holder[t.CDouble]"*, double)* @"0123456789abcdef.Holder[t.CDouble].put" to i8*) }
 @"0123456789abcdef.IntHolder.vtable" = internal constant {i8*, i8*} { i8* bitcast (i32 (%"0123456789abcdef.Holder[t.CInt]"*)* @"0123456789abcdef.Holder[t.CInt].get" to i8*), i8* bitcast (i32 (%"0123456789abcdef.IntHolder"*, i32)* @"0123456789abcdef.IntHolder.put" to i8*) }
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @main() {
 entry:

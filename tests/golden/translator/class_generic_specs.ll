@@ -1,15 +1,9 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.Line" = type {i32}
 %"0123456789abcdef.Pair[Line,t.CInt]" = type {%"0123456789abcdef.Line", i32}
 %"0123456789abcdef.Vec[t.CInt]" = type {i32}
 %"0123456789abcdef.Vec[CInt]" = type {i32}
 %"0123456789abcdef.ListNode[Line]" = type {%"0123456789abcdef.Line"*, i8*}
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @main() {
 entry:

@@ -1,12 +1,6 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.P" = type {i32, i32}
 %"0123456789abcdef.C" = type {i32, i32}
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @"0123456789abcdef.f"(i32 %a, i32 %b, i64 %c) {
 entry:

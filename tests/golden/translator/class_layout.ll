@@ -1,6 +1,4 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.P" = type {i32}
 %"0123456789abcdef.Plain" = type {i32}
 %"0123456789abcdef.Base" = type {i32}
@@ -13,10 +11,6 @@ target triple = "x86_64-pc-linux-gnu"
 @"0123456789abcdef.VBase.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }
 @"0123456789abcdef.VChild.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }
 @"0123456789abcdef.NotFlat.vtable" = internal constant {i8*, i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*), i8* bitcast (i32 (%"0123456789abcdef.NotFlat"*)* @"0123456789abcdef.NotFlat.k" to i8*) }
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @"0123456789abcdef.seed"() {
 entry:

@@ -1,6 +1,4 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.Shape" = type {i8*, i32}
 %"0123456789abcdef.Round" = type {i8*, i32, double}
 %"0123456789abcdef.Circle" = type {i8*, i32, double}
@@ -8,10 +6,6 @@ target triple = "x86_64-pc-linux-gnu"
 @"0123456789abcdef.Shape.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.Shape"*)* @"0123456789abcdef.Shape.kind" to i8*) }
 @"0123456789abcdef.Round.vtable" = internal constant {i8*, i8*, i8*} { i8* bitcast (i32 (%"0123456789abcdef.Shape"*)* @"0123456789abcdef.Shape.kind" to i8*), i8* bitcast (double (%"0123456789abcdef.Round"*)* @"0123456789abcdef.Round.area" to i8*), i8* bitcast (double (%"0123456789abcdef.Round"*, double, i64)* @"0123456789abcdef.Round.grow" to i8*) }
 @"0123456789abcdef.Circle.vtable" = internal constant {i8*, i8*, i8*} { i8* bitcast (i32 (%"0123456789abcdef.Shape"*)* @"0123456789abcdef.Shape.kind" to i8*), i8* bitcast (double (%"0123456789abcdef.Circle"*)* @"0123456789abcdef.Circle.area" to i8*), i8* bitcast (double (%"0123456789abcdef.Round"*, double, i64)* @"0123456789abcdef.Round.grow" to i8*) }
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @main() {
 entry:

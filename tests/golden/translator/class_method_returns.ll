@@ -1,11 +1,5 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.Cell" = type {i64}
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @"0123456789abcdef.Cell.both"(%"0123456789abcdef.Cell"* %self, i32 %c) {
 entry:

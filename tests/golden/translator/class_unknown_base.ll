@@ -1,15 +1,9 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.Orphan" = type {i8*, i32}
 %"0123456789abcdef.Marked" = type {i8*, i32}
 
 @"0123456789abcdef.Orphan.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.Orphan"*)* @"0123456789abcdef.Orphan.get" to i8*) }
 @"0123456789abcdef.Marked.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.Marked"*)* @"0123456789abcdef.Marked.get" to i8*) }
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @main() {
 entry:

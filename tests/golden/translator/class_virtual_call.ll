@@ -1,15 +1,9 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.Shape" = type {i8*, double}
 %"0123456789abcdef.Circle" = type {i8*, double}
 
 @"0123456789abcdef.Shape.vtable" = internal constant {i8*, i8*} { i8* bitcast (double (%"0123456789abcdef.Shape"*)* @"0123456789abcdef.Shape.area" to i8*), i8* bitcast (i32 (%"0123456789abcdef.Shape"*)* @"0123456789abcdef.Shape.draw" to i8*) }
 @"0123456789abcdef.Circle.vtable" = internal constant {i8*, i8*} { i8* bitcast (double (%"0123456789abcdef.Circle"*)* @"0123456789abcdef.Circle.area" to i8*), i8* bitcast (i32 (%"0123456789abcdef.Shape"*)* @"0123456789abcdef.Shape.draw" to i8*) }
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define double @"0123456789abcdef.measure"(%"0123456789abcdef.Circle"* %k) {
 entry:

@@ -1,6 +1,4 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.Shape" = type {i8*, i32}
 %"0123456789abcdef.Circle" = type {i8*, i32, double}
 %"0123456789abcdef.Ring" = type {i8*, i32, double}
@@ -11,10 +9,6 @@ target triple = "x86_64-pc-linux-gnu"
 @.str.0123456789abcdef.1 = unnamed_addr constant [8 x i8] c"circle\0A\00"
 @"0123456789abcdef.Circle.vtable" = internal constant {i8*, i8*, i8*} { i8* bitcast (double (%"0123456789abcdef.Circle"*)* @"0123456789abcdef.Circle.area" to i8*), i8* bitcast (i32 (%"0123456789abcdef.Shape"*)* @"0123456789abcdef.Shape.draw" to i8*), i8* bitcast (double (%"0123456789abcdef.Circle"*, double)* @"0123456789abcdef.Circle.scale" to i8*) }
 @"0123456789abcdef.Ring.vtable" = internal constant {i8*, i8*, i8*} { i8* bitcast (double (%"0123456789abcdef.Circle"*)* @"0123456789abcdef.Circle.area" to i8*), i8* bitcast (i32 (%"0123456789abcdef.Shape"*)* @"0123456789abcdef.Shape.draw" to i8*), i8* bitcast (double (%"0123456789abcdef.Circle"*, double)* @"0123456789abcdef.Circle.scale" to i8*) }
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define double @"0123456789abcdef.Shape.area"(%"0123456789abcdef.Shape"* %self) {
 entry:

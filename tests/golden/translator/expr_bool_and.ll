@@ -1,10 +1,4 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
-
+; preamble omitted
 define i32 @f(i32 %a, i32 %b) {
 entry:
   %0 = alloca i32

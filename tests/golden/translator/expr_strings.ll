@@ -1,15 +1,9 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 @.str.0 = unnamed_addr constant [1 x i8] c"\00"
 @.str.1 = unnamed_addr constant [3 x i8] c"hi\00"
 @.str.2 = unnamed_addr constant [3 x i8] c"hi\00"
 @.str.3 = unnamed_addr constant [8 x i8] c"a\22b\5Cc\0A\09\00"
 @.str.4 = unnamed_addr constant [7 x i8] c"héllo\00"
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @main() {
 entry:

@@ -1,11 +1,5 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 @.str.0123456789abcdef.0 = unnamed_addr constant [3 x i8] c"x\0A\00"
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @main() {
 entry:

@@ -1,10 +1,4 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
-
+; preamble omitted
 declare i8* @memcpy(i8* %d, i8* %s, i64 %n)
 
 define i32 @main() {

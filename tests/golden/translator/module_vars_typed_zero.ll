@@ -1,6 +1,4 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 @p = global i8* null
 @q = global i32* null
 @r = global i8* inttoptr (i64 16 to i8*)
@@ -10,8 +8,4 @@ target triple = "x86_64-pc-linux-gnu"
 @arr = global [4 x i32] zeroinitializer
 @v = global i32 1
 @u = global i32 9
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 

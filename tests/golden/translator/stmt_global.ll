@@ -1,12 +1,6 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 @counter = global i64 5
 @x = global i32 3
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @bump(i32 %n) {
 entry:

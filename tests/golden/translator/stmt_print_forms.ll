@@ -1,13 +1,7 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 @.str.0 = unnamed_addr constant [3 x i8] c"a\0A\00"
 @.str.1 = unnamed_addr constant [3 x i8] c"b\0A\00"
 @.str.2 = unnamed_addr constant [2 x i8] c"c\00"
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @f(i32 %obj) {
 entry:

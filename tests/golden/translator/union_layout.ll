@@ -1,12 +1,6 @@
-; ModuleID = 'main'
-target triple = "x86_64-pc-linux-gnu"
-
+; preamble omitted
 %"0123456789abcdef.Pair" = type {i64, i64}
 %"0123456789abcdef.Mixed" = type {[16 x i8]}
-
-declare i32 @printf(i8* %fmt, ...)
-
-declare i8* @malloc(i64 %size)
 
 define i32 @main() {
 entry:

@@ -1,16 +1,14 @@
 #pragma once
 // Shared pieces of the IR unit tests: a fixture over the global arena with
-// short type constructors, and golden-file comparison (KESTAVO_UPDATE_GOLDEN=1
-// rewrites the expected files instead of comparing).
+// short type constructors, and comparison with stored module texts.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
+#include "harness/expected.hpp"
 #include "ir/builder.hpp"
 #include "ir/module.hpp"
 #include "ir/type.hpp"
@@ -62,23 +60,11 @@ public:
   support::MemManager* mm = nullptr;
 };
 
-inline std::string golden_path(const std::string& name) {
-  return std::string(KESTAVO_SOURCE_DIR) + "/tests/golden/ir/" + name;
-}
-
-// Compares `actual` with tests/golden/ir/<name>, or rewrites the file when
-// KESTAVO_UPDATE_GOLDEN=1.
+// Compares `actual` with tests/golden/ir/<name> by the file tests' rule
+// (KESTAVO_UPDATE_GOLDEN=1 rewrites the file instead).
 inline void expect_golden(const std::string& name, const std::string& actual) {
-  const char* update = std::getenv("KESTAVO_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::ofstream(golden_path(name), std::ios::binary) << actual;
-    return;
-  }
-  std::ifstream in(golden_path(name), std::ios::binary);
-  ASSERT_TRUE(in) << "missing golden file " << golden_path(name) << " (run with KESTAVO_UPDATE_GOLDEN=1)";
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(actual, expected.str()) << "golden file " << name;
+  std::filesystem::path file = std::filesystem::path(KESTAVO_SOURCE_DIR) / "tests" / "golden" / "ir" / name;
+  EXPECT_EQ(harness::settle(harness::whole_file(file, actual)), "");
 }
 
 }  // namespace ir_test

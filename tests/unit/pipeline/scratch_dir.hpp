@@ -1,48 +1,18 @@
 #pragma once
-// A fresh directory per test, removed afterwards, with small file helpers;
-// and the same with the cache paths sliced to a chosen level.
+// A fresh directory per test, removed afterwards; and the same with the
+// cache paths sliced to a chosen level.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
+#include "harness/temp_dir.hpp"
 #include "pipeline/config.hpp"
 #include "support/mem.hpp"
 
 namespace build_test {
 
-class ScratchDir : public ::testing::Test {
-protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kestavo_build_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(root); }
-
-  std::string path(const std::string& relative) const { return root + "/" + relative; }
-
-  void write(const std::string& relative, const std::string& content) const {
-    std::filesystem::path p = path(relative);
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-  }
-
-  std::string read(const std::string& relative) const {
-    std::ifstream in(path(relative), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  bool exists(const std::string& relative) const { return std::filesystem::exists(path(relative)); }
-
-  std::string root;
-};
+// The fixture's directory is `root`; path, write, read and exists name
+// files relative to it.
+class ScratchDir : public ::testing::Test, public harness::TempDir {};
 
 // A scratch directory for tests of the cache layout: pipeline::project_config().slice_level is
 // `Level` during the test and 0 again afterwards, as the next test expects.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.hpp"
+#include "harness/temp_dir.hpp"
 
 using support::EntryKind;
 
@@ -26,23 +26,23 @@ protected:
   void SetUp() override {
     for (const char* name : {"b.py", "a.py", "B.py", "a.obj", "abc.stub.ll", "0123abcd.obj", "0123abcd.stub.ll", "z"})
       dir.write(name, "x");
-    support::make_dir((dir / "sub.obj").c_str());
+    support::make_dir(dir.path("sub.obj").c_str());
     dir.write("sub.obj/inner.obj", "x");
-    ASSERT_EQ(symlink((dir / "a.py").c_str(), (dir / "link_file.py").c_str()), 0);
-    ASSERT_EQ(symlink(dir.path().c_str(), (dir / "link_dir").c_str()), 0);  // a cycle if followed
-    ASSERT_EQ(symlink((dir / "gone").c_str(), (dir / "link_broken").c_str()), 0);
+    ASSERT_EQ(symlink(dir.path("a.py").c_str(), dir.path("link_file.py").c_str()), 0);
+    ASSERT_EQ(symlink(dir.root.c_str(), dir.path("link_dir").c_str()), 0);  // a cycle if followed
+    ASSERT_EQ(symlink(dir.path("gone").c_str(), dir.path("link_broken").c_str()), 0);
   }
-  support_test::TempDir dir;
+  harness::TempDir dir;
 };
 
 TEST_F(DirTest, ListingIsSortedBytewiseWithoutDotEntries) {
   std::vector<std::string> expected = {"0123abcd.obj", "0123abcd.stub.ll", "B.py", "a.obj", "a.py", "abc.stub.ll",
                                        "b.py", "link_broken", "link_dir", "link_file.py", "sub.obj", "z"};
-  EXPECT_EQ(names(support::list_dir(dir.path())), expected);
+  EXPECT_EQ(names(support::list_dir(dir.root)), expected);
 }
 
 TEST_F(DirTest, EntryKindsNeverFollowDirectoryLinks) {
-  for (const support::DirEntry& e : support::list_dir(dir.path())) {
+  for (const support::DirEntry& e : support::list_dir(dir.root)) {
     EntryKind expected = EntryKind::kFile;
     if (e.name == "sub.obj") expected = EntryKind::kDirectory;
     if (e.name == "link_dir" || e.name == "link_broken") expected = EntryKind::kOther;
@@ -51,15 +51,15 @@ TEST_F(DirTest, EntryKindsNeverFollowDirectoryLinks) {
 }
 
 TEST_F(DirTest, MissingDirectoryListsNothing) {
-  EXPECT_TRUE(support::list_dir(dir / "missing").empty());
-  EXPECT_TRUE(support::list_dir(dir / "a.py").empty());
+  EXPECT_TRUE(support::list_dir(dir.path("missing")).empty());
+  EXPECT_TRUE(support::list_dir(dir.path("a.py")).empty());
 }
 
 TEST_F(DirTest, ListMatchingFiltersByPattern) {
-  EXPECT_EQ(names(support::list_matching(dir.path(), "*.obj")),
+  EXPECT_EQ(names(support::list_matching(dir.root, "*.obj")),
             (std::vector<std::string>{"0123abcd.obj", "a.obj", "sub.obj"}));
-  EXPECT_EQ(names(support::list_matching(dir.path(), "0123abcd*.obj")), (std::vector<std::string>{"0123abcd.obj"}));
-  EXPECT_EQ(names(support::list_matching(dir.path(), "*.stub.ll")),
+  EXPECT_EQ(names(support::list_matching(dir.root, "0123abcd*.obj")), (std::vector<std::string>{"0123abcd.obj"}));
+  EXPECT_EQ(names(support::list_matching(dir.root, "*.stub.ll")),
             (std::vector<std::string>{"0123abcd.stub.ll", "abc.stub.ll"}));
 }
 
@@ -94,32 +94,32 @@ TEST(MatchPattern, LiteralPrefixAndSuffix) {
 }
 
 TEST_F(DirTest, DeletingMatchesRemovesFilesButNeverDirectories) {
-  EXPECT_EQ(support::delete_matching(dir.path(), "*.obj"), 2);
-  EXPECT_EQ(names(support::list_matching(dir.path(), "*.obj")), (std::vector<std::string>{"sub.obj"}));
-  EXPECT_TRUE(support::is_file((dir / "sub.obj/inner.obj").c_str()));
+  EXPECT_EQ(support::delete_matching(dir.root, "*.obj"), 2);
+  EXPECT_EQ(names(support::list_matching(dir.root, "*.obj")), (std::vector<std::string>{"sub.obj"}));
+  EXPECT_TRUE(support::is_file(dir.path("sub.obj/inner.obj").c_str()));
 
   // A directory link is removed as a link; what it points to stays.
-  EXPECT_EQ(support::delete_matching(dir.path(), "link_*"), 3);
-  EXPECT_TRUE(support::is_file((dir / "a.py").c_str()));
-  EXPECT_TRUE(support::is_directory(dir.path().c_str()));
+  EXPECT_EQ(support::delete_matching(dir.root, "link_*"), 3);
+  EXPECT_TRUE(support::is_file(dir.path("a.py").c_str()));
+  EXPECT_TRUE(support::is_directory(dir.root.c_str()));
 }
 
 TEST_F(DirTest, DeleteFileRefusesDirectories) {
-  EXPECT_EQ(support::delete_file((dir / "sub.obj").c_str()), -1);
-  EXPECT_TRUE(support::is_directory((dir / "sub.obj").c_str()));
-  EXPECT_EQ(support::delete_file((dir / "z").c_str()), 0);
-  EXPECT_FALSE(support::is_file((dir / "z").c_str()));
-  EXPECT_EQ(support::delete_file((dir / "z").c_str()), -1);
+  EXPECT_EQ(support::delete_file(dir.path("sub.obj").c_str()), -1);
+  EXPECT_TRUE(support::is_directory(dir.path("sub.obj").c_str()));
+  EXPECT_EQ(support::delete_file(dir.path("z").c_str()), 0);
+  EXPECT_FALSE(support::is_file(dir.path("z").c_str()));
+  EXPECT_EQ(support::delete_file(dir.path("z").c_str()), -1);
 }
 
 TEST_F(DirTest, MakeDirIgnoresErrors) {
-  support::make_dir((dir / "new").c_str());
-  EXPECT_TRUE(support::is_directory((dir / "new").c_str()));
-  support::make_dir((dir / "new").c_str());  // already there
-  support::make_dir((dir / "no/parent").c_str());
-  EXPECT_FALSE(support::is_directory((dir / "no/parent").c_str()));
-  EXPECT_FALSE(support::is_directory((dir / "a.py").c_str()));
-  EXPECT_FALSE(support::is_file((dir / "new").c_str()));
+  support::make_dir(dir.path("new").c_str());
+  EXPECT_TRUE(support::is_directory(dir.path("new").c_str()));
+  support::make_dir(dir.path("new").c_str());  // already there
+  support::make_dir(dir.path("no/parent").c_str());
+  EXPECT_FALSE(support::is_directory(dir.path("no/parent").c_str()));
+  EXPECT_FALSE(support::is_directory(dir.path("a.py").c_str()));
+  EXPECT_FALSE(support::is_file(dir.path("new").c_str()));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "support/mem.hpp"
-#include "temp_dir.hpp"
+#include "harness/temp_dir.hpp"
 
 using support::File;
 
@@ -50,9 +50,9 @@ const ModeCase kModes[] = {
 TEST(File, OpenModesFollowTheTable) {
   for (const ModeCase& c : kModes) {
     SCOPED_TRACE(c.mode);
-    support_test::TempDir dir;
+    harness::TempDir dir;
     std::string existing = dir.write("existing", "old");
-    std::string missing = dir / "missing";
+    std::string missing = dir.path("missing");
 
     File old(existing.c_str(), c.mode);
     EXPECT_EQ(!old.closed, c.opens_existing);
@@ -71,19 +71,19 @@ TEST(File, OpenModesFollowTheTable) {
 }
 
 TEST(File, OpeningADirectoryFails) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   for (int32_t mode = 0; mode < 8; ++mode) {
-    File file(dir.path().c_str(), mode);
+    File file(dir.root.c_str(), mode);
     EXPECT_TRUE(file.closed) << mode;
     EXPECT_EQ(file.status(), support::kFileOsError) << mode;
   }
   std::string text = "unchanged";
-  EXPECT_NE(support::read_file(dir.path().c_str(), text), support::kFileOk);
+  EXPECT_NE(support::read_file(dir.root.c_str(), text), support::kFileOk);
   EXPECT_EQ(text, "");
 }
 
 TEST(File, HandleIsCloseOnExecAndClosedWithTheObject) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   std::string path = dir.write("f", "data");
   int fd;
   {
@@ -99,7 +99,7 @@ TEST(File, HandleIsCloseOnExecAndClosedWithTheObject) {
 }
 
 TEST(File, ReadAllOfAnEmptyFileIsAnEmptyText) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   File file(dir.write("empty", "").c_str(), 0);
   char buffer[16];
   std::memset(buffer, 'z', sizeof buffer);
@@ -110,7 +110,7 @@ TEST(File, ReadAllOfAnEmptyFileIsAnEmptyText) {
 }
 
 TEST(File, ReadAllCutsToItsCapacityAndSaysSo) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   std::string text(10000, 'a');
   for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
   File file(dir.write("big", text).c_str(), 0);
@@ -126,7 +126,7 @@ TEST(File, ReadAllCutsToItsCapacityAndSaysSo) {
 }
 
 TEST(File, ReadAllStatusCodesGoToTheirOwnChannel) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   std::string path = dir.write("f", "abcd");
   char buffer[8] = "garbage";
 
@@ -149,7 +149,7 @@ TEST(File, ReadAllStatusCodesGoToTheirOwnChannel) {
 }
 
 TEST(File, ReadWholeTakesFilesOfAnySize) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   std::string text(3 << 20, '\0');
   for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i * 7);
   std::string path = dir.write("huge", text);
@@ -184,8 +184,8 @@ TEST(File, ReadWholeReportsAFailedRead) {
 // Opening never waits for a FIFO's writer, and read_whole takes only
 // regular files: a FIFO or a device has no end to read up to.
 TEST(File, ReadWholeRefusesWhatIsNoRegularFile) {
-  support_test::TempDir dir;
-  std::string fifo = dir / "pipe";
+  harness::TempDir dir;
+  std::string fifo = dir.path("pipe");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
     File file(path.c_str(), 0);
@@ -228,8 +228,8 @@ bool write_reports_the_size_limit(const std::string& path) {
 }
 
 TEST(File, ShortWritesAreReported) {
-  support_test::TempDir dir;
-  std::string path = dir / "limited";
+  harness::TempDir dir;
+  std::string path = dir.path("limited");
   EXPECT_EXIT(_exit(write_reports_the_size_limit(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -237,9 +237,9 @@ TEST(File, ShortWritesAreReported) {
 }
 
 TEST(File, LargeWritesArriveWhole) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   std::string text(5 << 20, 'q');
-  std::string path = dir / "out";
+  std::string path = dir.path("out");
   File file(path.c_str(), 1);
   EXPECT_EQ(file.write(text.data(), text.size()), static_cast<int64_t>(text.size()));
   EXPECT_EQ(file.size(), static_cast<int64_t>(text.size()));
@@ -248,7 +248,7 @@ TEST(File, LargeWritesArriveWhole) {
 }
 
 TEST(File, WriteNeedsAWritableMode) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   File file(dir.write("f", "abc").c_str(), 0);
   EXPECT_EQ(file.write("x", 1), support::kFileNotAllowed);
   EXPECT_EQ(file.write_str("x"), support::kFileNotAllowed);
@@ -260,7 +260,7 @@ TEST(File, WriteNeedsAWritableMode) {
 }
 
 TEST(File, EveryOperationAfterCloseReturnsNotOpen) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   File file(dir.write("f", "abc").c_str(), 4);
   ASSERT_EQ(file.close(), 0);
   char buffer[8];
@@ -282,7 +282,7 @@ TEST(File, EveryOperationAfterCloseReturnsNotOpen) {
 }
 
 TEST(File, ReadlineKeepsTheNewlineAndStopsAtTheCapacity) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   File file(dir.write("lines", "first\nsecond line\n\nlast").c_str(), 0);
   char buffer[8];
   const char* expected[] = {"first\n", "second ", "line\n", "\n", "last", ""};
@@ -294,7 +294,7 @@ TEST(File, ReadlineKeepsTheNewlineAndStopsAtTheCapacity) {
 }
 
 TEST(File, ReadSeekTellAndSize) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   File file(dir.write("f", "0123456789").c_str(), 3);
   char buffer[16] = {};
   EXPECT_EQ(file.size(), 10);
@@ -312,7 +312,7 @@ TEST(File, ReadSeekTellAndSize) {
 }
 
 TEST(File, ScopeUseClosesTheFile) {
-  support_test::TempDir dir;
+  harness::TempDir dir;
   File file(dir.write("f", "abc").c_str(), 0);
   {
     File* scoped = file.__enter__();

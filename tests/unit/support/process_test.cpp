@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/mem.hpp"
-#include "temp_dir.hpp"
+#include "harness/temp_dir.hpp"
 
 using support::CompletedProcess;
 
@@ -20,7 +20,7 @@ namespace {
 class ProcessTest : public ::testing::Test {
 protected:
   void SetUp() override { support::InitLib(); }
-  support_test::TempDir dir;
+  harness::TempDir dir;
 
   static std::string captured(const CompletedProcess* p) {
     return p->stdout_text ? std::string(p->stdout_text, p->stdout_len) : std::string("<null>");
@@ -59,7 +59,7 @@ TEST_F(ProcessTest, MissingProgramGivesMinusOneAndNoOutput) {
     EXPECT_STREQ(p->args, "kestavo-no-such-program-xyz arg");
   }
   EXPECT_EQ(support::run({}, true)->returncode, -1);
-  EXPECT_EQ(support::run({dir.path()}, true)->returncode, -1);  // a directory is not a program
+  EXPECT_EQ(support::run({dir.root}, true)->returncode, -1);  // a directory is not a program
 }
 
 TEST_F(ProcessTest, ExitCodesAndSignalsPassThrough) {
@@ -100,7 +100,7 @@ TEST_F(ProcessTest, ArgumentsReachTheChildUnsplitAndUninterpreted) {
   CompletedProcess* p = support::run({"cat", spaced, shelly}, true);
   EXPECT_EQ(p->returncode, 0);
   EXPECT_EQ(captured(p), "spaced\nshelly\n");
-  EXPECT_NE(access((dir / "my file.txt").c_str(), F_OK), -1);
+  EXPECT_NE(access(dir.path("my file.txt").c_str(), F_OK), -1);
   EXPECT_EQ(access("pwned", F_OK), -1);
 
   p = support::run({"printf", "[%s]", "a b", "", "c\td"}, true);
@@ -117,7 +117,7 @@ TEST_F(ProcessTest, ChildDoesNotInheritOurDescriptors) {
 // Without capture the child writes to our own standard output, after
 // everything we printed before starting it.
 TEST_F(ProcessTest, WithoutCaptureTheChildSharesStandardOutput) {
-  std::string path = dir / "console.txt";
+  std::string path = dir.path("console.txt");
   std::fflush(stdout);
   int saved = dup(1);
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

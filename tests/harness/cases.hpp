@@ -1,0 +1,39 @@
+#pragma once
+// The kinds of file test. A case is a file (or a directory) under tests/
+// with its expected output stored beside it; each kind reads its case,
+// produces the output and lists what must match. CMake registers every case
+// as its own ctest "KIND.NAME" (tests/CMakeLists.txt), which runs
+// `filetest KIND CASE`.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harness/expected.hpp"
+
+namespace harness {
+
+struct Case {
+  std::filesystem::path path;  // the case's source file or directory, absolute
+  std::string name;            // its stem: the NAME of "KIND.NAME"
+  std::string compiler;        // the kestavo executable under test
+};
+
+struct Outcome {
+  std::vector<Expectation> expectations;
+  std::vector<std::string> failures;  // what went wrong before anything could be compared
+};
+
+// NAME.py parsed; its dump line must be NAME.ast.
+Outcome run_ast_case(const Case& c);
+// NAME.py translated in process; its IR (or fatal report) must be NAME.ll,
+// and llc-19 must accept a whole-module dump.
+Outcome run_ir_case(const Case& c);
+// NAME.py built with `kestavo --src` and run; its output must be NAME.expect
+// and its exit code the "# exit: N" of the first line.
+Outcome run_program_case(const Case& c);
+// NAME.py built with `kestavo --src`; the compiler's standard error must be
+// NAME.stderr and its exit code the "# exit: N" of the first line.
+Outcome run_diagnostic_case(const Case& c);
+
+}  // namespace harness
