@@ -64,6 +64,12 @@ IRType* Int8(support::MemManager* memory) { return sized_type(memory, kIntegerKi
 IRType* Int16(support::MemManager* memory) { return sized_type(memory, kIntegerKind, 16); }
 IRType* Int32(support::MemManager* memory) { return sized_type(memory, kIntegerKind, 32); }
 IRType* Int64(support::MemManager* memory) { return sized_type(memory, kIntegerKind, 64); }
+IRType* WithSignedness(support::MemManager* memory, const IRType* integer, bool unsigned_) {
+  if (!integer || integer->kind != kIntegerKind) return nullptr;
+  IRType* ty = sized_type(memory, kIntegerKind, integer->first.width);
+  if (ty) ty->second.is_unsigned = unsigned_ ? 1 : 0;
+  return ty;
+}
 IRType* Half(support::MemManager* memory) { return sized_type(memory, kFloatKind, 16); }
 IRType* Float(support::MemManager* memory) { return sized_type(memory, kFloatKind, 32); }
 IRType* Double(support::MemManager* memory) { return sized_type(memory, kFloatKind, 64); }

@@ -48,8 +48,9 @@ struct IRType {
     ParamNode* members;  // struct: head of the member list
   } first;
   union {
-    ParamNode* params;  // function: head of the parameter list
-    uint64_t count;     // array: element count (a 32-bit value); struct: member count
+    ParamNode* params;     // function: head of the parameter list
+    uint64_t count;        // array: element count (a 32-bit value); struct: member count
+    uint64_t is_unsigned;  // integer: 1 = unsigned; LLVM integers carry no sign, so it is not printed
   } second;
   union {
     uint64_t variadic;  // function: 1 = variadic
@@ -63,6 +64,9 @@ IRType* Int8(support::MemManager* memory);
 IRType* Int16(support::MemManager* memory);
 IRType* Int32(support::MemManager* memory);
 IRType* Int64(support::MemManager* memory);
+// A new integer record of `integer`'s width marked unsigned (`unsigned_ = 1`)
+// or signed; null for a type that is no integer.
+IRType* WithSignedness(support::MemManager* memory, const IRType* integer, bool unsigned_);
 IRType* Half(support::MemManager* memory);
 IRType* Float(support::MemManager* memory);
 IRType* Double(support::MemManager* memory);

@@ -19,7 +19,7 @@ def widen(v: t.CInt8T) -> t.CInt64:
 def main() -> t.CInt:
     printf("%d\n", add3(2, 3, 4))
     printf("%lld\n", widen(t.CInt8T(200)))
-    # A truth value stored into an integer variable reads -1 (sign extension).
+    # A truth value stored into an integer variable reads 1.
     less: t.CInt = 0
     c.LLVMIR(f"{c.LOut(less)} = icmp slt i32 {c.LInp(add3(1, 1, 1))}, {c.LInp(3)}")
     more: t.CInt = 0

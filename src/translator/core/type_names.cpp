@@ -1,7 +1,8 @@
 // The machine type names of the `t` module and the zero of each IR type.
 //
-// Every `t` name is listed once in kTypeNames; signed and unsigned spellings
-// share a row because IR integers carry no sign.
+// Every `t` name is listed once in kTypeNames. LLVM integers carry no sign,
+// so the unsigned spellings get integer records marked unsigned: the
+// operators read the mark to choose udiv, lshr, zext, icmp ult, uitofp.
 
 #include <cstring>
 #include <string_view>
@@ -14,30 +15,36 @@ namespace {
 
 struct TypeNameRow {
   ir::IRType* (*make_base)(support::MemManager*);
-  int32_t pointer;    // 1: a pointer to the base type
-  const char* names;  // space-separated
+  int32_t pointer;      // 1: a pointer to the base type
+  int32_t is_unsigned;  // 1: the (pointed-to) integer is unsigned
+  const char* names;    // space-separated
 };
 
 const TypeNameRow kTypeNames[] = {
-    {ir::Int8, 0,
-     "CChar CInt8T CUInt8T CUnsignedChar CBool BYTE TCHAR INT8 UINT8 CHAR8 i8 u8 int8_t uint8_t char8_t _Bool"},
-    {ir::Int16, 0,
-     "CShort CInt16T CUInt16T CUnsignedShort WORD SHORT USHORT WCHAR INT16 UINT16 CHAR16 i16 u16 int16_t "
-     "uint16_t wchar_t char16_t"},
-    {ir::Int32, 0,
-     "CInt CInt32T CUInt32T CUnsigned CUnsignedInt INT BOOL UINT DWORD FSIZE_t LBA_t INT32 UINT32 CHAR32 i32 "
-     "u32 int32_t uint32_t char32_t"},
-    {ir::Int64, 0,
-     "CInt64 CLong CLongLong CInt64T CUInt64T CUnsignedLong CUnsignedLongLong CSizeT CIntPtrT CUIntPtrT "
-     "CPtrDiffT QWORD LONGLONG ULONGLONG LONG ULONG INT64 UINT64 i64 u64 SIZE_T SSIZE_T PTRDIFF_T int64_t "
-     "uint64_t size_t ssize_t ptrdiff_t intptr_t uintptr_t"},
-    {ir::Float, 0, "CFloat FLOAT"},
-    {ir::Double, 0, "CDouble DOUBLE"},
-    {ir::Void, 0, "CVoid VOID"},
-    {ir::Int8, 1, "CPtr BYTEPTR CHARLIST CHARPTR VOIDPTR INT8PTR UINT8PTR CHAR8PTR"},
-    {ir::Int16, 1, "SHORTPTR USHORTPTR WCHARPTR INT16PTR UINT16PTR CHAR16PTR"},
-    {ir::Int32, 1, "INTPTR UINTPTR INT32PTR UINT32PTR CHAR32PTR"},
-    {ir::Int64, 1, "INT64PTR UINT64PTR"},
+    {ir::Int8, 0, 0, "CChar CInt8T TCHAR INT8 i8 int8_t"},
+    {ir::Int8, 0, 1, "CUInt8T CUnsignedChar CBool BYTE UINT8 CHAR8 u8 uint8_t char8_t _Bool"},
+    {ir::Int16, 0, 0, "CShort CInt16T SHORT INT16 i16 int16_t"},
+    {ir::Int16, 0, 1, "CUInt16T CUnsignedShort WORD USHORT WCHAR UINT16 CHAR16 u16 uint16_t wchar_t char16_t"},
+    {ir::Int32, 0, 0, "CInt CInt32T INT BOOL INT32 i32 int32_t"},
+    {ir::Int32, 0, 1,
+     "CUInt32T CUnsigned CUnsignedInt UINT DWORD FSIZE_t LBA_t UINT32 CHAR32 u32 uint32_t char32_t"},
+    {ir::Int64, 0, 0,
+     "CInt64 CLong CLongLong CInt64T CIntPtrT CPtrDiffT LONGLONG LONG INT64 i64 SSIZE_T PTRDIFF_T int64_t "
+     "ssize_t ptrdiff_t intptr_t"},
+    {ir::Int64, 0, 1,
+     "CUInt64T CUnsignedLong CUnsignedLongLong CSizeT CUIntPtrT QWORD ULONGLONG ULONG UINT64 u64 SIZE_T "
+     "uint64_t size_t uintptr_t"},
+    {ir::Float, 0, 0, "CFloat FLOAT"},
+    {ir::Double, 0, 0, "CDouble DOUBLE"},
+    {ir::Void, 0, 0, "CVoid VOID"},
+    {ir::Int8, 1, 0, "CPtr CHARLIST CHARPTR VOIDPTR INT8PTR"},
+    {ir::Int8, 1, 1, "BYTEPTR UINT8PTR CHAR8PTR"},
+    {ir::Int16, 1, 0, "SHORTPTR INT16PTR"},
+    {ir::Int16, 1, 1, "USHORTPTR WCHARPTR UINT16PTR CHAR16PTR"},
+    {ir::Int32, 1, 0, "INTPTR INT32PTR"},
+    {ir::Int32, 1, 1, "UINTPTR UINT32PTR CHAR32PTR"},
+    {ir::Int64, 1, 0, "INT64PTR"},
+    {ir::Int64, 1, 1, "UINT64PTR"},
 };
 
 bool row_lists(const TypeNameRow& row, std::string_view name) {
@@ -58,6 +65,7 @@ ir::IRType* map_t_type(support::MemManager* memory, const char* name) {
   for (const TypeNameRow& row : kTypeNames) {
     if (!row_lists(row, name)) continue;
     ir::IRType* base = row.make_base(memory);
+    if (row.is_unsigned) base->second.is_unsigned = 1;
     return row.pointer ? ir::Ptr(memory, base) : base;
   }
   return nullptr;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "translator/lower/arith.hpp"
 #include "translator/lower/constructors.hpp"
 #include "translator/lower/intrinsics.hpp"
 #include "translator/lower/method_calls.hpp"
@@ -60,19 +61,10 @@ std::vector<Value*> translate_args(Translator* tr, const frontend::Call* call, c
   return values;
 }
 
-bool is_i1(const Value* v) { return v && is_int_type(v->ty) && v->ty->first.width == 1; }
-
-// An argument for a parameter of type `ty`: a truth value widens to 1, not
-// -1; everything else follows coerce_to_type.
-Value* convert_arg(Translator* tr, Value* v, IRType* ty) {
-  if (is_i1(v) && is_int_type(ty) && ty->first.width > 1) return ir::build_zext(tr->builder, v, ty);
-  return coerce_to_type(tr, v, ty);
-}
-
 // The C default promotions for the variadic part of a call.
 Value* promote_vararg(Translator* tr, Value* v) {
   support::MemManager* m = tr->memory;
-  if (is_int_type(v->ty) && v->ty->first.width < 32) return convert_arg(tr, v, ir::Int32(m));
+  if (is_int_type(v->ty) && v->ty->first.width < 32) return coerce_to_type(tr, v, ir::Int32(m));
   if (is_float_type(v->ty) && v->ty->first.width < 64) return coerce_to_type(tr, v, ir::Double(m));
   return v;
 }
@@ -289,7 +281,7 @@ Value* translate_ordinary_call(Translator* tr, frontend::Call* call, const char*
     for (size_t i = 0; i < values.size(); ++i) {
       Value* v = values[i];
       IRType* ty = _get_external_func_param_ty(m, name, static_cast<int32_t>(i));
-      if (ty && is_int_type(v->ty) && v->ty->first.width != ty->first.width) v = convert_arg(tr, v, ty);
+      if (ty && is_int_type(v->ty) && v->ty->first.width != ty->first.width) v = coerce_to_type(tr, v, ty);
       args.push_back(v);
     }
   }
@@ -308,10 +300,7 @@ Value* _translate_t_type_cast(Translator* tr, Value* value, IRType* type) {
   IRType* from = value->ty;
   bool from_int = is_int_type(from);
   bool to_int = is_int_type(type);
-  if (from_int && to_int) {
-    if (from->first.width == type->first.width) return value;
-    return from->first.width < type->first.width ? ir::build_zext(b, value, type) : ir::build_trunc(b, value, type);
-  }
+  if (from_int && to_int) return convert_int(tr, value, type);
   if (is_float_type(from) || is_float_type(type)) {
     // Between a floating type and a pointer the value goes through i64.
     if (is_ptr_type(from)) value = ir::build_ptrtoint(b, value, ir::Int64(m));

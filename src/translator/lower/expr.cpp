@@ -27,6 +27,7 @@
 #include "frontend/diagnostics.hpp"
 #include "ir/alloc.hpp"
 #include "ir/builder.hpp"
+#include "translator/lower/arith.hpp"
 #include "translator/lower/binop.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/types.hpp"
@@ -116,21 +117,27 @@ bool is_aggregate_type(const IRType* ty) {
 
 }  // namespace
 
+bool is_none_constant(const Value* v) {
+  return v && v->isconst && is_ptr_type(v->ty) && v->name && std::strcmp(v->name, "null") == 0;
+}
+
 Value* coerce_to_type(Translator* tr, Value* value, IRType* ty) {
   if (!value || !ty || !value->ty || !tr || !tr->builder) return value;
   ir::IRBuilder* b = tr->builder;
   IRType* from = value->ty;
   if (is_aggregate_type(from) && is_ptr_type(ty)) reject_aggregate_as_pointer(nullptr);
-  if (is_int_type(from) && is_int_type(ty)) {
-    if (from->first.width == ty->first.width) return value;
-    return from->first.width < ty->first.width ? ir::build_sext(b, value, ty) : ir::build_trunc(b, value, ty);
-  }
+  if (is_none_constant(value) && (is_int_type(ty) || is_float_type(ty))) return make_zero_value(tr->memory, ty);
+  if (is_int_type(from) && is_int_type(ty)) return convert_int(tr, value, ty);
   if (is_float_type(from) && is_float_type(ty)) {
     if (from->first.width == ty->first.width) return value;
     return from->first.width < ty->first.width ? ir::build_fpext(b, value, ty) : ir::build_fptrunc(b, value, ty);
   }
-  if (is_int_type(from) && is_float_type(ty)) return ir::build_si2fp(b, value, ty);
-  if (is_float_type(from) && is_int_type(ty)) return ir::build_fp2si(b, value, ty);
+  if (is_int_type(from) && is_float_type(ty)) {
+    return is_unsigned_int(from) ? ir::build_ui2fp(b, value, ty) : ir::build_si2fp(b, value, ty);
+  }
+  if (is_float_type(from) && is_int_type(ty)) {
+    return is_unsigned_int(ty) ? ir::build_fp2ui(b, value, ty) : ir::build_fp2si(b, value, ty);
+  }
   if (is_int_type(from) && is_ptr_type(ty)) return ir::build_inttoptr(b, value, ty);
   if (is_ptr_type(from) && !is_ptr_type(ty)) {
     // A pointer meeting a value type is dereferenced; void has no value.
@@ -277,10 +284,16 @@ Value* translate_unaryop(Translator* tr, AST* node) {
     case AstOp::UAdd: return v;
     case AstOp::USub:
       if (is_float_type(v->ty)) return ir::build_fneg(b, v);
-      if (is_int_type(v->ty)) return ir::build_sub(b, int_const_of(tr->memory, v->ty, 0), v);
+      if (is_int_type(v->ty)) {
+        v = promote_int(tr, v);
+        return ir::build_sub(b, int_const_of(tr->memory, v->ty, 0), v);
+      }
       return v;
     case AstOp::Invert:
-      if (is_int_type(v->ty)) return ir::build_xor(b, v, int_const_of(tr->memory, v->ty, -1));
+      if (is_int_type(v->ty)) {
+        v = promote_int(tr, v);
+        return ir::build_xor(b, v, int_const_of(tr->memory, v->ty, -1));
+      }
       return v;
     default: return v;
   }
@@ -290,6 +303,7 @@ namespace {
 
 struct Predicates {
   int32_t icmp;
+  int32_t unsigned_icmp;
   int32_t fcmp;
 };
 
@@ -297,25 +311,24 @@ struct Predicates {
 Predicates predicates_of(int32_t op) {
   switch (op) {
     case AstOp::Eq:
-    case AstOp::Is: return {ir::kICmpEq, ir::kFCmpOeq};
+    case AstOp::Is: return {ir::kICmpEq, ir::kICmpEq, ir::kFCmpOeq};
     case AstOp::Ne:
-    case AstOp::IsNot: return {ir::kICmpNe, ir::kFCmpUne};
-    case AstOp::Le: return {ir::kICmpSle, ir::kFCmpOle};
-    case AstOp::Gt: return {ir::kICmpSgt, ir::kFCmpOgt};
-    case AstOp::Ge: return {ir::kICmpSge, ir::kFCmpOge};
-    default: return {ir::kICmpSlt, ir::kFCmpOlt};
+    case AstOp::IsNot: return {ir::kICmpNe, ir::kICmpNe, ir::kFCmpUne};
+    case AstOp::Le: return {ir::kICmpSle, ir::kICmpUle, ir::kFCmpOle};
+    case AstOp::Gt: return {ir::kICmpSgt, ir::kICmpUgt, ir::kFCmpOgt};
+    case AstOp::Ge: return {ir::kICmpSge, ir::kICmpUge, ir::kFCmpOge};
+    default: return {ir::kICmpSlt, ir::kICmpUlt, ir::kFCmpOlt};
   }
 }
 
 }  // namespace
 
-// Brings two integers to the wider width (sext of the narrower one).
 void widen_ints(Translator* tr, Value*& left, Value*& right) {
   if (!is_int_type(left->ty) || !is_int_type(right->ty)) return;
   if (left->ty->first.width < right->ty->first.width) {
-    left = ir::build_sext(tr->builder, left, right->ty);
+    left = convert_int(tr, left, right->ty);
   } else if (right->ty->first.width < left->ty->first.width) {
-    right = ir::build_sext(tr->builder, right, left->ty);
+    right = convert_int(tr, right, left->ty);
   }
 }
 
@@ -360,8 +373,10 @@ Value* translate_compare(Translator* tr, AST* node) {
       right = ir::build_load(tr->builder, ir::Int8(m), right);
     }
   }
-  widen_ints(tr, left, right);
-  return ir::build_icmp(tr->builder, pred.icmp, left, right);
+  // Integers meet as C has them meet; addresses compare unsigned.
+  if (is_int_type(left->ty) && is_int_type(right->ty)) usual_int_conversions(tr, left, right);
+  bool is_unsigned = is_unsigned_int(left->ty) || (is_ptr_type(left->ty) && is_ptr_type(right->ty));
+  return ir::build_icmp(tr->builder, is_unsigned ? pred.unsigned_icmp : pred.icmp, left, right);
 }
 
 Value* translate_boolop(Translator* tr, AST* node) {

@@ -43,6 +43,9 @@ ir::Value* coerce_to_type(Translator* translator, ir::Value* value, ir::IRType* 
 // and is a fatal report when the expression has none (a call's result).
 ir::Value* coerce_operand_to_type(Translator* translator, frontend::AST* node, ir::Value* value, ir::IRType* ty);
 
+// The `None` literal (a null i8* constant); it converts to 0 for numbers.
+bool is_none_constant(const ir::Value* v);
+
 // A pointer to a pointer is loaded once; anything else is returned as is.
 ir::Value* _deref_if_ptr_ptr(Translator* translator, ir::Value* value);
 
@@ -83,7 +86,8 @@ bool is_ptr_type(const ir::IRType* ty);
 // ---- helpers shared by the translation files ----
 // `v` as an i1: unchanged when it is one, else `v != 0` (fcmp une for floats).
 ir::Value* to_bool(Translator* translator, ir::Value* v);
-// Two integers brought to the wider width by sign-extending the narrower.
+// Two integers brought to the wider width, the narrower extended by its own
+// signedness (no promotion: inline IR operands keep their widths).
 void widen_ints(Translator* translator, ir::Value*& left, ir::Value*& right);
 // The floating type two operands meet in (float when the wider floating
 // width is 32, an integer counting as 0; else double); null when neither is

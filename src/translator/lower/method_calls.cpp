@@ -219,9 +219,6 @@ Value* chain_call_arguments(support::MemManager* memory, const std::vector<Value
 Value* convert_call_argument(Translator* tr, Value* v, IRType* ty) { return convert_call_argument(tr, nullptr, v, ty); }
 
 Value* convert_call_argument(Translator* tr, AST* node, Value* v, IRType* ty) {
-  if (v && is_int_type(v->ty) && v->ty->first.width == 1 && is_int_type(ty) && ty->first.width > 1) {
-    return ir::build_zext(tr->builder, v, ty);
-  }
   return coerce_operand_to_type(tr, node, v, ty);
 }
 

@@ -172,9 +172,7 @@ int32_t ReturnHandle::Handle(AST* statement) {
     bool scalar = is_int_type(ret_ty) || is_float_type(ret_ty) || is_ptr_type(ret_ty);
     v = scalar ? ir::const_int32(m, 0) : make_zero_value(m, ret_ty);
   }
-  bool widen_bool = is_int_type(v->ty) && is_int_type(ret_ty) && v->ty->first.width == 1 && ret_ty->first.width > 1;
-  v = widen_bool ? ir::build_zext(tr->builder, v, ret_ty) : coerce_to_type(tr, v, ret_ty);
-  ir::build_ret(tr->builder, v);
+  ir::build_ret(tr->builder, coerce_to_type(tr, v, ret_ty));
   return 0;
 }
 

@@ -26,7 +26,8 @@ int32_t is_cdefine_annotation(frontend::AST* annotation);
 int64_t extract_cdefine_int_value(frontend::AST* value);
 
 // `current op= value` combined, or null when the operator has no instruction.
-ir::Value* _apply_aug_op(Translator* translator, int32_t op, ir::Value* current, ir::Value* value);
+ir::Value* _apply_aug_op(Translator* translator, int32_t op, ir::Value* current, ir::Value* value,
+                         frontend::AST* node);
 
 class AssignHandle : public Mixin {
 public:

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "translator/lower/arith.hpp"
 #include "translator/lower/method_calls.hpp"
 #include "translator/decl/closures.hpp"
 #include "translator/decl/generics.hpp"
@@ -241,53 +242,8 @@ int32_t AssignHandle::Handle(AST* statement) {
 // Augmented assignment
 // ---------------------------------------------------------------------------
 
-namespace {
-
-struct AugRow {
-  int32_t op;
-  const char* int_opcode;
-  const char* float_opcode;  // null: no floating meaning
-};
-
-// `//=`, `**=` and `@=` have no row and give no value.
-constexpr AugRow kAugOps[] = {
-    {AstOp::Add, "add", "fadd"},    {AstOp::Sub, "sub", "fsub"},  {AstOp::Mult, "mul", "fmul"},
-    {AstOp::Div, "sdiv", "fdiv"},   {AstOp::Mod, "srem", "frem"}, {AstOp::LShift, "shl", nullptr},
-    {AstOp::RShift, "ashr", nullptr}, {AstOp::BitOr, "or", nullptr}, {AstOp::BitXor, "xor", nullptr},
-    {AstOp::BitAnd, "and", nullptr},
-};
-
-const AugRow* aug_row(int32_t op) {
-  for (const AugRow& row : kAugOps) {
-    if (row.op == op) return &row;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-Value* _apply_aug_op(Translator* tr, int32_t op, Value* current, Value* value) {
-  const AugRow* row = aug_row(op);
-  if (!row || !current || !value || !current->ty || !value->ty) return nullptr;
-  ir::IRBuilder* b = tr->builder;
-  support::MemManager* m = tr->memory;
-  bool cur_num = is_int_type(current->ty) || is_float_type(current->ty);
-  bool val_num = is_int_type(value->ty) || is_float_type(value->ty);
-  if (IRType* fty = common_float_type(tr, current, value)) {
-    if (!row->float_opcode || !cur_num || !val_num) return nullptr;
-    return ir::_build_binop(b, row->float_opcode, coerce_to_type(tr, current, fty), coerce_to_type(tr, value, fty));
-  }
-  if (is_int_type(current->ty) && is_int_type(value->ty)) {
-    widen_ints(tr, current, value);
-    return ir::_build_binop(b, row->int_opcode, current, value);
-  }
-  if (is_ptr_type(current->ty) && is_int_type(value->ty) && (op == AstOp::Add || op == AstOp::Sub)) {
-    // Byte offsets, as for `p + n`.
-    Value* addr = ir::build_ptrtoint(b, current, ir::Int64(m));
-    Value* moved = ir::_build_binop(b, row->int_opcode, addr, coerce_to_type(tr, value, ir::Int64(m)));
-    return ir::build_inttoptr(b, moved, current->ty);
-  }
-  return nullptr;
+Value* _apply_aug_op(Translator* tr, int32_t op, Value* current, Value* value, AST* node) {
+  return apply_binary_op(tr, node, op, current, value);
 }
 
 int32_t AugAssignHandle::Handle(AST* statement) {
@@ -327,7 +283,7 @@ int32_t AugAssignHandle::Handle(AST* statement) {
     report_skipped(statement, "[AUGASGN] rhs is None\n");
     return 0;
   }
-  Value* combined = _apply_aug_op(tr, node->op, current, v);
+  Value* combined = _apply_aug_op(tr, node->op, current, v, statement);
   if (!combined) {
     const char* form = frontend::as<frontend::Attribute>(node->target) ? "[AUGASGN] binop failed for attr op=%d\n"
                                                                       : "[AUGASGN] binop failed for op=%d\n";

@@ -12,7 +12,7 @@ entry:
   %5 = alloca i8
   store i8 %4, i8* %5
   %6 = load i32, i32* %0
-  %7 = zext i32 %6 to i64
+  %7 = sext i32 %6 to i64
   %8 = alloca i64
   store i64 %7, i64* %8
   %9 = load i8*, i8** %1

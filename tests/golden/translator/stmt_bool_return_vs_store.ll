@@ -9,7 +9,7 @@ entry:
   %3 = load i32, i32* %1
   %4 = load i32, i32* %0
   %5 = icmp slt i32 %4, %3
-  %6 = sext i1 %5 to i32
+  %6 = zext i1 %5 to i32
   store i32 %6, i32* %2
   %7 = load i32, i32* %1
   %8 = load i32, i32* %0

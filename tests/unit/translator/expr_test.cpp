@@ -63,9 +63,25 @@ TEST_F(ExprTest, CoerceToTypeRules) {
   }
 }
 
-TEST_F(ExprTest, TruthValuesSignExtendWhenStored) {
-  std::string ir = translate("def f(a: int) -> int:\n    x: int = a < 3\n    return x\n");
-  EXPECT_NE(ir.find("sext i1 %3 to i32"), std::string::npos) << ir;
+// A truth value is 1 wherever it is widened: never `sext i1` (-1).
+TEST_F(ExprTest, TruthValuesZeroExtendEverywhere) {
+  const char* bodies[] = {
+      "    x: int = a < 3\n    return x\n",
+      "    y = a\n    y = a < 3\n    return y\n",
+      "    return (a < 3) + 1\n",
+      "    return (a < 3) == 1\n",
+      "    x: t.CInt64 = 0\n    x += a < 3\n    return 0\n",
+      "    d: t.CDouble = a < 3\n    return 0\n",
+      "    x: t.CInt64 = a < 3 and a > 0\n    return 0\n",
+      "    x: t.CInt64 = not a\n    return 0\n",
+      "    for i in range(a < 3):\n        pass\n    return 0\n",
+      "    p: t.CPtr = 0\n    p = p + (a < 3)\n    return 0\n",
+  };
+  for (const char* body : bodies) {
+    std::string ir = translate((std::string("import t\ndef f(a: int) -> int:\n") + body).c_str());
+    EXPECT_EQ(ir.find("sext i1"), std::string::npos) << body << ir;
+    EXPECT_TRUE(ir.find("zext i1") != std::string::npos || ir.find("uitofp i1") != std::string::npos) << body << ir;
+  }
 }
 
 TEST_F(ExprTest, EscapeLlvmString) {

@@ -57,10 +57,9 @@ TEST_F(StmtTest, SkippedConstructsWarnOnStandardError) {
     const char* stdout_text;
     const char* warning;
   } cases[] = {
-      {"    b = a // 2\n", "[ASGN] rhs_val is None\n", "prog.py:3:5: warning: [ASGN] rhs_val is None\n"},
-      {"    a //= 2\n", "[AUGASGN] binop failed for op=12\n",
-       "prog.py:3:5: warning: [AUGASGN] binop failed for op=12\n"},
-      {"    a **= 2\n", "[AUGASGN] binop failed for op=6\n", "warning: [AUGASGN] binop failed for op=6\n"},
+      {"    b = a @ 2\n", "[ASGN] rhs_val is None\n", "prog.py:3:5: warning: [ASGN] rhs_val is None\n"},
+      {"    a @= 2\n", "[AUGASGN] binop failed for op=3\n",
+       "prog.py:3:5: warning: [AUGASGN] binop failed for op=3\n"},
       {"    q[0] += 1\n", "[AUGASGN] only Name/Attribute target supported\n",
        "warning: [AUGASGN] only Name/Attribute target supported\n"},
       {"    zz += 1\n", "[AUGASGN] cannot load target zz\n", "warning: [AUGASGN] cannot load target zz\n"},
