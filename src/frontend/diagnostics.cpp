@@ -215,4 +215,16 @@ void warn_parse_report(const char* file, const ParseReport& report) {
          counts.c_str());
 }
 
+bool report_nul_byte(const char* file, std::string_view text) {
+  size_t nul = text.find('\0');
+  if (nul == std::string_view::npos) return false;
+  size_t line_start = text.rfind('\n', nul);
+  line_start = line_start == std::string_view::npos ? 0 : line_start + 1;
+  if (line_start == 0 && text.substr(0, kUtf8BomBytes) == kUtf8Bom) line_start = kUtf8BomBytes;
+  auto line = static_cast<int32_t>(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
+  report(Severity::kError, file, {line, static_cast<int32_t>(nul - line_start), 0},
+         "NUL byte in the source text (a source file is text; nothing after it would be read)");
+  return true;
+}
+
 }  // namespace frontend

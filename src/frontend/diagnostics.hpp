@@ -8,8 +8,10 @@
 // keeps its exact messages.
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace frontend {
 
@@ -114,5 +116,15 @@ std::string caret_lines(const std::string& line_text, SourceSpan at);
 // "N syntax error(s); what could not be read is left out of the program"
 // (lexical errors named likewise). Nothing for a clean report.
 void warn_parse_report(const char* file, const ParseReport& report);
+
+// The UTF-8 byte-order mark an editor may put before the first line; the
+// lexer skips it and columns on line 1 count from after it.
+inline constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+inline constexpr size_t kUtf8BomBytes = 3;
+
+// The front end reads a source as a NUL-terminated text, so a NUL byte in it
+// would silently end the program there. Reports the first one as an error at
+// its line and column and returns true; false for a text without one.
+bool report_nul_byte(const char* file, std::string_view text);
 
 }  // namespace frontend

@@ -115,6 +115,9 @@ Lexer* new_lexer(support::MemManager* alloc) {
 
 void _lexer_init(Lexer* lexer, const char* text, support::MemManager* alloc) {
   if (!lexer) return;
+  // Editors may begin a UTF-8 file with a byte-order mark; it is no part of
+  // the program, and columns count from after it.
+  if (text && std::strncmp(text, kUtf8Bom, kUtf8BomBytes) == 0) text += kUtf8BomBytes;
   lexer->src = text;
   lexer->pos = 0;
   lexer->len = text ? static_cast<int64_t>(std::strlen(text)) : 0;

@@ -116,8 +116,11 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   support::print("读取 %d 字节\n", int(length));
 
   frontend::ParseReport syntax;
-  frontend::Module* module_ast = frontend::parse_with_report(source, memory, &syntax);
-  frontend::warn_parse_report(request.src_path, syntax);
+  frontend::Module* module_ast = nullptr;
+  if (!frontend::report_nul_byte(request.src_path, std::string_view(source, length))) {
+    module_ast = frontend::parse_with_report(source, memory, &syntax);
+    frontend::warn_parse_report(request.src_path, syntax);
+  }
   if (!module_ast) {
     log.error("AST 解析失败", "ast");
     return {1, false};

@@ -32,7 +32,8 @@ translator::Translator* translate_source_file(const std::string& path, const cha
   support::File file(path.c_str(), support::kFileRead);
   uint64_t length = 0;
   char* source = file.closed ? nullptr : file.read_whole_arena(&length);
-  if (!source || length == 0) return nullptr;
+  if (!source || length == 0 || frontend::report_nul_byte(path.c_str(), std::string_view(source, length)))
+    return nullptr;
   frontend::ParseReport syntax;
   frontend::Module* module_ast = frontend::parse_with_report(source, memory, &syntax);
   frontend::warn_parse_report(path.c_str(), syntax);

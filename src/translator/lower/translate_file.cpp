@@ -48,7 +48,8 @@ Translator* translate_source_two_pass(const char* path, const char* source, cons
 
 Translator* translate_file_two_pass(const char* path, const TranslateOptions& options) {
   std::string source;
-  if (!path || support::read_file(path, source) != support::kFileOk) return nullptr;
+  if (!path || support::read_file(path, source) != support::kFileOk || frontend::report_nul_byte(path, source))
+    return nullptr;
   return translate_source_two_pass(path, source.c_str(), options);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -153,6 +155,28 @@ TEST(ParseWarning, OneLineAtTheEarliestError) {
             "dir/prog.py:2:5: warning: 1 lexical error(s) and 4 syntax error(s)" + tail);
   EXPECT_EQ(warning_for("z = 1 $ 2\ny = )\n"),
             "dir/prog.py:1:7: warning: 1 lexical error(s) and 4 syntax error(s)" + tail);
+}
+
+// The first NUL byte is an error at its line and column; columns on line 1
+// count from after a byte-order mark, as the lexer's do.
+TEST(NulByte, ReportedAtItsPosition) {
+  struct Case {
+    std::string text;
+    const char* expected;  // the first line on standard error, or "" for none
+  } cases[] = {
+      {"x = 1\n", ""},
+      {std::string("x = 1\nab\0c\0\n", 11), "f.py:2:3: error: "},
+      {std::string("\0", 1), "f.py:1:1: error: "},
+      {std::string("\xEF\xBB\xBFx\0", 5), "f.py:1:2: error: "},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    bool found = report_nul_byte("f.py", c.text);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(found, c.expected[0] != '\0') << c.expected;
+    EXPECT_EQ(err.substr(0, std::strlen(c.expected)), c.expected);
+    if (found) EXPECT_NE(err.find("NUL byte in the source text"), std::string::npos) << err;
+  }
 }
 
 // A source file for the report tests, removed afterwards.

@@ -170,6 +170,9 @@ const SequenceCase kSequences[] = {
     {"UnknownBytesBetweenTokens", "a ? b ! c `", "NAME:a NAME:b NAME:c NEWLINE ENDMARKER", 3},
     {"Walrus", "(y:=f(x))", "OP0 NAME:y OP45 NAME:f OP0 NAME:x OP1 OP1 NEWLINE ENDMARKER", 0},
     {"Arrow", "def f()->int:", "NAME:def#12 NAME:f OP0 OP1 OP12 NAME:int OP7 NEWLINE ENDMARKER", 0},
+    // A UTF-8 byte-order mark is skipped at the start only.
+    {"ByteOrderMarkAtStart", "\xEF\xBB\xBFx = 1", "NAME:x OP11 NUMBER:1 NEWLINE ENDMARKER", 0},
+    {"ByteOrderMarkLaterIsUnknown", "x\xEF\xBB\xBF", "NAME:x NEWLINE ENDMARKER", 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LexerSequence, ::testing::ValuesIn(kSequences),
@@ -269,6 +272,14 @@ TEST(LexerPositions, TokensCarryStartAndEnd) {
     EXPECT_EQ(t->end_lineno, expected[i].end_line) << i;
     EXPECT_EQ(t->end_col, expected[i].end_col) << i;
   }
+}
+
+TEST(LexerPositions, ColumnsCountFromAfterAByteOrderMark) {
+  Lexed lexed = lex("\xEF\xBB\xBFif x:\n    y\n");
+  ASSERT_GE(lexed.tokens.size(), 2u);
+  EXPECT_EQ(lexed.tokens[0]->col, 0);
+  EXPECT_EQ(lexed.tokens[1]->col, 3);
+  EXPECT_EQ(lexed.tokens[4]->kind, INDENT);  // the mark is no indentation of line 1
 }
 
 TEST(LexerPositions, TripleQuotedStringCountsItsLines) {

@@ -177,6 +177,19 @@ TEST_F(SingleFile, UnreadableSourcesReportTheirStatusCode) {
   }
 }
 
+// A NUL byte would end the text the front end reads: the build stops with
+// its position instead of compiling what comes before it.
+TEST_F(SingleFile, ANulByteStopsTheBuildAtItsPosition) {
+  write("nul.py", std::string(kHello) + std::string("x = 1\0\n", 7));
+  testing::internal::CaptureStderr();
+  pipeline::SingleFileOutcome outcome = road(path("nul.py"), true, true);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(outcome.exit_status, 1);
+  EXPECT_FALSE(outcome.normal_end);
+  EXPECT_TRUE(printed("[ERROR][ast] AST 解析失败\n")) << out;
+  EXPECT_EQ(err.rfind(path("nul.py") + ":6:6: error: NUL byte in the source text", 0), 0u) << err;
+}
+
 // Without a dot in its name the source's executable is named like the
 // source; built next to it, the link would replace the source.
 TEST_F(SingleFile, AnExecutableThatWouldBeTheSourceIsRefused) {
