@@ -21,6 +21,7 @@
 #include "translator/lower/method_calls.hpp"
 #include "translator/decl/closures.hpp"
 #include "translator/decl/enums.hpp"
+#include "translator/decl/functions.hpp"
 #include "translator/decl/imports.hpp"
 #include "translator/decl/struct_table.hpp"
 #include "frontend/ast.hpp"
@@ -473,38 +474,67 @@ Value* list_getitem_inline(Translator* tr, Value* list, Value* index) {
   return ir::build_gep(b, ir::Int8(m), data, offset);
 }
 
+Value* list_element_address(Translator* tr, Value* list, Value* index) {
+  support::MemManager* m = tr->memory;
+  IRType* elem = _list_elem_type_from_name(m, ir::get_struct_name(list->ty->first.pointee));
+  return ir::build_bitcast(tr->builder, list_getitem_inline(tr, list, index), ir::Ptr(m, elem));
+}
+
 void list_setitem_inline(Translator* tr, Value* list, Value* index, Value* value) {
   support::MemManager* m = tr->memory;
   Value* address = list_getitem_inline(tr, list, index);
   ir::build_store(tr->builder, coerce_to_type(tr, value, ir::Ptr(m, ir::Int8(m))), address);
 }
 
+namespace {
+
+bool is_list_variable(Translator* tr, AST* node);
+
+}  // namespace
+
 Value* is_list_subscript(Translator* tr, AST* node) {
   auto* sub = frontend::as<frontend::Subscript>(node);
-  if (!sub) return nullptr;
-  VarEntry* var = var_of(tr, sub->value);
-  IRType* held = var ? pointee_of(var->value) : nullptr;
-  if (!held || !is_ptr_type(held) || !is_list_struct(held->first.pointee)) return nullptr;
-  return ir::build_load(tr->builder, held, var->value);
+  if (!sub || !is_list_variable(tr, sub->value)) return nullptr;
+  Value* storage = var_of(tr, sub->value)->value;
+  return ir::build_load(tr->builder, pointee_of(storage), storage);
 }
 
 namespace {
 
-// The address of `x[i]` for the forms every subscript shares, `index`
-// already translated: a variable holding a pointer (indexed by its pointee)
-// or an array, else any pointer value.
+bool is_list_variable(Translator* tr, AST* node) {
+  VarEntry* var = var_of(tr, node);
+  IRType* held = var ? pointee_of(var->value) : nullptr;
+  return held && is_ptr_type(held) && is_list_struct(held->first.pointee);
+}
+
+// Where the object of a subscript lies, for an object that is itself a
+// place: a variable's storage, a field (`s.buf`, a union member) or an
+// element (`g[i]` of nested arrays). Null for any other expression, and for
+// list elements and class objects, which are read through their methods.
+Value* place_address(Translator* tr, AST* node) {
+  if (VarEntry* var = var_of(tr, node)) return var->value;
+  if (frontend::as<frontend::Attribute>(node)) return get_attribute_ptr(tr, node);
+  auto* sub = frontend::as<frontend::Subscript>(node);
+  if (!sub || is_list_variable(tr, sub->value) || item_method_class(tr, sub->value, "__getitem__")) return nullptr;
+  return get_subscript_ptr(tr, node);
+}
+
+// The address of `x[i]`, `index` already translated: an array place is
+// indexed where it lies, a place holding a pointer through the loaded
+// pointer, any other pointer value directly.
 Value* subscript_address(Translator* tr, frontend::Subscript* sub, Value* index, IRType** element) {
   ir::IRBuilder* b = tr->builder;
-  if (VarEntry* var = var_of(tr, sub->value)) {
-    IRType* held = pointee_of(var->value);
+  if (Value* place = place_address(tr, sub->value)) {
+    IRType* held = pointee_of(place);
     if (held && is_ptr_type(held) && held->first.pointee) {
       *element = held->first.pointee;
-      return ir::build_gep(b, *element, ir::build_load(b, held, var->value), index);
+      return ir::build_gep(b, *element, ir::build_load(b, held, place), index);
     }
     if (held && held->kind == ir::kArrayKind) {
       *element = held->first.element;
-      return ir::build_gep_array(b, held, *element, var->value, index);
+      return ir::build_gep_array(b, held, *element, place, index);
     }
+    return nullptr;
   }
   Value* base = translate_value(tr, sub->value);
   if (!base || !is_ptr_type(base->ty) || !base->ty->first.pointee) return nullptr;
@@ -522,19 +552,26 @@ const char* held_class_name(Translator* tr, AST* object, bool through_pointer) {
   return get_class_name_by_type(tr->memory, held);
 }
 
+const char* item_method_class(Translator* tr, AST* object, const char* method) {
+  const char* cls = held_class_name(tr, object, true);
+  if (!cls) return nullptr;
+  std::string symbol = support::format("%s.%s", cls, method);
+  return find_func_in_module(tr->module, symbol.c_str()) ? cls : nullptr;
+}
+
 Value* translate_subscript(Translator* tr, AST* node) {
   auto* sub = frontend::as<frontend::Subscript>(node);
   if (!sub) return nullptr;
   Value* index = translate_value(tr, sub->slice);
   if (!index) return nullptr;
   if (Value* list = is_list_subscript(tr, node)) {
-    support::MemManager* m = tr->memory;
-    IRType* elem = _list_elem_type_from_name(m, ir::get_struct_name(list->ty->first.pointee));
-    Value* address = ir::build_bitcast(tr->builder, list_getitem_inline(tr, list, index), ir::Ptr(m, elem));
-    return ir::build_load(tr->builder, elem, address);
+    Value* address = list_element_address(tr, list, index);
+    return ir::build_load(tr->builder, pointee_of(address), address);
   }
-  if (const char* cls = held_class_name(tr, sub->value, false)) {
-    if (Value* r = _call_method_on_ptr(tr, cls, "__getitem__", var_of(tr, sub->value)->value, {index})) return r;
+  if (const char* cls = item_method_class(tr, sub->value, "__getitem__")) {
+    if (Value* object = class_object_of_variable(tr, sub->value)) {
+      return _call_method_on_ptr(tr, cls, "__getitem__", object, {index});
+    }
   }
   IRType* element = nullptr;
   Value* address = subscript_address(tr, sub, index, &element);

@@ -61,6 +61,8 @@ ir::Value* is_list_subscript(Translator* translator, frontend::AST* node);
 ir::Value* list_word(Translator* translator, ir::Value* list, int64_t word);
 // Address of element `index` of a list object (i8* data word 0, slot size word 4).
 ir::Value* list_getitem_inline(Translator* translator, ir::Value* list, ir::Value* index);
+// The same address typed as a pointer to the element type the list's name gives.
+ir::Value* list_element_address(Translator* translator, ir::Value* list, ir::Value* index);
 void list_setitem_inline(Translator* translator, ir::Value* list, ir::Value* index, ir::Value* value);
 
 // The id of a name, the attribute of an attribute node, else null.
@@ -98,6 +100,10 @@ ir::BasicBlock* new_labeled_block(Translator* translator, const char* stem, int3
 // The registered class a variable holds (by value, or also through one
 // pointer), else null; such subscripts go through the class's methods.
 const char* held_class_name(Translator* translator, frontend::AST* object, bool through_pointer);
+// The class of the variable `object` (held by value or through a pointer)
+// when that class defines `method` (`__getitem__`, `__setitem__`): its
+// subscripts are calls of the method. Null otherwise.
+const char* item_method_class(Translator* translator, frontend::AST* object, const char* method);
 // "<file>:<line>:<col>: warning: <message>" on standard error: a construct
 // was skipped. Standard output keeps its exact messages.
 void warn_skipped(frontend::AST* node, const char* fmt, ...) __attribute__((format(printf, 2, 3)));

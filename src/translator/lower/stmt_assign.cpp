@@ -163,17 +163,17 @@ void assign_subscript(Translator* tr, frontend::Subscript* target, AST* source, 
       return;
     }
   }
-  if (Value* address = get_subscript_ptr(tr, target)) {
-    store_converted(tr, source, v, address);
-    return;
-  }
-  if (const char* cls = held_class_name(tr, target->value, true)) {
+  if (const char* cls = item_method_class(tr, target->value, "__setitem__")) {
     Value* object = class_object_of_variable(tr, target->value);
     Value* index = object ? translate_value(tr, target->slice) : nullptr;
     if (index) {
       _call_method_on_ptr(tr, cls, "__setitem__", object, {index, v});
       return;
     }
+  }
+  if (Value* address = get_subscript_ptr(tr, target)) {
+    store_converted(tr, source, v, address);
+    return;
   }
   fatal_error(target, "subscript ptr is None");
 }
@@ -246,32 +246,69 @@ Value* _apply_aug_op(Translator* tr, int32_t op, Value* current, Value* value, A
   return apply_binary_op(tr, node, op, current, value);
 }
 
+namespace {
+
+// `obj[i] op= v` on a class object: `__getitem__`, the operator, `__setitem__`.
+void aug_assign_class_item(Translator* tr, frontend::AugAssign* node, frontend::Subscript* sub, const char* cls) {
+  Value* object = class_object_of_variable(tr, sub->value);
+  Value* index = object ? translate_value(tr, sub->slice) : nullptr;
+  Value* current = index ? _call_method_on_ptr(tr, cls, "__getitem__", object, {index}) : nullptr;
+  Value* v = current ? translate_value(tr, node->value) : nullptr;
+  Value* combined = v ? _apply_aug_op(tr, node->op, current, v, node) : nullptr;
+  if (!combined) {
+    report_skipped(node, support::format("[AUGASGN] binop failed for op=%d\n", node->op));
+    return;
+  }
+  _call_method_on_ptr(tr, cls, "__setitem__", object, {index, combined});
+}
+
+// The address `x op= v` reads and writes, evaluated once; null (reported)
+// when the target has none. A class object's item is updated through its
+// methods right here and gives null too.
+Value* aug_target_address(Translator* tr, frontend::AugAssign* node) {
+  AST* target = node->target;
+  if (auto* attr = frontend::as<frontend::Attribute>(target)) {
+    Value* address = get_attribute_ptr(tr, attr);
+    if (!address) report_skipped(node, "[AUGASGN] attribute ptr is None\n");
+    return address;
+  }
+  if (auto* sub = frontend::as<frontend::Subscript>(target)) {
+    if (Value* list = is_list_subscript(tr, sub)) {
+      Value* index = translate_value(tr, sub->slice);
+      return index ? list_element_address(tr, list, index) : nullptr;
+    }
+    if (const char* cls = item_method_class(tr, sub->value, "__setitem__")) {
+      aug_assign_class_item(tr, node, sub, cls);
+      return nullptr;
+    }
+    Value* address = get_subscript_ptr(tr, sub);
+    if (!address) report_skipped(node, "[AUGASGN] subscript ptr is None\n");
+    return address;
+  }
+  const char* name = name_id(target);
+  if (!name) {
+    report_skipped(node, "[AUGASGN] only Name/Attribute/Subscript target supported\n");
+    return nullptr;
+  }
+  Value* address = nullptr;
+  if (is_nonlocal_name(tr, name)) {
+    address = get_nonlocal_var_ptr(tr, name, node);
+  } else {
+    address = is_global_name(tr, name) ? lookup_module_var(tr->symtab, name) : lookup_var(tr->symtab, name);
+  }
+  if (!address) report_skipped(node, support::format("[AUGASGN] cannot load target %s\n", name));
+  return address;
+}
+
+}  // namespace
+
 int32_t AugAssignHandle::Handle(AST* statement) {
   Translator* tr = translator;
   auto* node = frontend::as<frontend::AugAssign>(statement);
   if (!node || !tr->cur_func || !tr->builder) return 0;
   ir::IRBuilder* b = tr->builder;
-  Value* address = nullptr;
-  if (auto* attr = frontend::as<frontend::Attribute>(node->target)) {
-    address = get_attribute_ptr(tr, attr);
-    if (!address) {
-      report_skipped(statement, "[AUGASGN] attribute ptr is None\n");
-      return 0;
-    }
-  } else if (const char* name = name_id(node->target)) {
-    if (is_nonlocal_name(tr, name)) {
-      address = get_nonlocal_var_ptr(tr, name, statement);
-    } else {
-      address = is_global_name(tr, name) ? lookup_module_var(tr->symtab, name) : lookup_var(tr->symtab, name);
-    }
-    if (!address) {
-      report_skipped(statement, support::format("[AUGASGN] cannot load target %s\n", name));
-      return 0;
-    }
-  } else {
-    report_skipped(statement, "[AUGASGN] only Name/Attribute target supported\n");
-    return 0;
-  }
+  Value* address = aug_target_address(tr, node);
+  if (!address) return 0;
   IRType* ty = pointee_or_i32(tr, address);
   Value* current = ir::build_load(b, ty, address);
   if (!current) {
