@@ -11,6 +11,8 @@ namespace translator {
 
 // True when both names are present and spell the same text.
 inline bool streq(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+// Two module identities name the same module (both absent in single-file mode).
+inline bool same_module(const char* a, const char* b) { return (!a && !b) || streq(a, b); }
 
 // The number of positional arguments of a call (0 for no call or no list).
 inline size_t arg_count(const frontend::Call* call) { return call && call->args ? call->args->size() : 0; }

@@ -56,6 +56,14 @@ const char* resolve_generic_type_name(const char* name) {
   return name;
 }
 
+bool is_generic_type_argument(const char* name) {
+  if (!name || !g_generic_type_args) return false;
+  for (int32_t i = 0; i < g_generic_count; ++i) {
+    if (g_generic_type_args[i] && std::string_view(g_generic_type_args[i]) == name) return true;
+  }
+  return false;
+}
+
 void set_current_file(const char* path) {
   g_has_current_file = path != nullptr;
   g_current_file = path ? path : "";

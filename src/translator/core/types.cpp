@@ -121,7 +121,10 @@ struct Resolver {
     if (is_struct_visible(id)) {
       if (ir::IRType* type = get_struct_type(id)) return type;
     }
-    if (lookup_from_import(from_imports, id, 0)) return map_t_type(memory, id);
+    // A machine type given bare as a type argument (`list[CDouble]`, as
+    // list literals name their element type) is that type inside the
+    // specialization, whether or not this module imported the name.
+    if (lookup_from_import(from_imports, id, 0) || is_generic_type_argument(id)) return map_t_type(memory, id);
     return nullptr;
   }
 

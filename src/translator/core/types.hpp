@@ -34,6 +34,9 @@ void clear_generic_context();
 // The argument at the position of the first parameter called `name`, or
 // `name` itself.
 const char* resolve_generic_type_name(const char* name);
+// True while a specialization is translated and `name` is one of its type
+// arguments, spelled exactly.
+bool is_generic_type_argument(const char* name);
 
 // ---- current source file of error reports ----
 void set_current_file(const char* path);

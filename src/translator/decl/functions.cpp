@@ -10,6 +10,7 @@
 #include <string>
 
 #include "translator/decl/functions.hpp"
+#include "translator/decl/generics.hpp"
 #include "translator/decl/imports.hpp"
 #include "translator/decl/methods.hpp"
 #include "support/text.hpp"
@@ -71,6 +72,17 @@ void for_each_parameter(Translator* translator, frontend::FunctionDef* def, Visi
     ir::IRType* type = resolve_annotation_type(translator->memory, arg->annotation, translator->imported_modules,
                                                translator->from_imports);
     visit(arg, type ? type : ir::Int32(translator->memory));
+  }
+}
+
+// A signature that names `G[A]` (`xs: list[int] | t.CPtr`) specializes it
+// first, so the parameter and return types resolve to the specialization.
+void specialize_signature_generics(Translator* translator, frontend::FunctionDef* def) {
+  specialize_annotation_generics(translator, def->returns);
+  auto* arguments = as<frontend::Arguments>(def->args);
+  if (!arguments || !arguments->args) return;
+  for (AST* node : *arguments->args) {
+    if (auto* arg = as<frontend::Arg>(node)) specialize_annotation_generics(translator, arg->annotation);
   }
 }
 
@@ -189,6 +201,7 @@ int32_t forward_declare_functions(Translator* translator, AST* module_node) {
     auto* def = as<frontend::FunctionDef>(statement);
     if (!def || !def->name) continue;
     FuncMarkers markers(def->returns);
+    specialize_signature_generics(translator, def);
     ir::IRType* return_type = declared_return_type(translator, def, markers, false);
     const char* symbol = function_symbol(translator, def->name, markers);
     if (find_func_in_module(translator->module, symbol)) continue;

@@ -51,8 +51,6 @@ GenericRegistry& registry() {
   return instance;
 }
 
-bool same_module(const char* a, const char* b) { return (!a && !b) || streq(a, b); }
-
 bool traced(const char* name) { return streq(name, "GSListNode"); }
 
 std::string joined(const std::vector<const char*>& args) {

@@ -96,8 +96,6 @@ void add_new_slots(Translator* tr, frontend::ClassDef* class_def, const char* cl
   }
 }
 
-bool same_module(const char* a, const char* b) { return (!a && !b) || streq(a, b); }
-
 // The function record of a slot's implementation: this module's table for
 // its own classes, the process-wide table otherwise.
 ir::Function* slot_function(Translator* tr, const char* key, const SlotOwner& owner) {

@@ -95,11 +95,6 @@ void warn_skipped(AST* node, const char* fmt, ...) {
   va_end(args);
 }
 
-void fatal_unsupported(AST* node, const char* what) {
-  std::string message = support::format("尚未支持: %s", what);
-  fatal_error(node, message.c_str());
-}
-
 // ---------------------------------------------------------------------------
 // coerce_to_type
 // ---------------------------------------------------------------------------
@@ -660,22 +655,6 @@ Value* translate_attribute(Translator* tr, AST* node) {
   Value* address = get_attribute_ptr(tr, node);
   IRType* ty = pointee_of(address);
   return ty ? ir::build_load(tr->builder, ty, address) : nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// List literals
-// ---------------------------------------------------------------------------
-
-Value* translate_list_literal(Translator* tr, AST* node) {
-  auto* list = frontend::as<frontend::List>(node);
-  if (!list) return nullptr;
-  static constexpr const char* kPoolNames[] = {"pool", "_mbuddy", "mbuddy", "mb"};
-  bool has_pool = false;
-  for (const char* pool : kPoolNames) has_pool = has_pool || lookup_var(tr->symtab, pool);
-  if (!has_pool) fatal_error(node, "list literal requires pool variable in context");
-  // A literal is an instance of the generic class list[T] of the `_list`
-  // include, built through its methods.
-  fatal_unsupported(node, "list literals (generic class specialization)");
 }
 
 // ---------------------------------------------------------------------------

@@ -107,9 +107,6 @@ const char* item_method_class(Translator* translator, frontend::AST* object, con
 // "<file>:<line>:<col>: warning: <message>" on standard error: a construct
 // was skipped. Standard output keeps its exact messages.
 void warn_skipped(frontend::AST* node, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-// Ends the compilation with a traceback report naming a construct this
-// compiler does not translate yet.
-[[noreturn]] void fatal_unsupported(frontend::AST* node, const char* what);
 
 // A handler object bound to its Translator (the factories New*Handle).
 template <class Handle>

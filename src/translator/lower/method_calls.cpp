@@ -48,8 +48,6 @@ std::string method_key(const char* class_name, const char* method) {
   return support::format("%s.%s", class_name, method);
 }
 
-bool same_module(const char* a, const char* b) { return (!a && !b) || streq(a, b); }
-
 // `cls.m` of the module; for a class of another module whose method was
 // translated earlier in the run, a declaration of it made from its record.
 ir::Function* find_method_of(Translator* tr, const char* cls, const char* method) {

@@ -172,12 +172,12 @@ TEST_F(ExprTest, OperatorOverloadIsFoundThroughTheParent) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ASGN] rhs_val is None\n");
 }
 
-TEST_F(ExprTest, ListLiteralIsRefusedWhenAPoolExists) {
+TEST_F(ExprTest, ListLiteralWithoutTheListClassIsRefused) {
   try {
     translate("def f(pool: int) -> int:\n    xs = [1, 2]\n    return 0\n");
     FAIL() << "a list literal compiled without the list class";
   } catch (const translator_test::FatalReport& report) {
-    EXPECT_NE(report.text.find("尚未支持: list literals"), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find("list literal generic specialization failed"), std::string::npos) << report.text;
   }
 }
 
