@@ -19,6 +19,7 @@
 
 #include "frontend/lexer.hpp"
 #include "frontend/parser.hpp"
+#include "support/file.hpp"
 #include "stdlib_corpus.hpp"
 #include "support/mem.hpp"
 #include "support/process.hpp"
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> texts;
   uint64_t bytes = 0;
   for (const std::string& f : files) {
-    texts.push_back(frontend::read_file_bytes(f));
+    support::read_file(f.c_str(), texts.emplace_back());
     bytes += texts.back().size();
   }
   std::printf("corpus: %s, %zu files, %.1f MB\n", dir.c_str(), files.size(), megabytes(bytes));

@@ -15,8 +15,7 @@
 #include <string_view>
 
 #include "harness/cases.hpp"
-#include "harness/temp_dir.hpp"
-#include "support/process.hpp"
+#include "harness/llc.hpp"
 #include "support/text.hpp"
 #include "translator/core/translator.hpp"
 #include "translator/core/types.hpp"
@@ -111,16 +110,6 @@ bool is_whole_module(const std::string& output, const IrOptions& options) {
   return options.mode == 0 && output.rfind("Traceback", 0) != 0 && output != "translation failed\n";
 }
 
-// llc-19's complaint about `ir`; empty when it assembles or llc-19 is not installed.
-std::string llc_complaint(const std::string& ir) {
-  TempDir dir;
-  std::string file = dir.write("case.ll", ir);
-  support::CompletedProcess* llc = support::run({"llc-19", "-filetype=null", file}, true);
-  if (llc->returncode == 0 || llc->returncode == -1) return "";
-  std::string complaint = llc->stdout_text ? std::string(llc->stdout_text, llc->stdout_len) : "";
-  return "llc-19 rejects the IR (add --no-llc to the first line if it needs other modules):\n" + complaint;
-}
-
 }  // namespace
 
 Outcome run_ir_case(const Case& c) {
@@ -130,7 +119,9 @@ Outcome run_ir_case(const Case& c) {
   outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".ll"), stored_form(output)));
   if (options.llc && is_whole_module(output, options)) {
     std::string complaint = llc_complaint(output);
-    if (!complaint.empty()) outcome.failures.push_back(complaint);
+    if (!complaint.empty())
+      outcome.failures.push_back("llc-19 rejects the IR (add --no-llc to the first line if it needs other modules):\n" +
+                                 complaint);
   }
   return outcome;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "driver/driver.hpp"
+#include "harness/temp_dir.hpp"
 
 namespace {
 
@@ -123,14 +124,12 @@ const std::string kAll = phase_line("all", 1, 1);
 class KestavoRun : public testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/kestavo_run_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    parent = pattern;
-    dir = parent / "work";
+    ASSERT_FALSE(scratch.root.empty());
     fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(parent); }
-  fs::path parent, dir;
+  harness::TempDir scratch;
+  fs::path parent = scratch.root;
+  fs::path dir = parent / "work";
 };
 
 struct Case {

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -42,12 +40,6 @@ inline std::vector<std::string> list_python_files(const std::string& dir) {
   }
   std::sort(files.begin(), files.end());
   return files;
-}
-
-// The bytes of a file ("" when it cannot be read).
-inline std::string read_file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace frontend

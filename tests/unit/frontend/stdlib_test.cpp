@@ -19,6 +19,7 @@
 
 #include "frontend/lexer.hpp"
 #include "frontend/parser.hpp"
+#include "harness/expected.hpp"
 #include "stdlib_corpus.hpp"
 
 using namespace frontend;
@@ -88,7 +89,7 @@ TEST(StdlibCorpus, EveryFileLexesAndParses) {
   uint64_t tokens = 0;
   for (const std::string& file : files) {
     watchdog.start(file);
-    std::string text = read_file_bytes(file);
+    std::string text = harness::read_text(file);
     arena.reset();
     Lexer* lexer = new_lexer(&arena);
     ASSERT_NE(lexer, nullptr) << file;

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
+#include "harness/temp_dir.hpp"
 #include "ir_fixture.hpp"
 #include "support/process.hpp"
 
@@ -171,19 +171,6 @@ protected:
   ir::LLVMModule* module = nullptr;
 };
 
-// A private temporary directory, removed with everything in it.
-struct TempDir {
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestavo-ir-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-  std::filesystem::path path;
-};
-
 TEST_F(LlcAcceptsTest, EveryInstructionFormAssembles) {
   module = ir::new_module(mm, "all_forms");
   ir::module_set_target(module, "x86_64-pc-linux-gnu");
@@ -196,13 +183,11 @@ TEST_F(LlcAcceptsTest, EveryInstructionFormAssembles) {
   support::CompletedProcess* probe = support::run({"llc-19", "--version"}, true);
   if (!probe || probe->returncode != 0) GTEST_SKIP() << "llc-19 is not on the PATH; the llc check is skipped";
 
-  TempDir dir;
-  ASSERT_FALSE(dir.path.empty());
-  std::filesystem::path ll = dir.path / "all_forms.ll";
-  std::filesystem::path obj = dir.path / "all_forms.o";
-  std::ofstream(ll, std::ios::binary) << text;
-  support::CompletedProcess* llc =
-      support::run({"llc-19", "-filetype=obj", ll.string(), "-o", obj.string()}, true);
+  harness::TempDir dir;
+  ASSERT_FALSE(dir.root.empty());
+  std::string ll = dir.write("all_forms.ll", text);
+  std::string obj = dir.path("all_forms.o");
+  support::CompletedProcess* llc = support::run({"llc-19", "-filetype=obj", ll, "-o", obj}, true);
   ASSERT_NE(llc, nullptr);
   EXPECT_EQ(llc->returncode, 0) << (llc->stdout_text ? llc->stdout_text : "");
   EXPECT_TRUE(std::filesystem::exists(obj));

@@ -86,7 +86,7 @@ TEST_F(AsmTest, PlaceholdersBecomePositionsAndTheFirstOutputIsStored) {
   EXPECT_EQ(line, "%5 = call i64 asm sideeffect inteldialect \"mov $0, $1\", \"=r,r,~{cc}\"(i64 %4)");
   std::string ir = finish();
   EXPECT_NE(ir.find(line + "\n  store i64 %5, i64* %0"), std::string::npos) << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(AsmTest, OutputsTakeThePositionsBeforeTheInputs) {
@@ -104,7 +104,7 @@ TEST_F(AsmTest, KeywordListsAndClobbers) {
       "inputs=[c.AsmInp(y, t.REG_EAX | t.INPUT_MEM)], clobber=[t.CLOBBER_CC, \"r8\"])");
   // Register letters are written the way LLVM names them.
   EXPECT_EQ(line, "%5 = call i64 asm sideeffect inteldialect \"add $0, $1\", \"={ax},{ax}m,~{cc},~{r8},~{memory}\"(i64 %4)");
-  EXPECT_EQ(llc_errors(finish()), "");
+  EXPECT_EQ(harness::llc_complaint(finish()), "");
 }
 
 TEST_F(AsmTest, SeveralOutputsAreAllWrittenBack) {
@@ -117,7 +117,7 @@ TEST_F(AsmTest, SeveralOutputsAreAllWrittenBack) {
                     "  %5 = extractvalue {i32, i64} %3, 1\n  store i64 %5, i64* %1"),
             std::string::npos)
       << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(AsmTest, MemoryOutputsArePassedByAddress) {
@@ -132,7 +132,7 @@ TEST_F(AsmTest, MemoryOutputsArePassedByAddress) {
                     "\"=*m,=r\"(i32* elementtype(i32) %0)\n  store i64 %3, i64* %1\n  %4 = load i32, i32* %0"),
             std::string::npos)
       << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(AsmTest, TextThatWouldBreakTheIrLineIsEscaped) {

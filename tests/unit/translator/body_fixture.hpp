@@ -3,19 +3,16 @@
 // entry point directly: the module is translated from a small source, then
 // a function `f` returning i32 is opened and statements or single calls are
 // translated into it at the end of its current block. `finish` closes the
-// body and returns the module's IR; `llc_errors` says whether llc-19 takes
-// it.
+// body and returns the module's IR, for harness::llc_complaint to check.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "frontend/ast.hpp"
 #include "frontend/parser.hpp"
+#include "harness/llc.hpp"
 #include "ir/builder.hpp"
-#include "support/file.hpp"
-#include "support/process.hpp"
 #include "support/text.hpp"
 #include "test_support.hpp"
 #include "translator/lower/stmt.hpp"
@@ -65,20 +62,6 @@ protected:
     support::Text text;
     tr->dump_ir(text, 0);
     return text.str();
-  }
-
-  // llc-19's complaint about `ir`; empty when it assembles or llc-19 is absent.
-  static std::string llc_errors(const std::string& ir) {
-    static const bool have_llc = support::run({"llc-19", "--version"}, true)->returncode == 0;
-    if (!have_llc) return "";
-    // One file per test process: ctest runs tests of this binary in parallel.
-    std::filesystem::path ll = std::filesystem::temp_directory_path() /
-                               ("kestavo_body_fixture." + std::to_string(support::get_pid()) + ".ll");
-    support::write_file(ll.c_str(), ir);
-    support::CompletedProcess* result = support::run({"llc-19", "-filetype=null", ll.string()}, true);
-    std::filesystem::remove(ll);
-    if (result->returncode == 0) return "";
-    return result->stdout_text ? std::string(result->stdout_text, result->stdout_len) : "llc-19 failed";
   }
 
   translator::Translator* tr = nullptr;

@@ -33,7 +33,7 @@ TEST_F(ClosureTest, NestedFunctionsOfOneNameGetDistinctSymbols) {
   EXPECT_NE(ir.find("define i32 @\"0123456789abcdef.__closure_step.1\"(i8* %env)"), std::string::npos) << ir;
   EXPECT_NE(ir.find("define i32 @\"0123456789abcdef.__closure_other\"(i8* %env)"), std::string::npos) << ir;
   EXPECT_NE(ir.find("bitcast i32 (i8*)* @\"0123456789abcdef.__closure_step.1\" to i8*"), std::string::npos) << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(ClosureTest, WithoutNonlocalNamesTheEnvironmentIsNull) {
@@ -50,7 +50,7 @@ TEST_F(ClosureTest, WithoutNonlocalNamesTheEnvironmentIsNull) {
   EXPECT_NE(ir.find("call i8* @malloc(i64 16)"), std::string::npos) << ir;
   EXPECT_NE(ir.find("store i8* null, i8** "), std::string::npos) << ir;
   EXPECT_NE(ir.find("bitcast i8* %8 to i32 (i8*)*\n  %13 = call i32 %12(i8* %11)"), std::string::npos) << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(ClosureTest, CapturedValuesAreCopiedAsI32) {
@@ -65,7 +65,7 @@ TEST_F(ClosureTest, CapturedValuesAreCopiedAsI32) {
   EXPECT_NE(ir.find("getelementptr i8, i8* %"), std::string::npos) << ir;
   EXPECT_NE(ir.find(", i32 4\n"), std::string::npos) << ir;
   EXPECT_EQ(ir.find(", i32 8\n  %"), ir.rfind(", i32 8\n  %")) << "only the record's environment word is at 8:\n" << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(ClosureTest, TheEnclosingNameListsSurviveANestedBody) {
@@ -88,7 +88,7 @@ TEST_F(ClosureTest, TheClosureBodyDoesNotSeeTheEnclosingLocals) {
   std::string ir = finish();
   // The read yields nothing inside the closure, which returns 0.
   EXPECT_NE(ir.find("store i8* %env, i8** %0\n  ret i32 0"), std::string::npos) << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(ClosureTest, NonlocalNamesNeedAClosure) {

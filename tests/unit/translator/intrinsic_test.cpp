@@ -55,7 +55,7 @@ TEST_F(IntrinsicTest, DerefReadsOneByteWhateverThePointee) {
   EXPECT_EQ(type_text(v->ty), "i8");
   std::string ir = finish();
   EXPECT_NE(ir.find("load i8, i64* %"), std::string::npos) << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(IntrinsicTest, DerefAsStoresTheValuesOwnType) {
@@ -68,7 +68,7 @@ TEST_F(IntrinsicTest, DerefAsStoresTheValuesOwnType) {
   std::string ir = finish();
   EXPECT_NE(ir.find("to i64*\n  store i64 %"), std::string::npos) << ir;
   EXPECT_NE(ir.find("to i8*\n  store i8 %"), std::string::npos) << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(IntrinsicTest, LoadCopiesOneValueOfTheSourceType) {
@@ -82,7 +82,7 @@ TEST_F(IntrinsicTest, LoadCopiesOneValueOfTheSourceType) {
   EXPECT_EQ(type_text(c_call("c.Load(pa, raw)")->ty), "i8");
   std::string ir = finish();
   EXPECT_NE(ir.find("load i32, i32* %"), std::string::npos) << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 TEST_F(IntrinsicTest, AddrTakesOnlyBoundPlainNames) {
@@ -167,7 +167,7 @@ TEST_F(IntrinsicTest, MemcpyDeclaresTheIntrinsicOnce) {
   EXPECT_NE(ir.find("inttoptr i64 %"), std::string::npos) << ir;
   EXPECT_NE(ir.find("call void @llvm.memcpy(i8* %"), std::string::npos) << ir;
   EXPECT_NE(ir.find(", i1 false)"), std::string::npos) << ir;
-  EXPECT_EQ(llc_errors(ir), "");
+  EXPECT_EQ(harness::llc_complaint(ir), "");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(LlvmIrTest, AnAddIsReEmittedWithItsOperandsAndStored) {
   EXPECT_EQ(emitted(),
             "%11 = load i32, i32* %0\n%12 = load i32, i32* %1\n%13 = add i32 %11, %12\n"
             "store i32 %13, i32* %2\nstore i32 %13, i32* %2");
-  EXPECT_EQ(llc_errors(finish()), "");
+  EXPECT_EQ(harness::llc_complaint(finish()), "");
 }
 
 TEST_F(LlvmIrTest, ComparisonsFallBackToEqualPredicates) {
@@ -96,7 +96,7 @@ TEST_F(LlvmIrTest, ComparisonsFallBackToEqualPredicates) {
   EXPECT_NE(text.find("icmp eq i64"), std::string::npos) << text;
   EXPECT_NE(text.find("sitofp i32 %"), std::string::npos) << text;
   EXPECT_NE(text.find("icmp ult i32* %"), std::string::npos) << text;
-  EXPECT_EQ(llc_errors(finish()), "");
+  EXPECT_EQ(harness::llc_complaint(finish()), "");
 }
 
 TEST_F(LlvmIrTest, ConversionsUseTheResultType) {
@@ -108,7 +108,7 @@ TEST_F(LlvmIrTest, ConversionsUseTheResultType) {
   EXPECT_NE(text.find("%12 = zext i8 %11 to i64\nstore i64 %12, i64* %7\nstore i64 %12, i64* %7"), std::string::npos) << text;
   EXPECT_NE(text.find("zext i8 %13 to i32"), std::string::npos) << text;
   EXPECT_NE(text.find("load i16, i32* %"), std::string::npos) << text;
-  EXPECT_EQ(llc_errors(finish()), "");
+  EXPECT_EQ(harness::llc_complaint(finish()), "");
 }
 
 TEST_F(LlvmIrTest, StoreWritesThroughItsSecondOperandOnly) {
@@ -130,7 +130,7 @@ TEST_F(LlvmIrTest, EveryOutputReceivesTheResult) {
   size_t stores = 0;
   for (size_t at = text.find("store i64"); at != std::string::npos; at = text.find("store i64", at + 1)) ++stores;
   EXPECT_EQ(stores, 20u) << text;
-  EXPECT_EQ(llc_errors(finish()), "");
+  EXPECT_EQ(harness::llc_complaint(finish()), "");
 }
 
 TEST_F(LlvmIrTest, WhatIsNotAcceptedIsReportedAndEmitsNothing) {
@@ -157,7 +157,7 @@ TEST_F(LlvmIrTest, WhatIsNotAcceptedIsReportedAndEmitsNothing) {
     EXPECT_EQ(out.text(), c.message) << c.call;
   }
   EXPECT_EQ(emitted().find("store"), std::string::npos);
-  EXPECT_EQ(llc_errors(finish()), "");
+  EXPECT_EQ(harness::llc_complaint(finish()), "");
 }
 
 TEST_F(LlvmIrTest, OperandsThatCannotBeRecordedAreReported) {

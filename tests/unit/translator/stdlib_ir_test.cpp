@@ -12,14 +12,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../frontend/stdlib_corpus.hpp"
+#include "harness/expected.hpp"
+#include "harness/temp_dir.hpp"
 #include "test_support.hpp"
 
 extern char** environ;
@@ -33,13 +33,6 @@ struct Outcome {
   int status;  // waitpid status
   std::string output;
 };
-
-std::string read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Starts `tool file` with stdout and stderr in `out_path`; the pid, or -1.
 pid_t spawn(const std::string& tool, const std::string& file, const std::string& out_path) {
@@ -79,7 +72,7 @@ std::vector<Outcome> run_all(const std::string& tool, const std::vector<std::str
     if (it == running.end()) continue;
     size_t i = it->second;
     running.erase(it);
-    outcomes.push_back({files[i], status, read_all(out_path(i))});
+    outcomes.push_back({files[i], status, harness::read_text(out_path(i))});
     fs::remove(out_path(i));
   }
   return outcomes;
@@ -106,11 +99,9 @@ TEST(StdlibIrTest, EveryFileEndsInIrOrATracebackReport) {
   std::vector<std::string> files = frontend::list_python_files(dir);
   ASSERT_FALSE(files.empty()) << dir;
 
-  fs::path scratch = fs::temp_directory_path() / ("kestavo-stdlib-ir-" + std::to_string(getpid()));
-  fs::create_directories(scratch);
+  harness::TempDir scratch;
   unsigned jobs = std::max(2u, std::thread::hardware_concurrency());
-  std::vector<Outcome> outcomes = run_all(tool, files, scratch, jobs);
-  fs::remove_all(scratch);
+  std::vector<Outcome> outcomes = run_all(tool, files, scratch.root, jobs);
 
   ASSERT_EQ(outcomes.size(), files.size());
   size_t ir = 0;
