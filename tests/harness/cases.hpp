@@ -30,7 +30,8 @@ Outcome run_ast_case(const Case& c);
 // and llc-19 must accept a whole-module dump.
 Outcome run_ir_case(const Case& c);
 // NAME.py built with `kestavo --src` and run; its output must be NAME.expect
-// and its exit code the "# exit: N" of the first line.
+// and its exit code the "# exit: N" of the first line. Its IR is also built
+// with clang-19 -fsanitize=address and must run the same without a report.
 Outcome run_program_case(const Case& c);
 // NAME.py built with `kestavo --src`; the compiler's standard error must be
 // NAME.stderr and its exit code the "# exit: N" of the first line.

@@ -3,6 +3,9 @@
 // would build it, so whatever the build leaves stays in that directory and
 // messages name the file as NAME.py.
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string_view>
 
 #include "harness/cases.hpp"
@@ -29,6 +32,69 @@ std::string tail(const std::string& text) {
   return text.size() <= kLogTail ? text : "..." + text.substr(text.size() - kLogTail);
 }
 
+// The combined IR the build left for the linker (not a stub or text part).
+std::string combined_ir(const TempDir& dir) {
+  std::error_code ignored;
+  for (const auto& item : std::filesystem::directory_iterator(dir.root, ignored)) {
+    std::string file = item.path().filename().string();
+    auto ends_with = [&](std::string_view tail) { return std::string_view(file).ends_with(tail); };
+    if (ends_with(".ll") && !ends_with(".stub.ll") && !ends_with(".text.ll")) return item.path().string();
+  }
+  return std::string();
+}
+
+// `ir` with every function marked for AddressSanitizer, which instruments
+// only functions that carry the attribute.
+std::string with_sanitize_address(const std::string& ir) {
+  std::string marked;
+  size_t at = 0;
+  while (at < ir.size()) {
+    size_t end = ir.find('\n', at);
+    std::string line = ir.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (line.starts_with("define ") && line.ends_with(" {")) line.insert(line.size() - 2, " sanitize_address");
+    marked += line + "\n";
+    at = end == std::string::npos ? ir.size() : end + 1;
+  }
+  return marked;
+}
+
+// The program built again from its IR with AddressSanitizer and run: it
+// must print the same and exit the same, so every object access stays in
+// bounds. Skipped when clang-19 is not installed.
+void run_under_address_sanitizer(const Case& c, const Build& b, Outcome& outcome) {
+  std::string ir = combined_ir(b.dir);
+  if (ir.empty()) {
+    outcome.failures.push_back("the build left no IR for the AddressSanitizer run\n");
+    return;
+  }
+  b.dir.write("asan.ll", with_sanitize_address(b.dir.read(std::filesystem::path(ir).filename().string())));
+  std::string log = b.dir.path("asan.log");
+  int built = run_in(b.dir.root, {"clang-19", "-fsanitize=address", "-Wno-override-module", "asan.ll", "-o",
+                                  "asan", "-lm", "-lpthread"},
+                     {log, log});
+  if (built < 0) return;
+  if (built != 0) {
+    outcome.failures.push_back("the IR does not build with -fsanitize=address:\n" + tail(read_text(log)));
+    return;
+  }
+  std::string out = b.dir.path("asan.out");
+  std::string err = b.dir.path("asan.err");
+  // The programs never free what they allocate: leaks are not faults here.
+  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  int exit = run_in(b.dir.root, {"./asan"}, {out, err});
+  std::string report = read_text(err);
+  if (report.find("AddressSanitizer") != std::string::npos) {
+    outcome.failures.push_back("AddressSanitizer reports:\n" + tail(report));
+    return;
+  }
+  Expectation same_output = whole_file(c.path.parent_path() / (c.name + ".expect"), read_text(out));
+  same_output.what = "under AddressSanitizer, " + same_output.what;
+  outcome.expectations.push_back(same_output);
+  Expectation same_exit = exit_line(c.path, exit);
+  same_exit.what = "under AddressSanitizer, " + same_exit.what;
+  outcome.expectations.push_back(same_exit);
+}
+
 }  // namespace
 
 Outcome run_program_case(const Case& c) {
@@ -44,6 +110,7 @@ Outcome run_program_case(const Case& c) {
   int exit = run_in(b.dir.root, {"./" + c.name}, {out, out});
   outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".expect"), read_text(out)));
   outcome.expectations.push_back(exit_line(c.path, exit));
+  run_under_address_sanitizer(c, b, outcome);
   return outcome;
 }
 

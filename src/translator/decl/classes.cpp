@@ -135,12 +135,6 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
   specialize_field_generics(tr, class_def);
   bool vtable = _detect_vtable_status(class_def, tr) != 0;
   const char* parent = _get_parent_class(class_def, tr);
-  if (StructEntry* base = parent_entry(tr, parent); base && vtable != (base->has_vtable != 0)) {
-    warn_skipped(class_def,
-                 "'%s' %s a virtual-table pointer but its base '%s' %s: the base's methods will not see the fields "
-                 "at their offsets",
-                 class_name, vtable ? "has" : "has no", parent, vtable ? "has none" : "has one");
-  }
   bool novtable = _has_decorator(class_def->decorator_list, "NoVTable") != 0;
   std::vector<CollectedField> fields = collect_fields(tr, class_def, parent);
   if (fields.empty()) {
@@ -231,17 +225,45 @@ int32_t _has_decorator(frontend::ASTList* decorator_list, const char* word) {
   return 0;
 }
 
-// A child's inherited fields keep the parent's offsets only when both
-// carry the table pointer or neither does, so a parent laid out without
-// one passes none on; a parent not registered at all counts as one that
-// has a table.
+namespace {
+
+// The class with which the hierarchy above `entry` begins.
+const char* hierarchy_root(Translator* tr, StructEntry* entry) {
+  for (int32_t depth = 0; entry && entry->parent_name && depth < _struct_count; ++depth) {
+    StructEntry* parent = parent_entry(tr, entry->parent_name);
+    if (!parent) break;
+    entry = parent;
+  }
+  return entry->name;
+}
+
+bool declares_virtual_methods(frontend::ClassDef* class_def) {
+  return _has_decorator(class_def->decorator_list, "CVTable") || _has_any_func_cvtable(class_def);
+}
+
+}  // namespace
+
+// A child's layout begins with its parent's whole layout, so a known parent
+// decides: its table pointer is inherited, and a child cannot add one to a
+// parent that has none (the parent's methods would read every field one
+// slot off). A parent not registered at all counts as one that has a table.
 int32_t _detect_vtable_status(frontend::ClassDef* class_def, Translator* translator) {
+  const char* parent = _get_parent_class(class_def, translator);
+  StructEntry* base = parent ? parent_entry(translator, parent) : nullptr;
+  if (base) {
+    if (base->has_vtable) return 1;
+    if (declares_virtual_methods(class_def)) {
+      std::string message = support::format(
+          "class '%s' declares virtual methods but its base class '%s' has no virtual table; mark the first class "
+          "of the hierarchy ('%s') with @t.CVTable",
+          class_def->name, parent, hierarchy_root(translator, base));
+      fatal_error(class_def, message.c_str());
+    }
+    return 0;
+  }
   if (_has_decorator(class_def->decorator_list, "CVTable")) return 1;
   if (_has_decorator(class_def->decorator_list, "NoVTable")) return _has_any_func_cvtable(class_def);
-  if (const char* parent = _get_parent_class(class_def, translator)) {
-    StructEntry* entry = parent_entry(translator, parent);
-    if (!entry || (entry->has_vtable && !entry->novtable)) return 1;
-  }
+  if (parent) return 1;
   return _has_any_func_cvtable(class_def);
 }
 
@@ -281,6 +303,7 @@ void _translate_oop_methods(Translator* tr, frontend::ClassDef* class_def, ir::I
   entry->is_oop = 1;
   if (has_init) entry->has_init = 1;
   if (has_new) entry->has_new = 1;
+  assign_vtable_slots(tr, class_def, class_name);
   // The declaration pass records the signatures, so virtual tables of
   // classes translated in other modules can refer to these methods.
   for_each_method(class_def, [&](frontend::FunctionDef* def) { declare_method(tr, def, struct_type, class_name); });

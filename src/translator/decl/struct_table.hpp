@@ -47,6 +47,10 @@ struct StructEntry {
   const char* parent_name;
   int32_t vtable_count;
   const char** vtable_methods;
+  // Methods of this class or an ancestor decorated NoVTable that shadow an
+  // inherited slot: a call through this class's type runs them directly.
+  int32_t hidden_count;
+  const char** hidden_methods;
   const char* module_sha1;
   int32_t field_capacity;  // slots allocated in `fields`; grows
 };

@@ -65,18 +65,30 @@ StructEntry* class_entry(Translator* tr, const char* name) {
 }
 
 // The parent's slots, each overridden in place by a method of this class
-// that is not NoVTable, else keeping the parent's implementation.
-void inherit_slots(Translator* tr, frontend::ClassDef* class_def, const char* class_name, std::vector<Slot>& slots) {
+// that is not NoVTable, else keeping the parent's implementation. `hidden`
+// receives the parent's hidden names this class does not override and this
+// class's own NoVTable methods that shadow a slot.
+void inherit_slots(Translator* tr, frontend::ClassDef* class_def, const char* class_name, std::vector<Slot>& slots,
+                   std::vector<const char*>& hidden) {
   const char* parent_name = _get_parent_class(class_def, tr);
   StructEntry* parent = parent_name ? class_entry(tr, parent_name) : nullptr;
   if (!parent) return;
+  auto overrides = [&](const char* method) {
+    frontend::FunctionDef* def = method_named(class_def, method);
+    return def && !_has_decorator(def->decorator_list, "NoVTable");
+  };
+  for (int32_t i = 0; i < parent->hidden_count; ++i) {
+    if (!overrides(parent->hidden_methods[i])) hidden.push_back(parent->hidden_methods[i]);
+  }
   auto owners = slot_owners().find(parent->type);
   for (int32_t i = 0; i < parent->vtable_count; ++i) {
     const char* method = parent->vtable_methods[i];
-    frontend::FunctionDef* def = method_named(class_def, method);
-    if (def && !_has_decorator(def->decorator_list, "NoVTable")) {
+    if (overrides(method)) {
       slots.push_back({method, {class_name, tr->sha1}});
-    } else if (owners != slot_owners().end() && i < static_cast<int32_t>(owners->second.size())) {
+      continue;
+    }
+    if (method_named(class_def, method)) hidden.push_back(method);
+    if (owners != slot_owners().end() && i < static_cast<int32_t>(owners->second.size())) {
       slots.push_back({method, owners->second[i]});
     } else {
       slots.push_back({method, {parent->name, parent->module_sha1}});
@@ -159,9 +171,10 @@ int32_t _should_method_be_virtual(frontend::ClassDef* class_def, frontend::Funct
   if (_has_decorator(def->decorator_list, "NoVTable")) return 0;
   if (_has_decorator(def->decorator_list, "CVTable")) return 1;
   if (_has_decorator(class_def->decorator_list, "CVTable")) return 1;
+  if (_has_decorator(class_def->decorator_list, "NoVTable")) return 0;
   if (const char* parent = _get_parent_class(class_def, tr)) {
-    StructEntry* entry = find_struct_by_module(parent, tr->sha1);
-    if (!entry || !entry->novtable) return 1;
+    StructEntry* entry = class_entry(tr, parent);
+    if (!entry || (entry->has_vtable && !entry->novtable)) return 1;
   }
   return 0;
 }
@@ -180,39 +193,53 @@ int32_t _vtable_name_needs_quote(const char* name) {
   return (name[0] >= '0' && name[0] <= '9') || std::strchr(name, '.') ? 1 : 0;
 }
 
+template <class T>
+T* arena_array(const std::vector<T>& items) {
+  auto* array = static_cast<T*>(support::arena_calloc(items.size() ? items.size() : 1, sizeof(T)));
+  for (size_t i = 0; i < items.size(); ++i) array[i] = items[i];
+  return array;
+}
+
+void assign_vtable_slots(Translator* tr, frontend::ClassDef* class_def, const char* class_name) {
+  StructEntry* entry = find_struct_by_module(class_name, tr->sha1);
+  if (!entry || !entry->has_vtable) return;
+  std::vector<Slot> slots;
+  std::vector<const char*> hidden;
+  inherit_slots(tr, class_def, class_name, slots, hidden);
+  add_new_slots(tr, class_def, class_name, slots);
+  std::vector<const char*> names;
+  std::vector<SlotOwner> owners;
+  for (const Slot& slot : slots) {
+    names.push_back(slot.method);
+    owners.push_back(slot.owner);
+  }
+  entry->vtable_methods = arena_array(names);
+  entry->vtable_count = static_cast<int32_t>(names.size());
+  entry->hidden_methods = arena_array(hidden);
+  entry->hidden_count = static_cast<int32_t>(hidden.size());
+  slot_owners()[entry->type] = owners;
+}
+
 void _generate_vtable(Translator* tr, frontend::ClassDef* class_def, const char* class_name) {
   StructEntry* entry = find_struct_by_module(class_name, tr->sha1);
-  if (!entry) return;
-  std::vector<Slot> slots;
-  inherit_slots(tr, class_def, class_name, slots);
-  add_new_slots(tr, class_def, class_name, slots);
-  if (slots.empty()) return;
-
+  if (!entry || entry->vtable_count <= 0) return;
+  auto owners = slot_owners().find(entry->type);
+  if (owners == slot_owners().end()) return;
   std::string init = "{ ";
-  for (size_t i = 0; i < slots.size(); ++i) {
+  for (int32_t i = 0; i < entry->vtable_count; ++i) {
     if (i) init += ", ";
-    init += slot_text(tr, class_def, class_name, slots[i]);
+    init += slot_text(tr, class_def, class_name, {entry->vtable_methods[i], owners->second[i]});
   }
   init += " }";
   support::MemManager* memory = tr->memory;
   const char* name = _mangle_name(tr, support::arena_strdup(support::format("%s.vtable", class_name)));
-  if (!module_has_global(tr->module, name)) {
-    ir::GlobalVariable* global = ir::new_global_variable(memory, name, table_type(memory, slots.size()));
-    if (!global) return;
-    global->init = support::arena_strdup(init);
-    global->constant = 1;
-    global->linkage = "internal";
-    ir::module_add_global(tr->module, global);
-  }
-  auto** names = static_cast<const char**>(support::arena_calloc(slots.size(), sizeof(const char*)));
-  std::vector<SlotOwner> owners;
-  for (size_t i = 0; i < slots.size(); ++i) {
-    names[i] = slots[i].method;
-    owners.push_back(slots[i].owner);
-  }
-  entry->vtable_methods = names;
-  entry->vtable_count = static_cast<int32_t>(slots.size());
-  slot_owners()[entry->type] = owners;
+  if (module_has_global(tr->module, name)) return;
+  ir::GlobalVariable* global = ir::new_global_variable(memory, name, table_type(memory, entry->vtable_count));
+  if (!global) return;
+  global->init = support::arena_strdup(init);
+  global->constant = 1;
+  global->linkage = "internal";
+  ir::module_add_global(tr->module, global);
 }
 
 void reset_vtable_slots() { slot_owners().clear(); }

@@ -24,7 +24,12 @@ namespace translator {
 // 1 when the method takes a virtual-table slot of its own class.
 int32_t _should_method_be_virtual(frontend::ClassDef* class_def, frontend::FunctionDef* function_def,
                                   Translator* translator);
-// Builds the table global and stores the slot names in the class's entry.
+// Fixes the slot names of a class that carries a table (and the NoVTable
+// methods that hide a slot) in its entry, from its body and its parent's
+// slots. The declaration pass calls it, so every call translated later, in
+// this module or another, dispatches through the table.
+void assign_vtable_slots(Translator* translator, frontend::ClassDef* class_def, const char* class_name);
+// Builds the table global from the slots the entry holds.
 void _generate_vtable(Translator* translator, frontend::ClassDef* class_def, const char* class_name);
 
 // "ret (param, param)" of a function record, as the type printer writes it.

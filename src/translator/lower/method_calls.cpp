@@ -36,8 +36,14 @@ using ir::Value;
 
 namespace {
 
+// A call through the table: `method` holds a slot of the static class and
+// no NoVTable method of the class (or of an ancestor below the slot's
+// owner) hides it.
 bool is_slot(const StructEntry* entry, const char* method) {
   if (!entry || !entry->has_vtable) return false;
+  for (int32_t i = 0; i < entry->hidden_count; ++i) {
+    if (streq(entry->hidden_methods[i], method)) return false;
+  }
   for (int32_t i = 0; i < entry->vtable_count; ++i) {
     if (streq(entry->vtable_methods[i], method)) return true;
   }

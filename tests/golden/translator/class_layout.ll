@@ -5,11 +5,12 @@
 %"0123456789abcdef.Child" = type {i32, i64}
 %"0123456789abcdef.VBase" = type {i8*, i32}
 %"0123456789abcdef.VChild" = type {i8*, i32, i32}
-%"0123456789abcdef.Flat" = type {i32, i32}
+%"0123456789abcdef.Flat" = type {i8*, i32, i32}
 %"0123456789abcdef.NotFlat" = type {i8*, i32, i32}
 
 @"0123456789abcdef.VBase.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }
 @"0123456789abcdef.VChild.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }
+@"0123456789abcdef.Flat.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }
 @"0123456789abcdef.NotFlat.vtable" = internal constant {i8*, i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*), i8* bitcast (i32 (%"0123456789abcdef.NotFlat"*)* @"0123456789abcdef.NotFlat.k" to i8*) }
 
 define i32 @"0123456789abcdef.seed"() {
@@ -135,7 +136,7 @@ entry:
 
 define i32 @"0123456789abcdef.Flat.h"(%"0123456789abcdef.Flat"* %self) {
 entry:
-  %0 = getelementptr %"0123456789abcdef.Flat", %"0123456789abcdef.Flat"* %self, i32 0, i32 1
+  %0 = getelementptr %"0123456789abcdef.Flat", %"0123456789abcdef.Flat"* %self, i32 0, i32 2
   %1 = load i32, i32* %0
   ret i32 %1
 }
@@ -143,6 +144,9 @@ entry:
 define void @"0123456789abcdef.Flat.__before_init__"(%"0123456789abcdef.Flat"* %self) {
 entry:
   store %"0123456789abcdef.Flat" zeroinitializer, %"0123456789abcdef.Flat"* %self
+  %0 = getelementptr %"0123456789abcdef.Flat", %"0123456789abcdef.Flat"* %self, i32 0, i32 0
+  %1 = bitcast {i8*}* @"0123456789abcdef.Flat.vtable" to i8*
+  store i8* %1, i8** %0
   ret void
 }
 

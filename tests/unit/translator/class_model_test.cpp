@@ -108,7 +108,9 @@ TEST_F(ClassModelTest, DeclarationPassRegistersWithoutFunctionsAndTheFullPassReu
   ASSERT_NE(shape, nullptr);
   ir::IRType* registered = shape->type;
   EXPECT_EQ(dump(declarations).find("define"), std::string::npos);
-  EXPECT_EQ(shape->vtable_count, 0);
+  // The slots are fixed before any body is translated, so every call dispatches.
+  ASSERT_EQ(shape->vtable_count, 2);
+  EXPECT_STREQ(shape->vtable_methods[1], "draw");
   Translator* full = class_pass(module, kShapeModule, kPassFull);
   EXPECT_EQ(find_struct_by_module("Shape", kShapeModule)->type, registered);
   EXPECT_EQ(_struct_count, 1);
@@ -142,16 +144,46 @@ TEST_F(ClassModelTest, ChildKeepsItsParentsOffsetsWithOrWithoutATable) {
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->has_vtable, 0u);
   EXPECT_STREQ(child->fields[0].name, "a");
-  testing::internal::CaptureStderr();
+  // A NoVTable child of a class with a table keeps the pointer.
+  StructEntry* flat = find_struct("Flat");
+  ASSERT_NE(flat, nullptr);
+  EXPECT_EQ(flat->has_vtable, 0u);
+  EXPECT_STREQ(flat->fields[0].name, "a");
+}
+
+TEST_F(ClassModelTest, NoVTableChildOfATableClassKeepsThePointer) {
   translate_classes(
       "import t\n"
-      "class Plain2(Object):\n    a: t.CInt\n"
       "@t.CVTable\n"
-      "class Virtual(Plain2):\n    b: t.CInt\n",
-      kCircleModule);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("'Virtual' has a virtual-table pointer but its base 'Plain2' "
-                                                         "has none"),
-            std::string::npos);
+      "class V(Object):\n    a: t.CInt\n    def get(self) -> t.CInt:\n        return self.a\n"
+      "@t.NoVTable\n"
+      "class F(V):\n    b: t.CInt\n",
+      kShapeModule);
+  StructEntry* flat = find_struct("F");
+  ASSERT_NE(flat, nullptr);
+  EXPECT_EQ(flat->has_vtable, 1u);
+  EXPECT_STREQ(flat->fields[0].name, "__vtable__");
+  EXPECT_STREQ(flat->fields[1].name, "a");
+}
+
+TEST_F(ClassModelTest, VirtualMethodsBelowATableLessBaseNameBothClassesAndTheRoot) {
+  translator_test::FatalCatcher catcher;
+  for (const char* decorated : {"@t.CVTable\nclass Virtual(Plain3):\n    b: t.CInt\n",
+                                "class Virtual(Plain3):\n    b: t.CInt\n    @t.CVTable\n    def m(self) -> t.CInt:\n"
+                                "        return 1\n"}) {
+    reset_translation_registries();
+    std::string source = std::string("import t\nclass Plain2(Object):\n    a: t.CInt\nclass Plain3(Plain2):\n"
+                                     "    c: t.CInt\n") + decorated;
+    try {
+      translate_classes(source.c_str(), kCircleModule);
+      ADD_FAILURE() << "no error for " << decorated;
+    } catch (const translator_test::FatalReport& report) {
+      EXPECT_NE(report.text.find("class 'Virtual' declares virtual methods but its base class 'Plain3' has no "
+                                 "virtual table; mark the first class of the hierarchy ('Plain2') with @t.CVTable"),
+                std::string::npos)
+          << report.text;
+    }
+  }
 }
 
 TEST_F(ClassModelTest, PlainStructHasNoBeforeInitAndNoTable) {
