@@ -1,17 +1,20 @@
-// `for` loops, in the two forms the language has: over `range(...)` with an
-// i32 counter (signed `<` against the stop, so a negative step never
-// iterates), and over a pointer to a null-terminated array of integers,
-// which stops at the first zero element.
+// `for` loops, in the two forms the language has: over `range(...)`, and
+// over a pointer to a null-terminated array of integers, which stops at the
+// first zero element.
 //
-// The loop variable may be an existing variable of another type (a
-// `t.CInt64` declared earlier): every value stored into it is converted to
-// its type, so the whole slot holds the value, and the range counter is read
-// back from it converted to i32.
+// A range loop counts in a hidden counter of the bounds' common type (the
+// widest of start, stop and step, at least `t.CInt`), compared `<` against
+// the stop (so a negative step never iterates), and copies it into the loop
+// variable at the top of every iteration: assigning to the variable in the
+// body does not change the iteration. The loop variable is a local of the
+// function (a module variable of that name only with `global`); an existing
+// local of another type gets each value converted to its type.
 
 #include <cstring>
 #include <string>
 
 #include "frontend/ast.hpp"
+#include "translator/lower/arith.hpp"
 #include "ir/builder.hpp"
 #include "translator/lower/expr.hpp"
 #include "translator/lower/stmt.hpp"
@@ -29,10 +32,14 @@ namespace {
 
 bool terminated(Translator* tr) { return ir::builder_cur_block_is_terminated(tr->builder) != 0; }
 
-// The loop variable: an existing variable of any scope, else a new slot of
-// `ty` in the current scope.
+// The loop variable: the module variable when the name is declared
+// `global`, an existing variable of the current function scope, else a new
+// slot of `ty` there.
 Value* loop_variable(Translator* tr, const char* name, IRType* ty) {
-  if (Value* existing = lookup_var(tr->symtab, name)) return existing;
+  if (is_global_name(tr, name)) {
+    if (Value* global = lookup_module_var(tr->symtab, name)) return global;
+  }
+  if (Value* existing = lookup_current(tr->symtab, name)) return existing;
   Value* slot = build_local_alloca(tr->symtab, tr->builder, ty);
   if (slot) define_var(tr->symtab, name, slot);
   return slot;
@@ -62,8 +69,6 @@ void translate_loop_body(Translator* tr, frontend::For* node, const LoopBlocks& 
   if (node->orelse && !node->orelse->empty()) warn_skipped(node, "the else part of a for loop is not translated");
 }
 
-Value* to_i32(Translator* tr, Value* v) { return coerce_to_type(tr, v, ir::Int32(tr->memory)); }
-
 // The type of the loop variable's slot. A variable that holds no number
 // (a struct, an array) cannot be counted or assigned an element.
 IRType* loop_variable_type(Translator* tr, Value* var, frontend::Name* target) {
@@ -79,11 +84,12 @@ void store_loop_value(Translator* tr, Value* value, Value* var, IRType* var_ty) 
   ir::build_store(tr->builder, coerce_to_type(tr, value, var_ty), var);
 }
 
-// The range counter as an i32, read from a slot of any numeric or pointer type.
-Value* load_counter(Translator* tr, Value* var, IRType* var_ty) {
-  Value* v = ir::build_load(tr->builder, var_ty, var);
-  if (is_ptr_type(var_ty)) return ir::build_ptrtoint(tr->builder, v, ir::Int32(tr->memory));
-  return to_i32(tr, v);
+// A range argument: its value, a fatal report when it yields none.
+Value* range_argument(Translator* tr, AST* node) {
+  Value* v = translate_value(tr, node);
+  if (!v) fatal_error(node, "range() 的参数无法翻译");
+  if (!is_int_type(v->ty)) fatal_error(node, "range() 的参数必须是整数");
+  return v;
 }
 
 }  // namespace
@@ -108,41 +114,37 @@ int32_t ForHandle::Handle(AST* statement) {
   support::MemManager* m = tr->memory;
   ir::IRBuilder* b = tr->builder;
   size_t argc = call->args ? call->args->size() : 0;
+  if (argc < 1 || argc > 3) fatal_error(node->iter, "range() 需要 1 到 3 个参数");
   Value* args[3] = {nullptr, nullptr, nullptr};
-  for (size_t i = 0; i < argc && i < 3; ++i) args[i] = translate_needed_value(tr, (*call->args)[i]);
-  Value* start = argc >= 2 ? args[0] : nullptr;
-  Value* stop = argc == 1 ? args[0] : argc >= 2 ? args[1] : nullptr;
-  Value* step = argc >= 3 ? args[2] : nullptr;
-  if (!start) start = ir::const_int32(m, 0);
-  if (!stop) stop = ir::const_int32(m, 0);
-  if (!step) step = ir::const_int32(m, 1);
+  for (size_t i = 0; i < argc; ++i) args[i] = range_argument(tr, (*call->args)[i]);
+  Value* start = argc >= 2 ? args[0] : ir::const_int32(m, 0);
+  Value* stop = argc == 1 ? args[0] : args[1];
+  Value* step = argc == 3 ? args[2] : ir::const_int32(m, 1);
+  usual_int_conversions(tr, start, stop);
+  usual_int_conversions(tr, start, step);
+  usual_int_conversions(tr, stop, step);
+  IRType* counter_ty = start->ty;
 
-  Value* var = loop_variable(tr, target->id, ir::Int32(m));
-  if (!var) return 0;
+  Value* var = loop_variable(tr, target->id, counter_ty);
+  Value* counter = build_local_alloca(tr->symtab, b, counter_ty);
+  if (!var || !counter) return 0;
   IRType* var_ty = loop_variable_type(tr, var, target);
-  store_loop_value(tr, to_i32(tr, start), var, var_ty);
+  ir::build_store(b, start, counter);
   LoopBlocks blocks = make_loop_blocks(tr, "for");
   ir::build_br(b, blocks.cond);
 
   ir::position_at_end(b, blocks.cond);
-  Value* counter = load_counter(tr, var, var_ty);
-  Value* limit = stop;
-  int32_t stop_bits = get_llvm_type_bits(stop->ty);
-  if (stop_bits != 32) {
-    if (stop_bits > 32) {
-      counter = ir::build_sext(b, counter, stop->ty);
-    } else {
-      limit = to_i32(tr, stop);
-    }
-  }
-  ir::build_cond_br(b, ir::build_icmp(b, ir::kICmpSlt, counter, limit), blocks.body, blocks.end);
+  Value* current = ir::build_load(b, counter_ty, counter);
+  int32_t less = is_unsigned_int(counter_ty) ? ir::kICmpUlt : ir::kICmpSlt;
+  ir::build_cond_br(b, ir::build_icmp(b, less, current, stop), blocks.body, blocks.end);
 
   ir::position_at_end(b, blocks.body);
+  store_loop_value(tr, current, var, var_ty);
   translate_loop_body(tr, node, blocks);
 
   ir::position_at_end(b, blocks.incr);
-  Value* current = load_counter(tr, var, var_ty);
-  store_loop_value(tr, ir::build_add(b, current, to_i32(tr, step)), var, var_ty);
+  Value* before = ir::build_load(b, counter_ty, counter);
+  ir::build_store(b, ir::build_add(b, before, step), counter);
   ir::build_br(b, blocks.cond);
   ir::position_at_end(b, blocks.end);
   return 0;

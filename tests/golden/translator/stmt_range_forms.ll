@@ -4,51 +4,58 @@ entry:
   %0 = alloca i64
   store i64 %n, i64* %0
   %1 = alloca i32
-  store i32 2, i32* %1
+  %2 = alloca i32
+  store i32 2, i32* %2
   br label %for.cond.0
 for.cond.0:
-  %2 = load i32, i32* %1
-  %3 = icmp slt i32 %2, 10
-  br i1 %3, label %for.body.0, label %for.end.0
+  %3 = load i32, i32* %2
+  %4 = icmp slt i32 %3, 10
+  br i1 %4, label %for.body.0, label %for.end.0
 for.body.0:
+  store i32 %3, i32* %1
   br label %for.incr.0
 for.incr.0:
-  %4 = load i32, i32* %1
-  %5 = add i32 %4, 3
-  store i32 %5, i32* %1
+  %5 = load i32, i32* %2
+  %6 = add i32 %5, 3
+  store i32 %6, i32* %2
   br label %for.cond.0
 for.end.0:
-  %6 = sub i32 0, 1
-  %7 = alloca i32
-  store i32 5, i32* %7
+  %7 = sub i32 0, 1
+  %8 = alloca i32
+  %9 = alloca i32
+  store i32 5, i32* %9
   br label %for.cond.1
 for.cond.1:
-  %8 = load i32, i32* %7
-  %9 = icmp slt i32 %8, 0
-  br i1 %9, label %for.body.1, label %for.end.1
+  %10 = load i32, i32* %9
+  %11 = icmp slt i32 %10, 0
+  br i1 %11, label %for.body.1, label %for.end.1
 for.body.1:
+  store i32 %10, i32* %8
   br label %for.incr.1
 for.incr.1:
-  %10 = load i32, i32* %7
-  %11 = add i32 %10, %6
-  store i32 %11, i32* %7
+  %12 = load i32, i32* %9
+  %13 = add i32 %12, %7
+  store i32 %13, i32* %9
   br label %for.cond.1
 for.end.1:
-  %12 = load i64, i64* %0
-  %13 = alloca i32
-  store i32 0, i32* %13
+  %14 = load i64, i64* %0
+  %15 = sext i32 0 to i64
+  %16 = sext i32 1 to i64
+  %17 = alloca i64
+  %18 = alloca i64
+  store i64 %15, i64* %18
   br label %for.cond.2
 for.cond.2:
-  %14 = load i32, i32* %13
-  %15 = sext i32 %14 to i64
-  %16 = icmp slt i64 %15, %12
-  br i1 %16, label %for.body.2, label %for.end.2
+  %19 = load i64, i64* %18
+  %20 = icmp slt i64 %19, %14
+  br i1 %20, label %for.body.2, label %for.end.2
 for.body.2:
+  store i64 %19, i64* %17
   br label %for.incr.2
 for.incr.2:
-  %17 = load i32, i32* %13
-  %18 = add i32 %17, 1
-  store i32 %18, i32* %13
+  %21 = load i64, i64* %18
+  %22 = add i64 %21, %16
+  store i64 %22, i64* %18
   br label %for.cond.2
 for.end.2:
   ret i32 0
