@@ -96,7 +96,7 @@ int run_compiler(int argc, char** argv) {
 
   RunState state{args, logger, phases->phase1, phases->phase2};
   if (phases->phase1 && pipeline::project_config().includes_dir) {
-    if (int status = run_include_pretranslation(state)) return status;
+    run_include_pretranslation(state);
     if (!phases->phase2) {
       support::print("[phase] Phase1 完成，退出\n");
       return 0;

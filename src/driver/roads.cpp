@@ -1,10 +1,11 @@
-// Road choice. Each road is one call into the build subsystem; a road whose
-// build code is not part of this build says so on one tagged line and ends
-// the run with status 1, so that no run reports a build it did not do.
+// Road choice. Each road is one call into the build subsystem.
 
 #include "driver/roads.hpp"
 
 #include "pipeline/config.hpp"
+#include "pipeline/llc_locate.hpp"
+#include "pipeline/phase1.hpp"
+#include "pipeline/project.hpp"
 #include "pipeline/single_file.hpp"
 #include "support/text.hpp"
 
@@ -18,10 +19,23 @@ void release_args(RunState& state) {
   state.args = nullptr;
 }
 
-int road_not_available(RunState& state, const char* road) {
-  support::print("[road] %s 在此构建中不可用\n", road);
-  release_args(state);
-  return 1;
+int take_project_road(RunState& state) {
+  const pipeline::ProjectConfig& config = pipeline::project_config();
+  pipeline::ProjectRequest request;
+  request.source_dir = config.source_dir;
+  request.includes_dir = config.includes_dir;
+  request.settings = pipeline::build_settings(pipeline::FlagChoice::kConfigured);
+  request.phase1 = state.phase1;
+  request.phase2 = state.phase2;
+  request.run = state.args->get_bool("run") != 0;
+  // The compiler is looked up only when something will be compiled.
+  std::optional<std::string> compiler;
+  if (request.phase2) {
+    compiler = pipeline::ir_compiler_command(config.compiler_cmd);
+    if (!compiler) return finish_run(state, 1);
+    request.settings.compiler_cmd = compiler->c_str();
+  }
+  return finish_run(state, pipeline::RunMultiFileProject(request, state.logger));
 }
 
 int take_single_file_road(RunState& state) {
@@ -46,13 +60,15 @@ Road choose_road(const ParsedArgs& args, bool project_given) {
   return Road::kNothing;
 }
 
-int run_include_pretranslation(RunState& state) {
-  return road_not_available(state, "include 预翻译 (RunPhase1)");
+void run_include_pretranslation(const RunState& state) {
+  const pipeline::ProjectConfig& config = pipeline::project_config();
+  pipeline::RunPhase1(config.includes_dir, config.temp_dir ? config.temp_dir : ".", state.logger,
+                      state.args->get_bool("rebuild-includes") != 0);
 }
 
 int take_road(Road road, RunState& state) {
   switch (road) {
-    case Road::kProject: return road_not_available(state, "工程构建 (RunMultiFileProject)");
+    case Road::kProject: return take_project_road(state);
     case Road::kSingleFile: return take_single_file_road(state);
     case Road::kNothing: break;
   }

@@ -26,8 +26,9 @@ struct RunState {
 // by the automatic lookup does not count).
 Road choose_road(const ParsedArgs& args, bool project_given);
 
-// Pre-translates the includes directory: 0 to go on, otherwise the exit status.
-int run_include_pretranslation(RunState& state);
+// Pre-translates the includes directory (Phase 1); the run goes on whatever
+// it reports.
+void run_include_pretranslation(const RunState& state);
 
 // Takes the road and ends the run: the exit status.
 int take_road(Road road, RunState& state);

@@ -47,10 +47,15 @@ void comment_out_foreign_external_constants(std::string& stub) {
   }
 }
 
-bool takes_part(const std::string& other, const ModuleMap& map, const std::vector<std::string>* imports,
+// Includes take part when the module reaches them through its imports;
+// other stubs when they are among `project_identities` (any other stub when
+// that is null).
+bool takes_part(const std::string& other, const ModuleMap& map, const std::map<std::string, std::string>& reached,
                 const IdentitySet* project_identities) {
-  if (const std::string* module_name = find_module_name_by_sha1(map, other))
-    return imports && contains_word(*imports, *module_name);
+  if (const std::string* module_name = find_module_name_by_sha1(map, other)) {
+    auto found = reached.find(*module_name);
+    return found != reached.end() && found->second == other;
+  }
   return !project_identities || _is_in_sha1_set(other, *project_identities);
 }
 
@@ -173,8 +178,10 @@ std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const st
   std::optional<std::vector<std::string>> imports;
   if (std::optional<std::string> deps = read_import_list(temp_dir, identity)) imports = split_words(*deps);
 
+  std::map<std::string, std::string> reached;
+  if (imports) reached = reached_modules(temp_dir, *imports, map);
   for (const std::string& other : _collect_stub_sha1s(temp_dir, slice_level())) {
-    if (other == identity || !takes_part(other, map, imports ? &*imports : nullptr, project_identities)) continue;
+    if (other == identity || !takes_part(other, map, reached, project_identities)) continue;
     _LoadAndAppendStub(temp_dir, other, out);
     _LoadAndAppendTextDeclares(temp_dir, other, out);
   }

@@ -17,8 +17,10 @@
 // definition found later.
 //
 // Which other modules take part: an include module (one listed in the map
-// file) only when the module's import list ("deps.txt") names it; any other
-// stub when `project_identities` is null or lists it. A directly imported
+// file) only when the module's import list ("deps.txt") names it, directly
+// or through the import lists of what it imports; any other stub when
+// `project_identities` is null or lists it, so stubs of earlier versions of
+// a project module stay out of a project build. A directly imported
 // include whose stub is missing ends the run: the link could only fail.
 
 #include <optional>

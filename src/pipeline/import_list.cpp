@@ -6,6 +6,7 @@
 
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
+#include "pipeline/reachable.hpp"
 
 namespace pipeline {
 
@@ -25,6 +26,22 @@ std::optional<std::string> read_import_list(const std::string& temp_dir, const s
   std::optional<std::string> text = read_cache_file(build_sliced_path(temp_dir, identity, "deps.txt"));
   if (text && text->empty()) return std::nullopt;
   return text;
+}
+
+std::map<std::string, std::string> reached_modules(const std::string& temp_dir, const std::vector<std::string>& imports,
+                                                   const ModuleMap& map) {
+  std::map<std::string, std::string> reached;
+  std::vector<std::string> pending = imports;
+  while (!pending.empty()) {
+    std::string name = std::move(pending.back());
+    pending.pop_back();
+    if (is_dialect_module(name)) continue;
+    const std::string* identity = _FindSha1ByModName(map, name);
+    if (!reached.emplace(name, identity ? *identity : "-").second || !identity) continue;
+    if (std::optional<std::string> deps = read_import_list(temp_dir, *identity))
+      for (std::string& dep : split_words(*deps)) pending.push_back(std::move(dep));
+  }
+  return reached;
 }
 
 bool contains_word(const std::vector<std::string>& words, std::string_view word) {

@@ -38,6 +38,18 @@ bool WriteIncludesSha1Map(const std::string& temp_dir, const ScanResult& scan, c
   return write_cache_file(sha1_map_path(temp_dir), text);
 }
 
+bool WriteAppSha1Records(const std::string& temp_dir, const ModuleMap& modules) {
+  std::string text;
+  if (std::optional<std::string> old = read_cache_file(sha1_map_path(temp_dir)))
+    for (std::string_view line : ir::split_lines(*old)) {
+      bool app_record = line.size() > kIdentityLength && is_identity(line.substr(0, kIdentityLength)) &&
+                        ir::starts_with(line.substr(kIdentityLength), ":App/");
+      if (!app_record && !line.empty()) text.append(line).append("\n");
+    }
+  for (const ModuleMapEntry& module : modules) text += module.identity + ":App/" + module.module_name + "\n";
+  return write_cache_file(sha1_map_path(temp_dir), text);
+}
+
 int _load_includes_sha1_set(const std::string& temp_dir, IdentitySet& set) {
   std::optional<std::string> text = read_cache_file(sha1_map_path(temp_dir));
   if (!text || text->empty()) return -1;
@@ -52,14 +64,22 @@ int _load_includes_sha1_set(const std::string& temp_dir, IdentitySet& set) {
   return count;
 }
 
-ModuleMap _BuildIncludesSha1Map(const std::string& temp_dir) {
-  ModuleMap map;
+std::vector<IncludeRecord> read_include_records(const std::string& temp_dir) {
+  std::vector<IncludeRecord> records;
   std::optional<std::string> text = read_cache_file(sha1_map_path(temp_dir));
-  if (!text) return map;
+  if (!text) return records;
   for (std::string_view line : ir::split_lines(*text)) {
     std::string_view identity, path;
-    if (parse_include_record(line, identity, path)) map.push_back({std::string(identity), _PathToModuleName(path)});
+    if (parse_include_record(line, identity, path))
+      records.push_back({std::string(identity), std::string(path.substr(kIncludesPrefix.size()))});
   }
+  return records;
+}
+
+ModuleMap _BuildIncludesSha1Map(const std::string& temp_dir) {
+  ModuleMap map;
+  for (const IncludeRecord& record : read_include_records(temp_dir))
+    map.push_back({record.identity, _PathToModuleName(std::string(kIncludesPrefix) + record.relative_path)});
   return map;
 }
 

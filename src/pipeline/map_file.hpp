@@ -33,9 +33,21 @@ std::string sha1_map_path(std::string_view temp_dir);
 // the file cannot be written.
 bool WriteIncludesSha1Map(const std::string& temp_dir, const ScanResult& scan, const IdentitySet* filter);
 
+// Replaces the project records of the map file by one "ID:App/NAME" line
+// per module of `modules`, keeping every other line. False when the file
+// cannot be written.
+bool WriteAppSha1Records(const std::string& temp_dir, const ModuleMap& modules);
+
 // The identities of the include records, in file order; -1 when the map file
 // is missing, unreadable or empty, else the number read.
 int _load_includes_sha1_set(const std::string& temp_dir, IdentitySet& set);
+
+struct IncludeRecord {
+  std::string identity;
+  std::string relative_path;  // below the includes directory
+};
+// Every include record, in file order.
+std::vector<IncludeRecord> read_include_records(const std::string& temp_dir);
 
 // Identity and module name of every include record, in file order.
 ModuleMap _BuildIncludesSha1Map(const std::string& temp_dir);

@@ -53,6 +53,8 @@ std::string direct_imports(const std::vector<SourceFile>& sources) {
 
 }  // namespace
 
+bool is_dialect_module(std::string_view module_name) { return module_name == "t" || module_name == "c"; }
+
 int _BuildReachableSha1Set(const std::string& source_dir, const std::string& temp_dir, IdentitySet& reachable) {
   ModuleMap map = _BuildIncludesSha1Map(temp_dir);
   if (map.empty()) {
@@ -84,6 +86,7 @@ int _BuildReachableSha1Set(const std::string& source_dir, const std::string& tem
     std::string word = words[i];
     if (contains_word(visited, word)) continue;
     visited.push_back(word);
+    if (is_dialect_module(word)) continue;
     const std::string* identity = _FindSha1ByModName(map, word);
     if (!identity) continue;
     _AddSha1ToSet(reachable, *identity);

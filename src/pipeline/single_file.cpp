@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "pipeline/build_log.hpp"
 #include "pipeline/combined_ir.hpp"
 #include "pipeline/config.hpp"
 #include "pipeline/identity.hpp"
@@ -26,31 +27,6 @@
 namespace pipeline {
 
 namespace {
-
-enum : int32_t { kDumpFull = 0, kDumpStub = 1, kDumpText = 2 };
-
-// Logger calls that are skipped without a logger.
-struct Log {
-  support::Logger* logger;
-  void banner(const char* title) const {
-    if (logger) logger->banner(title);
-  }
-  void info(const char* message, const char* tag) const {
-    if (logger) logger->info(message, tag);
-  }
-  void error(const char* message, const char* tag) const {
-    if (logger) logger->error(message, tag);
-  }
-  void success(const char* message) const {
-    if (logger) logger->success(message);
-  }
-};
-
-std::string dump(translator::Translator* translator, int32_t mode) {
-  support::Text text;
-  translator->dump_ir(text, mode);
-  return text.str();
-}
 
 // Compiles and links `ir`; a failure ends the process with status 1.
 void compile_and_link(const std::string& ir, const std::string& identity, BuildSettings settings,
@@ -143,7 +119,7 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
 
   if (request.phase1) {
     log.banner("stub 分离");
-    write_stub_and_text(settings.temp_dir, identity, dump(translator, kDumpStub), dump(translator, kDumpText));
+    write_stub_and_text(settings.temp_dir, identity, dump_module(translator, kDumpStub), dump_module(translator, kDumpText));
   }
   if (!request.phase2) {
     log.success("Phase1 完成（仅 stub 分离，跳过编译）");
@@ -168,7 +144,7 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
     ir = std::move(*combined);
   } else {
     support::print("[stub] BuildCombinedIR 失败，使用原始 IR\n");
-    ir = dump(translator, kDumpFull);
+    ir = dump_module(translator, kDumpFull);
   }
 
   compile_and_link(ir, identity, settings, exe_name, log);

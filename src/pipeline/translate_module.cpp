@@ -9,6 +9,7 @@
 #include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
 #include "support/file.hpp"
+#include "translator/lower/call.hpp"
 #include "translator/lower/translate_file.hpp"
 
 namespace pipeline {
@@ -24,19 +25,25 @@ bool is_inside_directory(const std::string& path, const char* dir) {
   return (root_end == root.end() || (std::next(root_end) == root.end() && root_end->empty())) && file_at != file.end();
 }
 
-translator::Translator* translate_source_file(const std::string& path, const char* identity, const char* package,
-                                              int32_t mode, bool strict_visibility) {
-  support::MemManager* memory = support::_mbuddy;
-  if (!memory) return nullptr;
+ParsedSource parse_source_file(const std::string& path) {
   // The text stays in the arena: what the front end builds may point into it.
   support::File file(path.c_str(), support::kFileRead);
+  if (file.closed) return {SourceStatus::kCannotOpen, nullptr, {}};
   uint64_t length = 0;
-  char* source = file.closed ? nullptr : file.read_whole_arena(&length);
-  if (!source || length == 0 || frontend::report_nul_byte(path.c_str(), std::string_view(source, length)))
-    return nullptr;
+  char* source = file.read_whole_arena(&length);
+  if (!source || length == 0) return {SourceStatus::kEmpty, nullptr, {}};
+  std::string_view text(source, length);
+  // A NUL byte is reported at its position; the file then holds no module.
+  if (frontend::report_nul_byte(path.c_str(), text)) return {SourceStatus::kNoModule, nullptr, text};
   frontend::ParseReport syntax;
-  frontend::Module* module_ast = frontend::parse_with_report(source, memory, &syntax);
+  frontend::Module* module_ast = frontend::parse_with_report(source, support::_mbuddy, &syntax);
   frontend::warn_parse_report(path.c_str(), syntax);
+  if (!module_ast) return {SourceStatus::kNoModule, nullptr, text};
+  return {SourceStatus::kParsed, module_ast, text};
+}
+
+translator::Translator* translate_parsed(const std::string& path, frontend::Module* module_ast, const char* identity,
+                                         const char* package, int32_t mode, bool strict_visibility) {
   if (!module_ast) return nullptr;
   translator::TranslateOptions options;
   options.sha1 = identity;
@@ -46,9 +53,26 @@ translator::Translator* translate_source_file(const std::string& path, const cha
   return translator::translate_module_pass(support::arena_strdup(path.c_str()), module_ast, options, mode);
 }
 
+translator::Translator* translate_source_file(const std::string& path, const char* identity, const char* package,
+                                              int32_t mode, bool strict_visibility) {
+  if (!support::_mbuddy) return nullptr;
+  ParsedSource parsed = parse_source_file(path);
+  return translate_parsed(path, parsed.module, identity, package, mode, strict_visibility);
+}
+
 translator::Translator* TranslateFileGetTrans(const std::string& path, const char* identity, const char* package,
                                               int32_t mode) {
   return translate_source_file(path, identity, package, mode, !is_inside_directory(path, project_config().includes_dir));
+}
+
+void install_module_map(const ModuleMap& map) {
+  std::vector<translator::ModuleSha1> pairs;
+  for (const ModuleMapEntry& entry : map) pairs.push_back({entry.identity, entry.module_name});
+  translator::set_module_sha1_map(std::move(pairs));
+}
+
+std::string import_list_text(const translator::Translator* translator) {
+  return translator && translator->imported_modules ? translator->imported_modules : "";
 }
 
 }  // namespace pipeline

@@ -4,16 +4,44 @@
 // of error reports, the CDefine constants and the visible-struct set (strict
 // for project files, relaxed for include modules, which are written against
 // their own imports).
+//
+// A parsed module can be translated in several passes (import list,
+// declarations, full translation) without reading the file again.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "frontend/ast.hpp"
+#include "pipeline/map_file.hpp"
 #include "translator/core/translator.hpp"
 
 namespace pipeline {
 
 // True when `path` lies inside `dir` (compared as absolute, normalized paths).
 bool is_inside_directory(const std::string& path, const char* dir);
+
+enum class SourceStatus {
+  kParsed,
+  kCannotOpen,  // missing, a directory, no permission
+  kEmpty,       // nothing could be read
+  kNoModule,    // the parser gave no module
+};
+
+struct ParsedSource {
+  SourceStatus status = SourceStatus::kCannotOpen;
+  frontend::Module* module = nullptr;  // set when parsed
+  std::string_view text;               // the file's bytes as read (in the arena)
+};
+
+// The module of the file at `path`. Syntax errors the tolerant front end
+// counted are announced in one warning on standard error.
+ParsedSource parse_source_file(const std::string& path);
+
+// One pass of `mode` over a parsed module: the Translator, or null when the
+// pass does not start or fails.
+translator::Translator* translate_parsed(const std::string& path, frontend::Module* module_ast, const char* identity,
+                                         const char* package, int32_t mode, bool strict_visibility);
 
 // The translated Translator of the file at `path`, with struct visibility
 // tracking as asked; see TranslateFileGetTrans.
@@ -27,5 +55,13 @@ translator::Translator* translate_source_file(const std::string& path, const cha
 // files inside the configured includes directory.
 translator::Translator* TranslateFileGetTrans(const std::string& path, const char* identity, const char* package,
                                               int32_t mode);
+
+// Installs `map` as the translator's module identity map: references to a
+// module of the map are mangled with its identity.
+void install_module_map(const ModuleMap& map);
+
+// The module's import list as cached in "deps.txt": names separated by
+// single spaces, empty for no translator.
+std::string import_list_text(const translator::Translator* translator);
 
 }  // namespace pipeline

@@ -221,15 +221,16 @@ TEST_F(KestavoRun, ProjectFileGivenOnTheCommandLine) {
                              "  linker:         clang++ -> ?\n"
                              "  includes:       conf/lib\n"
                              "  slice_level:    2\n" +
-                             kAll + "[road] include 预翻译 (RunPhase1) 在此构建中不可用\n");
+                             kAll + "\n=== Phase1: 扫描 includes（按需翻译） ===\n\n[Phase1] 扫描失败\n" +
+                             "[project] 多文件项目编译: conf/src\n[project] 共 0 个源文件\n" + kDone);
   EXPECT_EQ(outcome.status, 1);
 
-  // Without includes the project road itself is asked for.
+  // Without includes the project road comes at once.
   write_file(dir / "p.kpj", R"({"source_dir": "./src"})");
   outcome = run_kestavo(dir, {"--project", "p.kpj", "--phase", "2"});
   EXPECT_EQ(outcome.out, kStart + summary({{"project", "p.kpj"}, {"phase", "2"}}) + "\n=== 工程配置 ===\n\n" +
                              src_only_config("") + phase_line("2", 0, 1) +
-                             "[road] 工程构建 (RunMultiFileProject) 在此构建中不可用\n");
+                             "[project] 多文件项目编译: src\n[project] 共 0 个源文件\n" + kDone);
   EXPECT_EQ(outcome.status, 1);
 
   // No source directory: nothing is compiled.
@@ -297,10 +298,11 @@ TEST_F(KestavoRun, CleanDeletesTopLevelFilesOnly) {
 TEST_F(KestavoRun, PhaseOneWithIncludesStopsBeforeTheRoads) {
   write_file(dir / "project.kpj", R"({"includes": ["./lib"]})");
   Outcome outcome = run_kestavo(dir, {"--phase", "1", "--src", "app.py"});
-  EXPECT_NE(outcome.out.find(phase_line("1", 1, 0) + "[road] include 预翻译 (RunPhase1) 在此构建中不可用\n"),
+  EXPECT_NE(outcome.out.find(phase_line("1", 1, 0) + "\n=== Phase1: 扫描 includes（按需翻译） ===\n\n" +
+                             "[Phase1] 扫描失败\n[phase] Phase1 完成，退出\n"),
             std::string::npos)
       << outcome.out;
-  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.status, 0);
   // Phase 2 alone never pre-translates.
   outcome = run_kestavo(dir, {"--phase", "2"});
   EXPECT_NE(outcome.out.find(phase_line("2", 0, 1) + kDone), std::string::npos) << outcome.out;

@@ -1,0 +1,178 @@
+// Phase 1, pass by pass.
+
+#include "pipeline/phase1.hpp"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "pipeline/build_log.hpp"
+#include "pipeline/cache_file.hpp"
+#include "pipeline/cache_paths.hpp"
+#include "pipeline/cache_record.hpp"
+#include "pipeline/config.hpp"
+#include "pipeline/pyi.hpp"
+#include "pipeline/reachable.hpp"
+#include "pipeline/scan.hpp"
+#include "pipeline/stub_split.hpp"
+#include "pipeline/translate_module.hpp"
+#include "support/dir.hpp"
+#include "support/file.hpp"
+#include "support/text.hpp"
+#include "translator/decl/imports.hpp"
+
+namespace pipeline {
+
+namespace {
+
+// One scanned include, parsed once for all passes.
+struct Include {
+  const FileEntry* entry;
+  ParsedSource source;
+  const char* package;  // dotted directory below the includes root, or null
+};
+
+bool cache_file_exists(const std::string& temp_dir, const std::string& identity, const char* suffix) {
+  return support::is_file(build_sliced_path(temp_dir, identity, suffix).c_str());
+}
+
+std::vector<Include> parse_includes(const ScanResult& scan) {
+  std::vector<Include> includes;
+  for (const FileEntry& entry : scan.entries)
+    includes.push_back({&entry, parse_source_file(entry.path),
+                        translator::compute_package_from_relpath(support::_mbuddy, entry.relative_path.c_str())});
+  return includes;
+}
+
+translator::Translator* translate_include(const Include& include, int32_t mode) {
+  return translate_parsed(include.entry->path, include.source.module, include.entry->identity.c_str(), include.package,
+                          mode, false);
+}
+
+// The import pass: every include's import list, cached for the
+// reachability walk and the translation records.
+void cache_import_lists(const std::vector<Include>& includes, const std::string& temp_dir) {
+  for (const Include& include : includes) {
+    if (include.source.status != SourceStatus::kParsed) continue;
+    translator::Translator* pass = translate_include(include, translator::kPassImports);
+    write_import_list(temp_dir, include.entry->identity, import_list_text(pass));
+  }
+}
+
+// The includes this project reaches, or every scanned one when there is no
+// source directory or it reaches none. The map file is left holding exactly
+// the active includes.
+IdentitySet active_includes(const ScanResult& scan, const std::string& temp_dir) {
+  IdentitySet active;
+  if (const char* source_dir = project_config().source_dir) {
+    if (_BuildReachableSha1Set(source_dir, temp_dir, active) > 0) {
+      WriteIncludesSha1Map(temp_dir, scan, &active);
+      return active;
+    }
+    active.clear();
+  }
+  for (const FileEntry& entry : scan.entries)
+    if (!is_dialect_module(entry.module_name)) _AddSha1ToSet(active, entry.identity);
+  return active;
+}
+
+// Why an include is translated now, as its announcement; null when its
+// cache entry is complete and current.
+const char* translation_reason(const std::string& temp_dir, const FileEntry& entry, const std::string& inputs,
+                               bool rebuild_all) {
+  if (!cache_file_exists(temp_dir, entry.identity, "stub.ll")) return "[Phase1] 翻译: %s (sha1=%s)\n";
+  if (!cache_file_exists(temp_dir, entry.identity, "text.ll")) return "[Phase1] text.ll 不存在，重新翻译: %s (sha1=%s)\n";
+  if (rebuild_all) return "[Phase1] 重新翻译 (--rebuild-includes): %s (sha1=%s)\n";
+  if (!inputs_unchanged(temp_dir, entry.identity, inputs)) return "[Phase1] 依赖已变化，重新翻译: %s (sha1=%s)\n";
+  return nullptr;
+}
+
+void announce(const char* format, const std::string& what) {
+  support::print(format, what.c_str());
+  std::fflush(stdout);
+}
+
+// Translates one include into its cache entry: true when every file of the
+// entry was written.
+bool translate_into_cache(const Include& include, const std::string& temp_dir, const std::string& inputs) {
+  const FileEntry& entry = *include.entry;
+  switch (include.source.status) {
+    case SourceStatus::kCannotOpen: announce("[Phase1] 无法打开: %s\n", entry.path); return false;
+    case SourceStatus::kEmpty: announce("[Phase1] 读取失败: %s\n", entry.path); return false;
+    case SourceStatus::kNoModule: announce("[Phase1] AST 解析失败: %s\n", entry.path); return false;
+    case SourceStatus::kParsed: break;
+  }
+  // Until every file is in place the entry must not count as complete.
+  drop_inputs_record(temp_dir, entry.identity);
+  std::string pyi = _GeneratePyiFromAst(include.source.module);
+  bool written = write_cache_file(build_sliced_path(temp_dir, entry.identity, "pyi"), pyi);
+  translator::Translator* full = translate_include(include, translator::kPassFull);
+  if (!full) {
+    support::print("[Phase1] 翻译失败: %s\n", entry.path.c_str());
+    return false;
+  }
+  written = write_module_cache(temp_dir, entry.identity, full) && written;
+  return written && write_inputs_record(temp_dir, entry.identity, inputs);
+}
+
+}  // namespace
+
+int32_t RunPhase1(const char* includes_dir, const char* temp_dir_text, support::Logger* logger, bool rebuild_all,
+                  Phase1Counts* counts) {
+  if (!includes_dir || !temp_dir_text) {
+    support::print("[Phase1] includes_dir 或 temp_dir 为空，跳过\n");
+    return 1;
+  }
+  const std::string temp_dir = temp_dir_text;
+  ensure_dir(temp_dir);
+  Log{logger}.banner("Phase1: 扫描 includes（按需翻译）");
+  if (!support::is_directory(includes_dir)) {
+    support::print("[Phase1] 扫描失败\n");
+    return 1;
+  }
+  ScanResult scan = scan_includes(includes_dir);
+
+  // The map always follows this run's scan: an edited, new or removed
+  // include is seen without cleaning the cache.
+  IdentitySet listed;
+  if (_load_includes_sha1_set(temp_dir, listed) <= 0)
+    support::print("[Phase1] _sha1_map.txt 不存在或为空，从扫描结果生成\n");
+  if (scan.entries.empty() || !WriteIncludesSha1Map(temp_dir, scan, nullptr)) {
+    support::print("[Phase1] 无法加载 _sha1_map.txt，跳过 Phase1\n");
+    return 1;
+  }
+  install_module_map(_BuildIncludesSha1Map(temp_dir));
+
+  std::vector<Include> includes = parse_includes(scan);
+  cache_import_lists(includes, temp_dir);
+  IdentitySet active = active_includes(scan, temp_dir);
+  ModuleMap map = _BuildIncludesSha1Map(temp_dir);
+  install_module_map(map);
+
+  for (const Include& include : includes)
+    if (include.source.status == SourceStatus::kParsed && _is_in_sha1_set(include.entry->identity, active))
+      translate_include(include, translator::kPassDeclarations);
+
+  Phase1Counts tally;
+  for (const Include& include : includes) {
+    const FileEntry& entry = *include.entry;
+    if (!_is_in_sha1_set(entry.identity, active)) {
+      tally.skipped++;
+      continue;
+    }
+    std::string inputs = translation_inputs_of(temp_dir, entry.identity, map);
+    const char* reason = translation_reason(temp_dir, entry, inputs, rebuild_all);
+    if (!reason) continue;
+    support::print(reason, entry.relative_path.c_str(), entry.identity.c_str());
+    std::fflush(stdout);
+    if (translate_into_cache(include, temp_dir, inputs))
+      tally.translated++;
+    else
+      tally.failed++;
+  }
+  support::print("[Phase1] 完成: 翻译=%d 跳过=%d 失败=%d\n", tally.translated, tally.skipped, tally.failed);
+  if (counts) *counts = tally;
+  return 0;
+}
+
+}  // namespace pipeline

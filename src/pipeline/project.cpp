@@ -1,0 +1,339 @@
+// The project build, phase by phase.
+
+#include "pipeline/project.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "ir/line.hpp"
+#include "pipeline/build_log.hpp"
+#include "pipeline/cache_file.hpp"
+#include "pipeline/cache_paths.hpp"
+#include "pipeline/cache_record.hpp"
+#include "pipeline/combined_ir.hpp"
+#include "pipeline/identity.hpp"
+#include "pipeline/map_file.hpp"
+#include "pipeline/pipeline.hpp"
+#include "pipeline/scan.hpp"
+#include "pipeline/stub_split.hpp"
+#include "pipeline/translate_module.hpp"
+#include "support/dir.hpp"
+#include "support/process.hpp"
+#include "support/text.hpp"
+#include "translator/decl/imports.hpp"
+
+namespace pipeline {
+
+namespace {
+
+// A project module with what the phases learn about it.
+struct Module {
+  SrcFileEntry file;
+  ParsedSource source;
+  const char* package = nullptr;  // dotted directory below the source directory, or null
+  bool failed = false;            // its translation or combine failed: the build fails
+};
+
+std::string_view file_name_of(std::string_view path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+void collect_py_files(const std::string& dir, const std::string& relative_prefix, std::vector<SrcFileEntry>& files) {
+  for (const support::DirEntry& entry : support::list_dir(dir)) {
+    std::string path = dir + "/" + entry.name;
+    std::string relative = relative_prefix.empty() ? entry.name : relative_prefix + "/" + entry.name;
+    if (entry.kind == support::EntryKind::kDirectory) {
+      collect_py_files(path, relative, files);
+    } else if (entry.kind == support::EntryKind::kFile && entry.name.size() > 3 && ir::ends_with(entry.name, ".py")) {
+      std::string module_name = entry.name.substr(0, entry.name.size() - 3);
+      files.push_back({std::move(path), std::move(relative), "", std::move(module_name)});
+    }
+  }
+}
+
+// Two modules of one name would make calls reach whichever the map lists
+// first: the build stops instead, naming both files.
+bool module_names_are_unique(const std::vector<Module>& modules) {
+  std::map<std::string, const std::string*> seen;
+  for (const Module& module : modules) {
+    auto [at, fresh] = seen.emplace(module.file.module_name, &module.file.path);
+    if (fresh) continue;
+    support::print("[project] 错误: 模块名 '%s' 重复: %s 与 %s\n", module.file.module_name.c_str(), at->second->c_str(),
+                   module.file.path.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The include modules of the map file followed by the project modules,
+// each under its file name and, below a sub-directory, its dotted path too.
+ModuleMap project_module_map(const std::string& temp_dir, const std::vector<Module>& modules) {
+  ModuleMap map = _BuildIncludesSha1Map(temp_dir);
+  for (const Module& module : modules) {
+    map.push_back({module.file.identity, module.file.module_name});
+    std::string dotted = module_name_of_relative_path(module.file.relative_path);
+    if (dotted != module.file.module_name) map.push_back({module.file.identity, dotted});
+  }
+  return map;
+}
+
+translator::Translator* translate_module(const Module& module, int32_t mode) {
+  return translate_parsed(module.file.path, module.source.module, module.file.identity.c_str(), module.package, mode,
+                          true);
+}
+
+// Phase A-pre: every module's declarations, and its import list, which the
+// translation records of the others read.
+void preregister(std::vector<Module>& modules, const std::string& temp_dir) {
+  support::print("[Phase A-pre] 预注册 struct/enum/union...\n");
+  for (Module& module : modules) {
+    translator::Translator* pass = translate_module(module, translator::kPassDeclarations);
+    if (!pass) {
+      support::print("[Phase A-pre] 警告: 预注册失败: %s\n", module.file.path.c_str());
+      continue;
+    }
+    write_import_list(temp_dir, module.file.identity, import_list_text(pass));
+  }
+  support::print("[Phase A-pre] 预注册完成\n");
+}
+
+bool cache_entry_current(const std::string& temp_dir, const std::string& identity, const std::string& inputs) {
+  return support::is_file(build_sliced_path(temp_dir, identity, "stub.ll").c_str()) &&
+         support::is_file(build_sliced_path(temp_dir, identity, "text.ll").c_str()) &&
+         inputs_unchanged(temp_dir, identity, inputs);
+}
+
+// Phase A: the full translation of every module whose entry is not current.
+void translate_modules(std::vector<Module>& modules, const std::string& temp_dir, const ModuleMap& map) {
+  for (Module& module : modules) {
+    const std::string& identity = module.file.identity;
+    std::string inputs = translation_inputs_of(temp_dir, identity, map);
+    if (cache_entry_current(temp_dir, identity, inputs)) {
+      support::print("[Phase A] 未变化，沿用缓存: %s (sha1=%s)\n", module.file.relative_path.c_str(), identity.c_str());
+      continue;
+    }
+    support::print("[Phase A] 翻译: %s (sha1=%s)\n", module.file.relative_path.c_str(), identity.c_str());
+    drop_inputs_record(temp_dir, identity);
+    translator::Translator* full = translate_module(module, translator::kPassFull);
+    if (!full) {
+      support::print("[Phase A] 翻译失败: %s\n", module.file.path.c_str());
+      module.failed = true;
+      continue;
+    }
+    // The record is computed from the import list just written.
+    if (!write_module_cache(temp_dir, identity, full) ||
+        !write_inputs_record(temp_dir, identity, translation_inputs_of(temp_dir, identity, map)))
+      module.failed = true;
+  }
+}
+
+// Compiles one combined IR; a failed IR compile ends the run.
+std::string compile_or_exit(const std::string& ir, const std::string& identity, const BuildSettings& settings,
+                            const char* fatal_format, const std::string& what) {
+  if (!compile_module_to_obj(ir, settings.temp_dir, settings.output_dir, identity, settings.compiler_cmd,
+                             settings.compiler_flags)) {
+    support::print(fatal_format, what.c_str());
+    std::fflush(stdout);
+    std::exit(1);
+  }
+  return build_sliced_path(settings.output_dir, identity, "obj");
+}
+
+struct LinkList {
+  std::optional<std::string> entry;  // the entry module's object, linked first
+  int entry_rank = 0;                // 1 for test_main.py, 2 for main.py
+  std::vector<std::string> others;   // in build order
+
+  // An entry object that loses its place to a better one is linked as an
+  // ordinary object, never dropped.
+  void add(const std::string& object, std::string_view relative_path) {
+    std::string_view name = file_name_of(relative_path);
+    int rank = name == "main.py" ? 2 : name == "test_main.py" ? 1 : 0;
+    if (rank > entry_rank) {
+      if (entry) others.push_back(*entry);
+      entry = object;
+      entry_rank = rank;
+    } else {
+      others.push_back(object);
+    }
+  }
+
+  std::vector<std::string> objects() const {
+    std::vector<std::string> all;
+    if (entry) all.push_back(*entry);
+    all.insert(all.end(), others.begin(), others.end());
+    return all;
+  }
+};
+
+// Phase B: the number of modules compiled.
+int compile_modules(std::vector<Module>& modules, const BuildSettings& settings, LinkList& link) {
+  IdentitySet project_identities;
+  for (const Module& module : modules) _AddSha1ToSet(project_identities, module.file.identity);
+  int compiled = 0;
+  for (Module& module : modules) {
+    if (module.failed) continue;
+    std::optional<std::string> ir = BuildCombinedIR(settings.temp_dir, module.file.identity, &project_identities);
+    if (!ir) {
+      support::print("[Phase B] BuildCombinedIR 失败: %s\n", module.file.path.c_str());
+      module.failed = true;
+      continue;
+    }
+    link.add(compile_or_exit(*ir, module.file.identity, settings, "[FATAL][Phase B] llc 编译失败，终止编译: %s\n",
+                             module.file.path),
+             module.file.relative_path);
+    compiled++;
+  }
+  return compiled;
+}
+
+// True when an include's cached text defines anything (a function or an
+// initialized global), so that it needs an object of its own.
+bool text_defines_code(const std::string& temp_dir, const std::string& identity) {
+  std::optional<std::string> text = read_cache_file(build_sliced_path(temp_dir, identity, "text.ll"));
+  if (!text) return true;
+  for (std::string_view line : ir::split_lines(*text))
+    if (ir::is_define_line(line) || ir::is_global_line(line)) return true;
+  return false;
+}
+
+// Phase B+: objects for the includes that define code and have no prebuilt
+// object; false when one could not be translated or combined.
+bool compile_includes(const ProjectRequest& request, const BuildSettings& settings, LinkList& link) {
+  const std::string temp_dir = settings.temp_dir;
+  const std::string prebuilt_dir = settings.includes_binary_dir;
+  const IdentitySet no_project_modules;
+  bool all_built = true;
+  int compiled = 0;
+  for (const IncludeRecord& include : read_include_records(temp_dir)) {
+    const std::string& identity = include.identity;
+    if (!support::list_matching(prebuilt_dir, identity + "*.obj").empty()) continue;
+    if (!text_defines_code(temp_dir, identity)) continue;
+    std::optional<std::string> ir = BuildCombinedIR(temp_dir, identity, &no_project_modules);
+    std::string source = std::string(request.includes_dir) + "/" + include.relative_path;
+    if (!ir) {
+      ParsedSource parsed = parse_source_file(source);
+      const char* package = translator::compute_package_from_relpath(support::_mbuddy, include.relative_path.c_str());
+      if (translator::Translator* full =
+              translate_parsed(source, parsed.module, identity.c_str(), package, translator::kPassFull, false)) {
+        write_module_cache(temp_dir, identity, full);
+        ir = BuildCombinedIR(temp_dir, identity, &no_project_modules);
+      }
+    }
+    if (!ir) {
+      support::print("[Phase B+] BuildCombinedIR 失败: %s\n", source.c_str());
+      all_built = false;
+      continue;
+    }
+    link.others.push_back(
+        compile_or_exit(*ir, identity, settings, "[FATAL][Phase B+] llc 编译失败，终止编译: %s\n", source));
+    compiled++;
+  }
+  support::print("[Phase B+] 编译缺失 includes: %d 个\n", compiled);
+  return all_built;
+}
+
+int failed_count(const std::vector<Module>& modules) {
+  int failed = 0;
+  for (const Module& module : modules) failed += module.failed ? 1 : 0;
+  return failed;
+}
+
+// Phase C: the link, then the run on request.
+int32_t link_and_run(const ProjectRequest& request, const BuildSettings& settings, const LinkList& link) {
+  std::string output_path = std::string(settings.output_dir) + "/" + settings.output_name;
+  std::optional<std::string> prebuilt;
+  if (settings.includes_binary_dir) prebuilt = settings.includes_binary_dir;
+  if (!link_objs_to_exe(link.objects(), settings.linker_cmd, settings.linker_flags, output_path, prebuilt)) {
+    support::print("[Phase C] 链接失败\n");
+    return 1;
+  }
+  support::print("输出: %s\n", output_path.c_str());
+  if (request.run) {
+    support::print("[run] 执行: %s\n", output_path.c_str());
+    if (support::CompletedProcess* result = support::run({output_path}, false))
+      support::print("[run] 退出码: %d\n", result->returncode);
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool is_entry_file_name(std::string_view relative_path) {
+  std::string_view name = file_name_of(relative_path);
+  return name == "main.py" || name == "test_main.py";
+}
+
+std::vector<SrcFileEntry> _ScanDirForPyFiles(const std::string& dir) {
+  std::vector<SrcFileEntry> files;
+  collect_py_files(dir, "", files);
+  return files;
+}
+
+int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logger) {
+  const Log log{logger};
+  if (!request.source_dir) {
+    support::print("[project] source_dir 为空\n");
+    return 1;
+  }
+  support::print("[project] 多文件项目编译: %s\n", request.source_dir);
+  const BuildSettings& settings = request.settings;
+  const std::string temp_dir = settings.temp_dir;
+
+  std::vector<Module> modules;
+  for (SrcFileEntry& file : _ScanDirForPyFiles(request.source_dir)) {
+    ParsedSource source = parse_source_file(file.path);
+    Module module{std::move(file), source};
+    if (module.source.status == SourceStatus::kCannotOpen || module.source.status == SourceStatus::kEmpty) continue;
+    module.file.identity = compute_sha1(module.source.text);
+    module.package = translator::compute_package_from_relpath(support::_mbuddy, module.file.relative_path.c_str());
+    support::print("[project] %s (sha1=%s)\n", module.file.relative_path.c_str(), module.file.identity.c_str());
+    modules.push_back(std::move(module));
+  }
+  support::print("[project] 共 %d 个源文件\n", int(modules.size()));
+  if (modules.empty() || !module_names_are_unique(modules)) return 1;
+
+  ensure_dir(temp_dir);
+  ensure_dir(settings.output_dir);
+  ModuleMap app_records;
+  for (const Module& module : modules)
+    app_records.push_back({module.file.identity, std::string(file_name_of(module.file.relative_path))});
+  if (!WriteAppSha1Records(temp_dir, app_records)) return 1;
+  support::print("[project] 已写入 %d 个 App 文件到 _sha1_map.txt\n", int(modules.size()));
+  ModuleMap map = project_module_map(temp_dir, modules);
+  install_module_map(map);
+
+  if (request.phase1) {
+    log.banner("Phase A: 生成 stub + text");
+    preregister(modules, temp_dir);
+    translate_modules(modules, temp_dir, map);
+    if (!request.phase2) {
+      support::print("[project] Phase A 完成（仅 stub 生成）\n");
+      return failed_count(modules) ? 1 : 0;
+    }
+  }
+  if (!request.phase2) return 0;
+
+  log.banner("Phase B: 编译 .obj");
+  LinkList link;
+  int compiled = compile_modules(modules, settings, link);
+  support::print("[Phase B] 编译完成: %d/%d\n", compiled, int(modules.size()));
+  if (compiled == 0) {
+    support::print("[Phase B] 无成功编译的文件\n");
+    return 1;
+  }
+  bool includes_built = true;
+  if (request.includes_dir && settings.includes_binary_dir) includes_built = compile_includes(request, settings, link);
+
+  log.banner("Phase C: 链接");
+  if (int failed = failed_count(modules); failed > 0 || !includes_built) {
+    support::print("[Phase C] %d 个模块失败，不链接\n", failed + (includes_built ? 0 : 1));
+    return 1;
+  }
+  return link_and_run(request, settings, link);
+}
+
+}  // namespace pipeline
