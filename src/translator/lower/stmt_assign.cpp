@@ -44,10 +44,26 @@ IRType* pointee_or_i32(Translator* tr, const Value* storage) {
   return ty ? ty : ir::Int32(tr->memory);
 }
 
+// How an assignment target reads in a message: `x`, `p.x`, `a[...]`.
+std::string target_text(AST* target) {
+  if (auto* name = frontend::as<frontend::Name>(target)) return name->id ? name->id : "?";
+  if (auto* attr = frontend::as<frontend::Attribute>(target)) return target_text(attr->value) + "." + attr->attr;
+  if (auto* sub = frontend::as<frontend::Subscript>(target)) return target_text(sub->value) + "[...]";
+  return "?";
+}
+
 // Stores `value`, the translation of expression `source`, converted to the
-// type `address` points to.
-void store_converted(Translator* tr, AST* source, Value* value, Value* address) {
-  ir::build_store(tr->builder, coerce_operand_to_type(tr, source, value, pointee_or_i32(tr, address)), address);
+// type `address` points to. A pointer (a string) meeting an integer target
+// is an error: its bytes are no number, and an address is taken only
+// explicitly (`t.CInt64T(p)`). `None` stores 0.
+void store_converted(Translator* tr, AST* target, AST* source, Value* value, Value* address) {
+  IRType* ty = pointee_or_i32(tr, address);
+  if (is_int_type(ty) && is_ptr_type(value->ty) && !is_none_constant(value)) {
+    std::string message = support::format("不能把指针或字符串赋给整数变量 '%s'（取地址请写 t.CInt64T(...)）",
+                                          target_text(target).c_str());
+    fatal_error(source ? source : target, message.c_str());
+  }
+  ir::build_store(tr->builder, coerce_operand_to_type(tr, source, value, ty), address);
 }
 
 IRType* annotation_type(Translator* tr, AST* annotation) {
@@ -122,12 +138,12 @@ int32_t AnnAssignHandle::Handle(AST* statement) {
   if (is_global_name(tr, name)) {
     Value* global = lookup_module_var(tr->symtab, name);
     if (!global || !node->value) return 0;
-    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, node->value, v, global);
+    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, node->target, node->value, v, global);
     return 0;
   }
   if (is_nonlocal_name(tr, name)) {
     Value* v = node->value ? translate_needed_value(tr, node->value) : nullptr;
-    if (v) store_converted(tr, node->value, v, get_nonlocal_var_ptr(tr, name, statement));
+    if (v) store_converted(tr, node->target, node->value, v, get_nonlocal_var_ptr(tr, name, statement));
     return 0;
   }
   Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, ty);
@@ -136,7 +152,7 @@ int32_t AnnAssignHandle::Handle(AST* statement) {
     set_var_annot_class_name(tr->symtab, name, cls);
   }
   if (node->value) {
-    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, node->value, v, slot);
+    if (Value* v = translate_needed_value(tr, node->value)) store_converted(tr, node->target, node->value, v, slot);
   }
   return 0;
 }
@@ -172,7 +188,7 @@ void assign_subscript(Translator* tr, frontend::Subscript* target, AST* source, 
     }
   }
   if (Value* address = get_subscript_ptr(tr, target)) {
-    store_converted(tr, source, v, address);
+    store_converted(tr, target, source, v, address);
     return;
   }
   fatal_error(target, "subscript ptr is None");
@@ -180,7 +196,7 @@ void assign_subscript(Translator* tr, frontend::Subscript* target, AST* source, 
 
 void assign_attribute(Translator* tr, frontend::Attribute* target, AST* source, Value* v) {
   if (Value* address = get_attribute_ptr(tr, target)) {
-    store_converted(tr, source, v, address);
+    store_converted(tr, target, source, v, address);
     return;
   }
   const char* object = name_id(target->value);
@@ -190,11 +206,11 @@ void assign_attribute(Translator* tr, frontend::Attribute* target, AST* source, 
 
 void assign_name(Translator* tr, AST* target, const char* name, AST* source, Value* v) {
   if (is_global_name(tr, name)) {
-    if (Value* global = lookup_module_var(tr->symtab, name)) store_converted(tr, source, v, global);
+    if (Value* global = lookup_module_var(tr->symtab, name)) store_converted(tr, target, source, v, global);
     return;
   }
   if (is_nonlocal_name(tr, name)) {
-    store_converted(tr, source, v, get_nonlocal_var_ptr(tr, name, target));
+    store_converted(tr, target, source, v, get_nonlocal_var_ptr(tr, name, target));
     return;
   }
   Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, v->ty);
@@ -202,7 +218,7 @@ void assign_name(Translator* tr, AST* target, const char* name, AST* source, Val
     report_skipped(target, support::format("[ASGN] alloca failed for %s\n", name));
     return;
   }
-  store_converted(tr, source, v, slot);
+  store_converted(tr, target, source, v, slot);
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ TEST_F(ExprTest, CoerceToTypeRules) {
       {"t.CInt", "t.CDouble", "sitofp i32 %2 to double"},
       {"t.CDouble", "t.CInt16T", "fptosi double %2 to i16"},
       {"t.CInt64", "t.CPtr", "inttoptr i64 %2 to i8*"},
-      {"t.CPtr", "t.CInt", "load i32, i8* %2"},
+      {"t.CUInt8T", "t.CInt64", "zext i8 %2 to i64"},
+      {"t.CUInt32T", "t.CDouble", "uitofp i32 %2 to double"},
+      {"t.CDouble", "t.CUInt32T", "fptoui double %2 to i32"},
       {"t.CPtr", "t.CPtr | t.CInt", "bitcast i8* %2 to i32*"},
   };
   for (const Case& c : cases) {

@@ -160,3 +160,40 @@ TEST_F(StmtTest, SubscriptAssignmentWithoutAddressIsFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+class StmtErrorTest : public StmtTest {
+protected:
+  // The fatal report of translating `source`; empty when it translates.
+  std::string fatal_report_of(const std::string& source) {
+    try {
+      translate(source.c_str());
+    } catch (const translator_test::FatalReport& report) {
+      return report.text;
+    }
+    return "";
+  }
+};
+
+TEST_F(StmtErrorTest, CompileErrorsNameTheConstruct) {
+  struct Case {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"def f() -> int:\n    x: int = \"abc\"\n    return 0\n", "整数变量 'x'"},
+      {"def f() -> int:\n    a = 1\n    a = \"abc\"\n    return 0\n", "整数变量 'a'"},
+      {"g: int = 0\ndef f(p: str) -> int:\n    global g\n    g = p\n    return 0\n", "整数变量 'g'"},
+      {"def f(x: int) -> int:\n    return x << 40\n", "移位位数 40 超出 32 位操作数的宽度"},
+      {"import t\ndef f(x: t.CInt8T) -> int:\n    return x >> 32\n", "移位位数 32 超出 32 位操作数的宽度"},
+      {"def f() -> int:\n    return (1 << 62) * 8\n", "常量表达式的值超出 64 位整数范围"},
+      {"def f() -> int:\n    for i in range(a if a else 1):\n        pass\n    return 0\n", "range() 的参数无法翻译"},
+      {"def f() -> int:\n    for i in range():\n        pass\n    return 0\n", "range() 需要 1 到 3 个参数"},
+  };
+  for (const Case& c : cases) {
+    std::string report = fatal_report_of(c.source);
+    EXPECT_NE(report.find(c.message), std::string::npos) << c.source << "\n" << report;
+  }
+}
+
+}  // namespace
