@@ -64,7 +64,8 @@ public:
 // (KESTAVO_UPDATE_GOLDEN=1 rewrites the file instead).
 inline void expect_golden(const std::string& name, const std::string& actual) {
   std::filesystem::path file = std::filesystem::path(KESTAVO_SOURCE_DIR) / "tests" / "golden" / "ir" / name;
-  EXPECT_EQ(harness::settle(harness::whole_file(file, actual)), "");
+  std::string problem = harness::settle(harness::whole_file(file, actual));
+  if (!problem.empty()) ADD_FAILURE() << problem;
 }
 
 }  // namespace ir_test
