@@ -96,4 +96,39 @@ size_t skip_header_lines(const std::vector<std::string_view>& lines) {
   return i;
 }
 
+namespace {
+
+bool is_name_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+         c == '$' || c == '-';
+}
+
+}  // namespace
+
+std::string rename_globals(std::string_view ir, const std::vector<SymbolRename>& renames) {
+  std::string out;
+  out.reserve(ir.size());
+  bool quoted = false;
+  size_t i = 0;
+  while (i < ir.size()) {
+    char c = ir[i];
+    if (c == '"') quoted = !quoted;
+    if (c == '\n') quoted = false;
+    out += c;
+    i++;
+    if (c != '@' || quoted) continue;
+    size_t end = i;
+    while (end < ir.size() && is_name_char(ir[end])) end++;
+    std::string_view name = ir.substr(i, end - i);
+    for (const SymbolRename& rename : renames) {
+      if (name != rename.first) continue;
+      name = rename.second;
+      break;
+    }
+    out += name;
+    i = end;
+  }
+  return out;
+}
+
 }  // namespace ir

@@ -12,7 +12,9 @@
 //   named type  '%...': key as for a global; a full definition when the '='
 //               is followed by " type " and then '{' or '<'
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ir {
@@ -48,5 +50,11 @@ std::vector<std::string_view> split_lines(std::string_view text);
 
 // Index of the first line that is not a header line.
 size_t skip_header_lines(const std::vector<std::string_view>& lines);
+
+// `ir` with every reference to a global named in `renames` (`@from`, outside
+// quoted text, as a whole name) written as `@to`. Quoted text (string
+// constants, quoted names, assembly) is copied unchanged.
+using SymbolRename = std::pair<std::string_view, std::string_view>;
+std::string rename_globals(std::string_view ir, const std::vector<SymbolRename>& renames);
 
 }  // namespace ir

@@ -7,8 +7,10 @@
 #include "pipeline/config.hpp"
 
 #include "pipeline/cache_paths.hpp"
+#include "pipeline/llc_locate.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <string>
 
@@ -192,18 +194,47 @@ void print_config(const ProjectConfig& config) {
   support::print("  slice_level:    %d\n", config.slice_level);
 }
 
+const support::TargetDefaults& target_defaults(const ProjectConfig& config) {
+  if (config.target_triple)
+    if (const support::TargetDefaults* target = support::find_target(config.target_triple)) return *target;
+  return support::host_defaults();
+}
+
+namespace {
+
+// The IR compiler flags with the target's code-generation triple, unless the
+// flags already choose one.
+const char* with_codegen_triple(const char* flags, const support::TargetDefaults& target) {
+  if (!target.codegen_triple || std::strstr(flags, "-mtriple")) return flags;
+  return support::arena_strdup(support::format("%s -mtriple=%s", flags, target.codegen_triple));
+}
+
+// The built-in linker of a target built away from its own kind of host: a
+// clang new enough for the target, told the target and its linker.
+const char* cross_linker(const support::TargetDefaults& target) {
+  std::optional<std::string> clang = llvm_tool_command("clang++");
+  return support::arena_strdup(
+      support::format("%s %s", clang ? clang->c_str() : target.linker_cmd, target.cross_link_flags));
+}
+
+}  // namespace
+
 BuildSettings build_settings(FlagChoice flags, const ProjectConfig& config) {
-  const support::HostDefaults& host = support::host_defaults();
+  const support::TargetDefaults& target = target_defaults(config);
   bool configured = flags == FlagChoice::kConfigured;
   auto either = [](const char* value, const char* fallback) { return value ? value : fallback; };
+  const char* compiler_flags = configured ? either(config.compiler_flags, target.compiler_flags) : target.compiler_flags;
+  const char* linker_cmd = config.linker_cmd ? config.linker_cmd
+                           : support::is_cross_target(target) ? cross_linker(target)
+                                                               : target.linker_cmd;
   return {
       either(config.temp_dir, "."),
       either(config.output_dir, "."),
-      either(config.compiler_cmd, host.compiler_cmd),
-      configured ? either(config.compiler_flags, host.compiler_flags) : host.compiler_flags,
-      either(config.linker_cmd, host.linker_cmd),
-      configured ? either(config.linker_flags, host.linker_flags) : host.linker_flags,
-      either(config.linker_output, host.app_name),
+      either(config.compiler_cmd, target.compiler_cmd),
+      with_codegen_triple(compiler_flags, target),
+      linker_cmd,
+      configured ? either(config.linker_flags, target.linker_flags) : target.linker_flags,
+      either(config.linker_output, target.app_name),
       get_includes_binary_dir(config),
   };
 }

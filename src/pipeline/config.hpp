@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "support/host.hpp"
+
 namespace pipeline {
 
 // Every value the project file sets, in one place.
@@ -61,6 +63,10 @@ char* get_includes_binary_dir(const ProjectConfig& config = project_config());
 
 // Echoes the loaded values, one line per value that is set.
 void print_config(const ProjectConfig& config = project_config());
+
+// The row of the target table this run builds for: the configured triple's,
+// else the host's.
+const support::TargetDefaults& target_defaults(const ProjectConfig& config = project_config());
 
 // What a build road runs with: each configuration value, or the default
 // where it is null ("." for the directories, the host table for the tools).

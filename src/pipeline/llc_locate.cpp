@@ -2,6 +2,7 @@
 
 #include "pipeline/llc_locate.hpp"
 
+#include <map>
 
 #include "support/process.hpp"
 #include "support/text.hpp"
@@ -19,10 +20,10 @@ int major_version_of(const std::string& program) {
   return parse_llvm_major(std::string_view(result->stdout_text, result->stdout_len));
 }
 
-std::optional<std::string> locate_builtin_llc() {
-  if (major_version_of("llc") >= kMinLlvmMajor) return std::string("llc");
+std::optional<std::string> locate_llvm_tool(const std::string& name) {
+  if (major_version_of(name) >= kMinLlvmMajor) return name;
   for (int major = kNewestLlvmMajorTried; major >= kMinLlvmMajor; major--) {
-    std::string versioned = support::format("llc-%d", major);
+    std::string versioned = support::format("%s-%d", name.c_str(), major);
     if (major_version_of(versioned) >= kMinLlvmMajor) return versioned;
   }
   return std::nullopt;
@@ -31,18 +32,27 @@ std::optional<std::string> locate_builtin_llc() {
 }  // namespace
 
 int parse_llvm_major(std::string_view version_output) {
-  constexpr std::string_view kMarker = "LLVM version ";
-  size_t at = version_output.find(kMarker);
-  if (at == std::string_view::npos) return 0;
-  int major = 0;
-  for (size_t i = at + kMarker.size(); i < version_output.size() && version_output[i] >= '0' && version_output[i] <= '9'; i++)
-    major = major * 10 + (version_output[i] - '0');
-  return major;
+  for (std::string_view marker : {"LLVM version ", "clang version "}) {
+    size_t at = version_output.find(marker);
+    if (at == std::string_view::npos) continue;
+    int major = 0;
+    for (size_t i = at + marker.size(); i < version_output.size() && version_output[i] >= '0' && version_output[i] <= '9'; i++)
+      major = major * 10 + (version_output[i] - '0');
+    return major;
+  }
+  return 0;
+}
+
+std::optional<std::string> llvm_tool_command(const std::string& name) {
+  static std::map<std::string, std::optional<std::string>> resolved;
+  auto found = resolved.find(name);
+  if (found == resolved.end()) found = resolved.emplace(name, locate_llvm_tool(name)).first;
+  return found->second;
 }
 
 std::optional<std::string> ir_compiler_command(const char* configured) {
   if (configured) return std::string(configured);
-  static const std::optional<std::string> resolved = locate_builtin_llc();
+  std::optional<std::string> resolved = llvm_tool_command("llc");
   if (!resolved)
     support::print("[LLC] 未找到 LLVM %d 或更新版本的 llc（本编译器生成的 IR 需要 LLVM %d+；Debian 上请安装 \"llvm-19\" 软件包，它提供 llc-19）\n",
                    kMinLlvmMajor, kMinLlvmMajor);

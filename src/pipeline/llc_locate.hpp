@@ -14,8 +14,14 @@ namespace pipeline {
 
 inline constexpr int kMinLlvmMajor = 17;
 
-// The major version in `llc --version` output ("LLVM version 19.1.7"), or 0.
+// The major version in `llc --version` or `clang --version` output
+// ("LLVM version 19.1.7", "clang version 19.1.7"), or 0.
 int parse_llvm_major(std::string_view version_output);
+
+// `name` when it reports LLVM 17 or newer, else the newest `name-NN`
+// (NN >= 17) that can be started from the PATH; nothing when none can.
+// Looked up once per name and run.
+std::optional<std::string> llvm_tool_command(const std::string& name);
 
 // The IR compiler command to run: `configured` when it is set, else the
 // resolved built-in one. Nothing (after one "[LLC]" line naming the LLVM

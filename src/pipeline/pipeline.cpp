@@ -6,6 +6,7 @@
 
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
+#include "ir/line.hpp"
 #include "support/dir.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
@@ -57,10 +58,25 @@ std::vector<std::string> linker_argv(const std::string& linker_cmd, const std::v
   return argv;
 }
 
+// The C runtime's formatted-I/O family, which a target may route to its own
+// conforming implementation (MinGW's msvcrt printf writes "%e" with three
+// exponent digits; its __mingw_ family prints as C99 says).
+constexpr std::string_view kStdioFamily[] = {"printf",   "fprintf",   "sprintf",  "snprintf", "vprintf", "vfprintf",
+                                             "vsprintf", "vsnprintf", "scanf",    "fscanf",   "sscanf"};
+
 }  // namespace
 
+std::string ir_for_target(std::string_view ir, const support::TargetDefaults& target) {
+  if (!target.stdio_prefix) return std::string(ir);
+  std::vector<std::string> routed;
+  for (std::string_view name : kStdioFamily) routed.push_back(target.stdio_prefix + std::string(name));
+  std::vector<ir::SymbolRename> renames;
+  for (size_t i = 0; i < routed.size(); i++) renames.emplace_back(kStdioFamily[i], routed[i]);
+  return ir::rename_globals(ir, renames);
+}
+
 bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity) {
-  return write_cache_file(build_sliced_path(temp_dir, identity, "ll"), ir);
+  return write_cache_file(build_sliced_path(temp_dir, identity, "ll"), ir_for_target(ir, target_defaults()));
 }
 
 bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,

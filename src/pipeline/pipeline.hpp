@@ -23,8 +23,13 @@ struct BuildResult {
   const char* message = nullptr;  // why it failed, or null
 };
 
-// Writes `ir` to the module's "ll" cache file in `temp_dir`: false when it
-// could not be written completely.
+// `ir` as the configured target compiles it: on a target that routes the C
+// runtime's printf family (Windows, linked by MinGW), calls and declarations
+// of printf, sprintf, ... name the target's own family instead.
+std::string ir_for_target(std::string_view ir, const support::TargetDefaults& target);
+
+// Writes `ir`, as the configured target compiles it, to the module's "ll"
+// cache file in `temp_dir`: false when it could not be written completely.
 bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity);
 
 // Runs the IR compiler on `ll_path`, producing the module's "obj" cache file

@@ -2,6 +2,8 @@
 
 #include "pipeline/single_file.hpp"
 
+#include "pipeline/run_program.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "pipeline/identity.hpp"
 #include "pipeline/llc_locate.hpp"
 #include "pipeline/pipeline.hpp"
+#include "pipeline/run_program.hpp"
 #include "pipeline/stub_split.hpp"
 #include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
@@ -59,8 +62,9 @@ std::string single_file_exe_name(std::string_view src_path) {
   start = start == std::string_view::npos ? 0 : start + 1;
   std::string_view stem = src_path.substr(start);
   stem = stem.substr(0, stem.find('.'));
-  if (stem.empty()) return support::host_defaults().test_prog_name;
-  return support::executable_name(stem);
+  const support::TargetDefaults& target = target_defaults();
+  if (stem.empty()) return target.test_prog_name;
+  return support::executable_name(stem, target);
 }
 
 SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logger* logger) {
@@ -151,11 +155,7 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   log.success("编译管线完成");
   support::print("输出: %s/%s\n", settings.output_dir, exe_name.c_str());
 
-  if (request.run) {
-    support::print("[run] 执行: %s\n", exe_path.c_str());
-    if (support::CompletedProcess* result = support::run({exe_path}, false))
-      support::print("[run] 退出码: %d\n", result->returncode);
-  }
+  if (request.run && !run_built_program(exe_path, target_defaults())) return {1, true};
   return {0, true};
 }
 

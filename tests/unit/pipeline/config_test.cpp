@@ -290,7 +290,7 @@ TEST_F(ProjectConfig, PrintConfigShowsTheValuesThatAreSet) {
 }
 
 TEST_F(ProjectConfig, BuildSettingsFallBackToTheHostTable) {
-  const support::HostDefaults& host = support::host_defaults();
+  const support::TargetDefaults& host = support::host_defaults();
   expect_settings(pipeline::build_settings(pipeline::FlagChoice::kConfigured),
                   {".", ".", host.compiler_cmd, host.compiler_flags, host.linker_cmd, host.linker_flags, host.app_name,
                    nullptr});

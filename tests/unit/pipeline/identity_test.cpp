@@ -32,7 +32,9 @@ TEST(Sha1, StandardVectors) {
   };
   for (const Case& c : cases) {
     std::string one_call = hex(support::sha1(c.message));
-    if (c.digest) EXPECT_EQ(one_call, c.digest) << c.message.size() << " bytes";
+    if (c.digest) {
+      EXPECT_EQ(one_call, c.digest) << c.message.size() << " bytes";
+    }
     // Fed in uneven pieces, the digest is the same.
     support::Sha1 pieces;
     for (size_t i = 0; i < c.message.size(); i += 7) pieces.update(std::string_view(c.message).substr(i, 7));

@@ -41,7 +41,7 @@ TEST(LlvmVersion, BuiltinCompilerResolvesToLlvm17OrNewer) {
 TEST_F(Pipeline, BuildsAndRunsFromPathsWithSpacesAndShellCharacters) {
   std::optional<std::string> llc = pipeline::ir_compiler_command(nullptr);
   if (!llc) GTEST_SKIP() << "no LLVM 17+ llc on this host";
-  const support::HostDefaults& host = support::host_defaults();
+  const support::TargetDefaults& host = support::host_defaults();
   std::string temp = path("my temp"), output = path("out dir;touch pwned");
   pipeline::BuildSettings settings{temp.c_str(),    output.c_str(),      llc->c_str(), host.compiler_flags,
                                 host.linker_cmd, host.linker_flags, "unused",     nullptr};
@@ -136,7 +136,7 @@ TEST_F(Pipeline, PrebuiltObjectsAreTheTopLevelObjFilesInNameOrder) {
 }
 
 TEST_F(Pipeline, FailuresNameTheirStep) {
-  const support::HostDefaults& host = support::host_defaults();
+  const support::TargetDefaults& host = support::host_defaults();
   std::string temp = path("t"), output = path("o");
   pipeline::BuildSettings settings{temp.c_str(),    output.c_str(),      "kestavo-no-such-llc", host.compiler_flags,
                                 host.linker_cmd, host.linker_flags, "app",                 nullptr};
