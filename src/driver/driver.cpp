@@ -1,4 +1,4 @@
-// The driver's run, step by step: log the start, parse the ten options and
+// The driver's run, step by step: log the start, parse the options and
 // echo them, load the project file (the one named by "--project", else
 // "project.kpj" here or in the parent directory), clean the build
 // directories on request, select the phases and take a road.
@@ -88,6 +88,10 @@ int run_compiler(int argc, char** argv) {
   if (const char* loaded = load_project_file(given_project, logger)) {
     pipeline::resolve_paths(project_directory_of(loaded).c_str());
     pipeline::print_config();
+  }
+  if (!pipeline::select_target(args->get_str("target"))) {
+    release(args);
+    return 1;
   }
   if (args->get_bool("clean")) clean_build_dirs();
 

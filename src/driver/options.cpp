@@ -22,6 +22,8 @@ const OptionSpec kOptions[] = {
     {"--rebuild-includes", OptionKind::kFlag, "删除 includes.binary 预编译缓存并重新编译所有 includes",
      "  --rebuild-includes: ", nullptr},
     {"--clear-cache", OptionKind::kFlag, "清除 .kestavoc_cache 全局缓存", "  --clear-cache:   ", nullptr},
+    {"--target", OptionKind::kValue, "目标三元组: x86_64-pc-linux-gnu 或 x86_64-pc-windows-msvc（覆盖 project.json）",
+     "  --target:        ", nullptr, Echo::kWhenGiven},
 };
 
 void define_options(ArgumentParser& parser) {
@@ -40,6 +42,7 @@ void print_options_summary(const ParsedArgs& parsed) {
     const char* shown;
     if (option.kind == OptionKind::kValue) {
       const char* value = parsed.get_str(dest);
+      if (!value && option.echo == Echo::kWhenGiven) continue;
       shown = value ? value : option.absent_text;
     } else {
       shown = parsed.get_bool(dest) ? "True" : "False";

@@ -200,6 +200,14 @@ const support::TargetDefaults& target_defaults(const ProjectConfig& config) {
   return support::host_defaults();
 }
 
+bool select_target(const char* override_triple, ProjectConfig& config) {
+  if (override_triple) config.target_triple = override_triple;
+  if (!config.target_triple || support::find_target(config.target_triple)) return true;
+  support::print("[target] 不支持的目标三元组 '%s'；支持的目标: %s\n", config.target_triple,
+                 support::supported_triples().c_str());
+  return false;
+}
+
 namespace {
 
 // The IR compiler flags with the target's code-generation triple, unless the

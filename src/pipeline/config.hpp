@@ -68,6 +68,11 @@ void print_config(const ProjectConfig& config = project_config());
 // else the host's.
 const support::TargetDefaults& target_defaults(const ProjectConfig& config = project_config());
 
+// Applies a --target override (when not null) and checks that the target
+// triple, when set, names a row of the target table: false, after one
+// "[target]" line naming the supported triples, when it does not.
+bool select_target(const char* override_triple, ProjectConfig& config = project_config());
+
 // What a build road runs with: each configuration value, or the default
 // where it is null ("." for the directories, the host table for the tools).
 struct BuildSettings {

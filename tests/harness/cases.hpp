@@ -22,6 +22,7 @@ struct Case {
 struct Outcome {
   std::vector<Expectation> expectations;
   std::vector<std::string> failures;  // what went wrong before anything could be compared
+  std::string skipped;                // why the case could not run here (reported as a skip, never a pass)
 };
 
 // NAME.py parsed; its dump line must be NAME.ast.
@@ -33,6 +34,12 @@ Outcome run_ir_case(const Case& c);
 // and its exit code the "# exit: N" of the first line. Its IR is also built
 // with clang-19 -fsanitize=address and must run the same without a report.
 Outcome run_program_case(const Case& c);
+// NAME.py built with `kestavo --src --target x86_64-pc-windows-msvc` and run
+// under wine: its output (line ends as on Linux) must be NAME.expect, the
+// Linux lane's file, and its exit code the "# exit: N" of the first line.
+// Runs in the prefix WINEPREFIX names; skipped, with the reason, when the
+// lane's tools are missing (then the file WINEPREFIX.skip holds the reason).
+Outcome run_windows_case(const Case& c);
 // NAME.py built with `kestavo --src`; the compiler's standard error must be
 // NAME.stderr and its exit code the "# exit: N" of the first line.
 Outcome run_diagnostic_case(const Case& c);

@@ -23,9 +23,17 @@ struct Build {
   int exit = -1;
 };
 
-void build(const Case& c, Build& b, const Streams& streams) {
+void build(const Case& c, Build& b, const Streams& streams, const std::vector<std::string>& extra = {}) {
   b.dir.write(c.name + ".py", read_text(c.path));
-  b.exit = run_in(b.dir.root, {c.compiler, "--src", c.name + ".py"}, streams);
+  std::vector<std::string> argv = {c.compiler, "--src", c.name + ".py"};
+  argv.insert(argv.end(), extra.begin(), extra.end());
+  b.exit = run_in(b.dir.root, argv, streams);
+}
+
+std::string replace_all(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 std::string tail(const std::string& text) {
@@ -95,22 +103,58 @@ void run_under_address_sanitizer(const Case& c, const Build& b, Outcome& outcome
   outcome.expectations.push_back(same_exit);
 }
 
-}  // namespace
+// How a lane builds and starts a program.
+struct Lane {
+  std::vector<std::string> build_args;  // after `--src NAME.py`
+  std::string exe_suffix;
+  std::vector<std::string> runner;      // put before the executable; empty: started directly
+  bool crlf_line_ends = false;          // the program writes "\r\n" where a Linux one writes "\n"
+  bool address_sanitizer = false;       // also rebuilt from its IR with AddressSanitizer and run
+};
 
-Outcome run_program_case(const Case& c) {
+// Builds the case as `lane` says, runs it and compares with the program's
+// expectations.
+Outcome build_and_run(const Case& c, const Lane& lane) {
+  std::string exe = c.name + lane.exe_suffix;
   Build b;
   std::string log = b.dir.path("build.log");
-  build(c, b, {log, log});
+  build(c, b, {log, log}, lane.build_args);
   Outcome outcome;
-  if (b.exit != 0 || !b.dir.exists(c.name)) {
+  if (b.exit != 0 || !b.dir.exists(exe)) {
     outcome.failures.push_back("build failed (exit " + std::to_string(b.exit) + "):\n" + tail(read_text(log)));
     return outcome;
   }
   std::string out = b.dir.path("run.out");
-  int exit = run_in(b.dir.root, {"./" + c.name}, {out, out});
-  outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".expect"), read_text(out)));
+  std::vector<std::string> argv = lane.runner;
+  argv.push_back("./" + exe);
+  // A runner's own messages (wine's) stay out of the program's output.
+  int exit = run_in(b.dir.root, argv, {out, lane.runner.empty() ? out : b.dir.path("run.err")});
+  std::string output = read_text(out);
+  if (lane.crlf_line_ends) output = replace_all(output, "\r\n", "\n");
+  outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".expect"), output));
   outcome.expectations.push_back(exit_line(c.path, exit));
-  run_under_address_sanitizer(c, b, outcome);
+  if (lane.address_sanitizer) run_under_address_sanitizer(c, b, outcome);
+  return outcome;
+}
+
+}  // namespace
+
+Outcome run_program_case(const Case& c) {
+  Lane linux_lane;
+  linux_lane.address_sanitizer = true;
+  return build_and_run(c, linux_lane);
+}
+
+Outcome run_windows_case(const Case& c) {
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (!prefix) return Outcome{{}, {}, "WINEPREFIX is not set (the lane runs from ctest)"};
+  std::string reason = read_text(std::string(prefix) + ".skip");
+  if (!reason.empty()) return Outcome{{}, {}, reason};
+  ::setenv("WINEDEBUG", "-all", 1);
+  // The Linux lane owns the expected files: this lane compares and never
+  // rewrites them.
+  Outcome outcome = build_and_run(c, Lane{{"--target", "x86_64-pc-windows-msvc"}, ".exe", {"wine"}, true, false});
+  for (Expectation& expectation : outcome.expectations) expectation.stored = expectation.expected;
   return outcome;
 }
 

@@ -1,6 +1,7 @@
 // filetest --compiler KESTAVO KIND CASE: runs one file test and reports
 // every expectation it misses. Exit status 0 when all are met (or, with
-// KESTAVO_UPDATE_GOLDEN=1, rewritten), 1 when any fails, 2 on a usage error.
+// KESTAVO_UPDATE_GOLDEN=1, rewritten), 1 when any fails, 2 on a usage error,
+// 77 when the case cannot run on this machine (a skip, with the reason).
 // A new kind of case is a function in cases.hpp, a row of kKinds and a
 // kestavo_file_tests line in tests/CMakeLists.txt.
 
@@ -24,6 +25,7 @@ constexpr Kind kKinds[] = {
     {"ir", harness::run_ir_case},
     {"program", harness::run_program_case},
     {"diagnostic", harness::run_diagnostic_case},
+    {"windows", harness::run_windows_case},
 };
 
 const Kind* find_kind(std::string_view name) {
@@ -31,6 +33,9 @@ const Kind* find_kind(std::string_view name) {
     if (kind.name == name) return &kind;
   return nullptr;
 }
+
+// What ctest reports as a skip (tests/CMakeLists.txt sets SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
 
 int usage() {
   std::fprintf(stderr, "usage: filetest --compiler KESTAVO KIND CASE\n");
@@ -48,6 +53,10 @@ int main(int argc, char** argv) {
 
   support::InitLib();
   harness::Outcome outcome = kind->run(c);
+  if (!outcome.skipped.empty()) {
+    std::printf("SKIP %s.%s: %s\n", argv[3], c.name.c_str(), outcome.skipped.c_str());
+    return kSkipped;
+  }
   int failed = 0;
   for (const std::string& failure : outcome.failures) {
     std::fprintf(stderr, "FAIL %s.%s: %s", argv[3], c.name.c_str(), failure.c_str());

@@ -110,6 +110,8 @@ std::string summary(const std::map<std::string, std::string>& given = {}) {
     text += it != given.end() ? it->second : line.absent ? line.absent : "False";
     text += "\n";
   }
+  // Options echoed only when given come last.
+  if (auto it = given.find("target"); it != given.end()) text += "  --target:        " + it->second + "\n";
   return text + "\n参数解析完成。\n";
 }
 
@@ -170,6 +172,12 @@ TEST_F(KestavoRun, CommandLinesWithoutAProjectFile) {
       {"--clean=7 is rejected", {"--clean=7"},
        std::string(kStart) + "error: --clean expects 1/0, true/false, yes/no or on/off, not '7'\n" + kArgError, 1},
       {"-- and nothing after it", {"--"}, kStart + summary() + kAll + kDone, 0},
+      {"--target is echoed when given", {"--target", "x86_64-pc-windows-msvc"},
+       kStart + summary({{"target", "x86_64-pc-windows-msvc"}}) + kAll + kDone, 0},
+      {"an unknown --target names the supported ones", {"--target=aarch64-linux-gnu", "--src", "app.py"},
+       kStart + summary({{"target", "aarch64-linux-gnu"}, {"src", "app.py"}}) +
+           "[target] 不支持的目标三元组 'aarch64-linux-gnu'；支持的目标: x86_64-pc-linux-gnu, x86_64-pc-windows-msvc\n",
+       1},
       {"a missing --src file", {"--src", "app.py"},
        kStart + summary({{"src", "app.py"}}) + kAll + "\n=== AST 解析 ===\n\n[ERROR][fileio] 无法打开文件\n  路径: app.py\n", 1},
       {"a missing --project file", {"--project", "missing.kpj"},
@@ -189,6 +197,17 @@ std::string src_only_config(const std::string& base) {
   return "  source_dir:     " + base + "src\n" + "  build_dir:      " + base + ".kso_build\n" +
          "  temp_dir:       " + base + ".kso_build/temp\n" + "  output_dir:     " + base +
          ".kso_build/output\n" + "  slice_level:    1\n";
+}
+
+TEST_F(KestavoRun, ProjectTargetMustBeSupported) {
+  write_file(dir / "project.kpj", R"({"target": {"triple": "mips-unknown-elf"}})");
+  Outcome bad = run_kestavo(dir, {"--project", "project.kpj"});
+  EXPECT_NE(bad.out.find("[target] 不支持的目标三元组 'mips-unknown-elf'"), std::string::npos) << bad.out;
+  EXPECT_EQ(bad.status, 1);
+  // --target wins over the project file's triple.
+  Outcome overridden = run_kestavo(dir, {"--project", "project.kpj", "--target", "x86_64-pc-linux-gnu"});
+  EXPECT_EQ(overridden.out.find("[target]"), std::string::npos) << overridden.out;
+  EXPECT_EQ(overridden.status, 0);
 }
 
 TEST_F(KestavoRun, ProjectFileFoundByTheLookup) {

@@ -37,4 +37,29 @@ TEST(IrLine, HeaderLinesAndLineSplitting) {
   EXPECT_TRUE(ir::split_lines("").empty());
 }
 
+TEST(IrLine, RenamedGlobalsAreWholeNamesOutsideQuotedText) {
+  const std::vector<ir::SymbolRename> renames = {{"printf", "__mingw_printf"}, {"sprintf", "__mingw_sprintf"}};
+  struct Case {
+    const char* ir;
+    const char* renamed;
+  };
+  const Case cases[] = {
+      {"declare i32 @printf(i8* %fmt, ...)\n", "declare i32 @__mingw_printf(i8* %fmt, ...)\n"},
+      {"  %1 = call i32 (i8*, ...) @printf(i8* %0)\n  %2 = call i32 (i8*, i8*, ...) @sprintf(i8* %b, i8* %0)\n",
+       "  %1 = call i32 (i8*, ...) @__mingw_printf(i8* %0)\n"
+       "  %2 = call i32 (i8*, i8*, ...) @__mingw_sprintf(i8* %b, i8* %0)\n"},
+      // Other names that begin or end like one, and local values, stay.
+      {"call void @printf2() call void @my.printf() %printf = add i32 1, 2",
+       "call void @printf2() call void @my.printf() %printf = add i32 1, 2"},
+      // A string constant, or a quoted name, holding the text stays.
+      {"@.str.0 = constant [9 x i8] c\"@printf(\\00\"\ncall void @\"printf\"()",
+       "@.str.0 = constant [9 x i8] c\"@printf(\\00\"\ncall void @\"printf\"()"},
+      // Quotes never leak past a line end.
+      {"c\"unclosed\n@printf(", "c\"unclosed\n@__mingw_printf("},
+      {"store i8* bitcast (i32 (i8*, ...)* @printf to i8*), i8** %p",
+       "store i8* bitcast (i32 (i8*, ...)* @__mingw_printf to i8*), i8** %p"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ir::rename_globals(c.ir, renames), c.renamed) << c.ir;
+}
+
 }  // namespace

@@ -309,4 +309,36 @@ TEST_F(ProjectConfig, BuildSettingsFallBackToTheHostTable) {
                    host.linker_flags, "demo", "lib.binary"});
 }
 
+TEST_F(ProjectConfig, TheWindowsTargetLinksWithMinGWFromThisHost) {
+  ASSERT_TRUE(pipeline::select_target("x86_64-pc-windows-msvc"));
+  const support::TargetDefaults& windows = support::kWindowsTarget;
+  EXPECT_EQ(&pipeline::target_defaults(), &windows);
+  pipeline::BuildSettings settings = pipeline::build_settings(pipeline::FlagChoice::kBuiltIn);
+  // Code generation for the MinGW flavour, a MinGW link with lld, the
+  // Windows row's libraries and names.
+  EXPECT_STREQ(settings.compiler_flags, "-filetype=obj -relocation-model=pic -mtriple=x86_64-w64-windows-gnu");
+  EXPECT_TRUE(std::string(settings.linker_cmd).ends_with(" --target=x86_64-w64-mingw32 -fuse-ld=lld"))
+      << settings.linker_cmd;
+  EXPECT_STREQ(settings.linker_flags, windows.linker_flags);
+  EXPECT_STREQ(settings.output_name, "app.exe");
+
+  // A project's own choices stand: its -mtriple and its linker command.
+  ASSERT_EQ(load(R"({"target": {"triple": "x86_64-pc-windows-msvc"},
+                    "compiler": {"flags": ["-mtriple=x86_64-pc-windows-msvc"]}, "linker": {"cmd": "my-ld"}})"),
+            0);
+  ASSERT_TRUE(pipeline::select_target(nullptr));
+  settings = pipeline::build_settings(pipeline::FlagChoice::kConfigured);
+  EXPECT_STREQ(settings.compiler_flags, "-mtriple=x86_64-pc-windows-msvc");
+  EXPECT_STREQ(settings.linker_cmd, "my-ld");
+}
+
+TEST_F(ProjectConfig, UnknownTargetsAreRefused) {
+  for (const char* triple : {"aarch64-linux-gnu", "", "x86_64-pc-linux-gnu\"\n"}) {
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(pipeline::select_target(triple)) << triple;
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("支持的目标: x86_64-pc-linux-gnu, x86_64-pc-windows-msvc"),
+              std::string::npos);
+  }
+}
+
 }  // namespace

@@ -152,4 +152,12 @@ TEST_F(Pipeline, FailuresNameTheirStep) {
   EXPECT_STREQ(link.message, "链接失败");
 }
 
+TEST(IrForTarget, OnlyTheWindowsTargetRoutesThePrintfFamily) {
+  const std::string ir = "declare i32 @printf(i8*, ...)\ndeclare i32 @snprintf(i8*, i64, i8*, ...)\ndeclare i32 @puts(i8*)\n";
+  EXPECT_EQ(pipeline::ir_for_target(ir, support::kLinuxTarget), ir);
+  EXPECT_EQ(pipeline::ir_for_target(ir, support::kWindowsTarget),
+            "declare i32 @__mingw_printf(i8*, ...)\ndeclare i32 @__mingw_snprintf(i8*, i64, i8*, ...)\n"
+            "declare i32 @puts(i8*)\n");
+}
+
 }  // namespace
