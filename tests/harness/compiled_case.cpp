@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "harness/cases.hpp"
 #include "harness/child.hpp"
