@@ -4,6 +4,7 @@
 
 #include "translator/decl/classes.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -267,16 +268,48 @@ int32_t _detect_vtable_status(frontend::ClassDef* class_def, Translator* transla
   return _has_any_func_cvtable(class_def);
 }
 
+namespace {
+
+int64_t round_up(int64_t size, int64_t align) { return align > 1 ? (size + align - 1) / align * align : size; }
+
+// Integers take the smallest power-of-two number of bytes that holds them.
+int64_t integer_bytes(uint64_t bits) {
+  int64_t bytes = 1;
+  while (bytes * 8 < static_cast<int64_t>(bits)) bytes *= 2;
+  return bytes;
+}
+
+}  // namespace
+
+int64_t _get_type_align(const ir::IRType* type) {
+  if (!type) return 8;
+  switch (type->kind) {
+    case ir::kIntegerKind: return std::min<int64_t>(integer_bytes(type->first.width), 16);
+    case ir::kFloatKind: return static_cast<int64_t>(type->first.width / 8);
+    case ir::kArrayKind: return _get_type_align(type->first.element);
+    case ir::kStructKind: {
+      int64_t align = 1;
+      for (const ir::ParamNode* node = type->first.members; node; node = node->next) {
+        align = std::max(align, _get_type_align(node->ty));
+      }
+      return align;
+    }
+    default: return 8;
+  }
+}
+
 int64_t _get_type_size(const ir::IRType* type) {
   if (!type) return 8;
   switch (type->kind) {
-    case ir::kIntegerKind: return static_cast<int64_t>((type->first.width + 7) / 8);
+    case ir::kIntegerKind: return integer_bytes(type->first.width);
     case ir::kFloatKind: return static_cast<int64_t>(type->first.width / 8);
     case ir::kArrayKind: return _get_type_size(type->first.element) * static_cast<int64_t>(type->second.count);
     case ir::kStructKind: {
       int64_t size = 0;
-      for (const ir::ParamNode* node = type->first.members; node; node = node->next) size += _get_type_size(node->ty);
-      return size;
+      for (const ir::ParamNode* node = type->first.members; node; node = node->next) {
+        size = round_up(size, _get_type_align(node->ty)) + _get_type_size(node->ty);
+      }
+      return round_up(size, _get_type_align(type));
     }
     default: return 8;
   }

@@ -58,9 +58,14 @@ void _translate_oop_methods(Translator* translator, frontend::ClassDef* class_de
 // pointer, store every field default.
 void _generate_before_init(Translator* translator, ir::IRType* struct_type, const char* class_name);
 
-// Size in bytes without alignment padding: integers (bits + 7) / 8, floating
-// types bits / 8, arrays element size times count, structs the sum of their
-// elements, everything else 8.
+// Size in bytes as C's sizeof gives it on the target: integers the smallest
+// power of two of bytes that holds their bits, floating types bits / 8,
+// arrays element size times count, structs their elements each at its
+// alignment and the whole rounded up to the largest one; everything else
+// (pointers) 8.
 int64_t _get_type_size(const ir::IRType* type);
+// Alignment in bytes: an integer or floating type its size (at most 16), an
+// array its element's, a struct its largest element's, a pointer 8.
+int64_t _get_type_align(const ir::IRType* type);
 
 }  // namespace translator

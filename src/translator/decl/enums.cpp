@@ -173,19 +173,29 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
   }
   std::vector<PendingMember> fields;
   int64_t largest = 0;
+  int64_t align = 1;
   for_each_member(def, [&](frontend::AnnAssign* ann, const char* name) {
     ir::IRType* type = resolve_annotation_type(memory, ann->annotation, tr->imported_modules, tr->from_imports);
     if (!type) type = ir::Int32(memory);
     largest = std::max(largest, _get_type_size(type));
+    align = std::max(align, _get_type_align(type));
     fields.push_back(PendingMember{name, 0, type});
   });
   if (fields.empty()) {
     support::print("[UNION] %s has no fields\n", def->name);
     return 0;
   }
-  int64_t size = std::max<int64_t>(largest, 1);
+  // As C lays a union out: its largest member rounded up to the largest
+  // alignment, stored as words of that alignment so that the union sits at
+  // the same offset inside other structs.
+  int64_t size = (std::max<int64_t>(largest, 1) + align - 1) / align * align;
   std::string type_name = tr->sha1 ? support::format("%s.%s", tr->sha1, def->name) : std::string(def->name);
-  ir::IRType* storage = ir::Array(memory, ir::Int8(memory), static_cast<int32_t>(size));
+  int64_t word_bytes = std::min<int64_t>(align, 8);
+  ir::IRType* word = word_bytes == 8   ? ir::Int64(memory)
+                     : word_bytes == 4 ? ir::Int32(memory)
+                     : word_bytes == 2 ? ir::Int16(memory)
+                                       : ir::Int8(memory);
+  ir::IRType* storage = ir::Array(memory, word, static_cast<int32_t>(size / word_bytes));
   ir::IRType* type = ir::Struct(memory, ir::new_param_node(memory, storage), 1, support::arena_strdup(type_name));
   if (!storage || !type) {
     support::print("[UNION] failed to create type for %s\n", def->name);

@@ -333,10 +333,7 @@ Value* translate_call(Translator* tr, AST* node) {
   if (base && streq(base->id, "t")) {
     if (IRType* ty = map_t_type(m, name)) return translate_t_cast(tr, call, ty);
   }
-  if (attr && arg_count(call) == 0 && streq(name, "__sizeof__") &&
-      (name_of(attr->value) || frontend::as<frontend::Attribute>(attr->value))) {
-    return translate_sizeof(tr, call);
-  }
+  if (is_sizeof_call(call)) return translate_sizeof(tr, call);
   if (attr && arg_count(call) == 0 && streq(name, "__len__")) {
     Value* object = translate_value(tr, attr->value);
     if (!object || !is_ptr_type(object->ty)) return nullptr;

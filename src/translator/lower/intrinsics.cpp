@@ -12,6 +12,7 @@
 #include "translator/decl/classes.hpp"
 #include "translator/decl/closures.hpp"
 #include "translator/decl/functions.hpp"
+#include "translator/decl/generics.hpp"
 #include "translator/decl/struct_table.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
@@ -64,11 +65,8 @@ struct FixedSize {
   int64_t bytes;
 };
 
-constexpr FixedSize kFixedSizes[] = {
-    {"int", 4},     {"str", 8},     {"bytes", 8},  {"CInt", 4},    {"CInt8T", 1},   {"CInt16T", 2},
-    {"CInt32T", 4}, {"CInt64T", 8}, {"CChar", 1},  {"CDouble", 8}, {"CFloat", 4},   {"CPtr", 8},
-    {"CSizeT", 8},
-};
+// Python's names; the machine type names of `t` take their sizes from their IR types.
+constexpr FixedSize kFixedSizes[] = {{"int", 4}, {"str", 8}, {"bytes", 8}};
 
 // A type argument written with its module (`t.CInt`, `m.Point`) is looked
 // up by its last name; dots inside brackets (`list[t.CInt]`) stay.
@@ -121,7 +119,10 @@ Value* translate_c_load(Translator* tr, frontend::Call* call) {
 int32_t is_sizeof_call(frontend::Call* call) {
   auto* attr = call ? frontend::as<frontend::Attribute>(call->func) : nullptr;
   if (!attr || !streq(attr->attr, "__sizeof__") || arg_count(call) != 0) return 0;
-  return frontend::as<frontend::Name>(attr->value) || frontend::as<frontend::Attribute>(attr->value) ? 1 : 0;
+  return frontend::as<frontend::Name>(attr->value) || frontend::as<frontend::Attribute>(attr->value) ||
+                 frontend::as<frontend::Subscript>(attr->value)
+             ? 1
+             : 0;
 }
 
 int64_t _sizeof_type_name(const char* written) {
@@ -133,6 +134,9 @@ int64_t _sizeof_type_name(const char* written) {
   }
   StructEntry* entry = find_struct(name.c_str());
   if (!entry) {
+    // Every machine type name of `t` (a struct of the same name wins).
+    IRType* machine = map_t_type(support::_mbuddy, name.c_str());
+    if (machine && machine->kind != ir::kVoidKind) return _get_type_size(machine);
     fatal_message(support::format(
         "[FATAL][__sizeof__] 类型 '%s' 未在结构体表中注册，无法计算大小，立即终止编译\n", name.c_str()));
   }
@@ -144,9 +148,40 @@ int64_t _sizeof_type_name(const char* written) {
   return size;
 }
 
+namespace {
+
+// `G[A].__sizeof__()`: the size of G's specialization for the arguments.
+Value* sizeof_specialization(Translator* tr, frontend::Subscript* generic) {
+  auto* template_name = frontend::as<frontend::Name>(generic->value);
+  if (!template_name || !template_name->id) return nullptr;
+  std::vector<const char*> args = generic_type_args_from_slice(tr->memory, generic->slice);
+  const char* specialized = args.empty() ? nullptr : _specialize_generic_class(tr, template_name->id, args);
+  if (!specialized) return nullptr;
+  return ir::const_int64(tr->memory, _sizeof_type_name(specialized));
+}
+
+// `x.__sizeof__()` with `x` a variable: the size of what it holds, the
+// object itself when it holds (a pointer to) a class object.
+Value* sizeof_variable(Translator* tr, const char* name) {
+  if (find_struct(name) || map_t_type(tr->memory, name)) return nullptr;
+  Value* storage = is_nonlocal_name(tr, name) ? nullptr : lookup_var(tr->symtab, name);
+  IRType* held = pointee_of(storage);
+  if (!held) return nullptr;
+  if (is_ptr_type(held) && held->first.pointee && find_struct_by_type(held->first.pointee)) {
+    held = held->first.pointee;
+  }
+  return ir::const_int64(tr->memory, _get_type_size(held));
+}
+
+}  // namespace
+
 Value* translate_sizeof(Translator* tr, frontend::Call* call) {
   if (!is_sizeof_call(call)) return nullptr;
   AST* object = frontend::as<frontend::Attribute>(call->func)->value;
+  if (auto* generic = frontend::as<frontend::Subscript>(object)) return sizeof_specialization(tr, generic);
+  if (auto* variable = frontend::as<frontend::Name>(object); variable && variable->id) {
+    if (Value* size = sizeof_variable(tr, variable->id)) return size;
+  }
   const char* name = get_func_name(object);
   if (!name) return nullptr;
   return ir::const_int64(tr->memory, _sizeof_type_name(name));

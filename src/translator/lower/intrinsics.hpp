@@ -32,12 +32,14 @@ ir::Value* translate_c_deref_as(Translator* translator, frontend::Call* call);
 ir::Value* translate_c_addr(Translator* translator, frontend::Call* call);
 ir::Value* translate_c_load(Translator* translator, frontend::Call* call);
 
-// 1 when `call` is `X.__sizeof__()` with no arguments and X a name or an
-// attribute.
+// 1 when `call` is `X.__sizeof__()` with no arguments and X a name, an
+// attribute or a specialization `G[A]`.
 int32_t is_sizeof_call(frontend::Call* call);
-// The i64 size of X. A type that is not a built-in name and not a
-// registered struct, or a registered struct of size 0, ends the compilation
-// with a "[FATAL][__sizeof__]" message and status 1.
+// The i64 size of X as C's sizeof gives it: a variable's value (the object
+// for a class variable), a machine type name, a struct or class, a
+// specialization, a type parameter's argument. A type that is none of these,
+// or a registered struct of size 0, ends the compilation with a
+// "[FATAL][__sizeof__]" message and status 1.
 ir::Value* translate_sizeof(Translator* translator, frontend::Call* call);
 // The byte size of a type name as `__sizeof__` reads it (same failures).
 int64_t _sizeof_type_name(const char* name);

@@ -3,5 +3,5 @@ import t
 
 
 def main() -> t.CInt:
-    n: t.CInt64 = t.CUInt8T.__sizeof__()
+    n: t.CInt64 = Missing.__sizeof__()
     return 0

@@ -1,6 +1,6 @@
 ; preamble omitted
 %"0123456789abcdef.Pair" = type {i64, i64}
-%"0123456789abcdef.Mixed" = type {[16 x i8]}
+%"0123456789abcdef.Mixed" = type {[2 x i64]}
 
 define i32 @main() {
 entry:

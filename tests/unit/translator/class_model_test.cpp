@@ -236,15 +236,26 @@ TEST_F(ClassModelTest, OpaquePlaceholderGivesWayToTheClassDefinition) {
   EXPECT_EQ(ir.find("opaque"), std::string::npos) << ir;
 }
 
-TEST_F(ClassModelTest, TypeSizesHaveNoPadding) {
+// C's sizeof on x86-64: every element at its alignment, the whole rounded
+// up to the largest one.
+TEST_F(ClassModelTest, TypeSizesAreCSizesWithPadding) {
   support::MemManager* m = mm();
-  ir::ParamNode* head = ir::new_param_node(m, ir::Int8(m));
-  ir::param_list_append(head, head, ir::new_param_node(m, ir::Int64(m)));
-  EXPECT_EQ(_get_type_size(ir::Struct(m, head, 2, nullptr)), 9);
+  auto pair = [&](ir::IRType* a, ir::IRType* b) {
+    ir::ParamNode* head = ir::new_param_node(m, a);
+    ir::param_list_append(head, head, ir::new_param_node(m, b));
+    return ir::Struct(m, head, 2, nullptr);
+  };
+  EXPECT_EQ(_get_type_size(pair(ir::Int8(m), ir::Int64(m))), 16);
+  EXPECT_EQ(_get_type_size(pair(ir::Int32(m), ir::Ptr(m, ir::Int8(m)))), 16);
+  EXPECT_EQ(_get_type_size(pair(ir::Int64(m), ir::Int8(m))), 16) << "tail padding";
+  EXPECT_EQ(_get_type_size(pair(ir::Int16(m), ir::Int8(m))), 4);
+  EXPECT_EQ(_get_type_size(pair(ir::Int8(m), ir::Array(m, ir::Int8(m), 3))), 4);
+  EXPECT_EQ(_get_type_size(pair(pair(ir::Int8(m), ir::Int32(m)), ir::Int8(m))), 12) << "nested struct alignment";
   EXPECT_EQ(_get_type_size(ir::Array(m, ir::Int16(m), 5)), 10);
   EXPECT_EQ(_get_type_size(ir::Int1(m)), 1);
   EXPECT_EQ(_get_type_size(ir::Float(m)), 4);
   EXPECT_EQ(_get_type_size(ir::Ptr(m, ir::Double(m))), 8);
+  EXPECT_EQ(_get_type_align(pair(ir::Int16(m), ir::Double(m))), 8);
 }
 
 TEST_F(ClassModelTest, DecoratorIsTheNameOrTheAttributeOfT) {

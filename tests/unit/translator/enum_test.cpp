@@ -145,7 +145,7 @@ TEST_F(EnumTest, EnumsAndUnionsKeepEveryMember) {
   EXPECT_TRUE(translator::is_enum_class("E69"));
 }
 
-TEST_F(EnumTest, AUnionIsAByteArrayAsLargeAsItsLargestMember) {
+TEST_F(EnumTest, AUnionIsAsLargeAsItsLargestMemberInWordsOfItsLargestAlignment) {
   open("import t\n", "0123456789abcdef");
   ir::ParamNode* second = ir::new_param_node(mm(), ir::Int64(mm()));
   ir::ParamNode* first = ir::new_param_node(mm(), ir::Int64(mm()));
@@ -161,7 +161,7 @@ TEST_F(EnumTest, AUnionIsAByteArrayAsLargeAsItsLargestMember) {
   EXPECT_EQ(type_text(entry->type), "%\"0123456789abcdef.Mixed\"");
   support::Text definition;
   ir::PrintStructDefinition(definition, entry->type);
-  EXPECT_EQ(definition.str(), "%\"0123456789abcdef.Mixed\" = type {[16 x i8]}");
+  EXPECT_EQ(definition.str(), "%\"0123456789abcdef.Mixed\" = type {[2 x i64]}");
   const char* names[] = {"small", "real", "pair"};
   for (uint32_t i = 0; i < 3; ++i) {
     translator::FieldEntry* field = translator::lookup_field_by_class("Mixed", names[i], nullptr);

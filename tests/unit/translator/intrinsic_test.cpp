@@ -119,7 +119,9 @@ TEST_F(IntrinsicTest, SizesOfBuiltInNamesAndStructs) {
       {"t.CInt.__sizeof__()", 4},     {"t.CInt8T.__sizeof__()", 1}, {"CInt16T.__sizeof__()", 2},
       {"t.CInt32T.__sizeof__()", 4},  {"t.CInt64T.__sizeof__()", 8}, {"t.CChar.__sizeof__()", 1},
       {"t.CDouble.__sizeof__()", 8},  {"t.CFloat.__sizeof__()", 4}, {"t.CPtr.__sizeof__()", 8},
-      {"t.CSizeT.__sizeof__()", 8},
+      {"t.CSizeT.__sizeof__()", 8},   {"t.CUInt8T.__sizeof__()", 1}, {"t.CUInt32T.__sizeof__()", 4},
+      {"t.DWORD.__sizeof__()", 4},    {"t.CInt64.__sizeof__()", 8}, {"t.WORD.__sizeof__()", 2},
+      {"t.CBool.__sizeof__()", 1},    {"t.size_t.__sizeof__()", 8}, {"t.INT32PTR.__sizeof__()", 8},
   };
   for (const Case& c : cases) EXPECT_EQ(size_of(c.call), c.bytes) << c.call;
 
@@ -127,12 +129,12 @@ TEST_F(IntrinsicTest, SizesOfBuiltInNamesAndStructs) {
   ir::ParamNode* tag = ir::new_param_node(mm(), ir::Int8(mm()));
   tag->next = value;
   translator::register_struct(mm(), "Point", ir::Struct(mm(), tag, 2, "Point"), nullptr);
-  EXPECT_EQ(size_of("Point.__sizeof__()"), 9);
+  EXPECT_EQ(size_of("Point.__sizeof__()"), 16);
 
   const char* params[] = {"T", "U"};
   const char* args[] = {"Point", "t.CInt16T"};
   translator::set_generic_context(params, args, 2);
-  EXPECT_EQ(size_of("T.__sizeof__()"), 9);
+  EXPECT_EQ(size_of("T.__sizeof__()"), 16);
   EXPECT_EQ(size_of("U.__sizeof__()"), 2);
   translator::clear_generic_context();
   EXPECT_EQ(translator::_sizeof_type_name("t.CPtr|Point"), 8);
@@ -141,8 +143,8 @@ TEST_F(IntrinsicTest, SizesOfBuiltInNamesAndStructs) {
 
 TEST_F(IntrinsicTest, SizeofOfAnUnknownOrEmptyTypeStopsTheCompilation) {
   open();
-  EXPECT_EQ(fatal_of("t.CUInt8T.__sizeof__()"),
-            "[FATAL][__sizeof__] 类型 'CUInt8T' 未在结构体表中注册，无法计算大小，立即终止编译\n");
+  EXPECT_EQ(fatal_of("Unknown.__sizeof__()"),
+            "[FATAL][__sizeof__] 类型 'Unknown' 未在结构体表中注册，无法计算大小，立即终止编译\n");
   translator::register_struct(mm(), "Hollow", ir::Struct(mm(), nullptr, 0, "Hollow"), nullptr);
   EXPECT_EQ(fatal_of("Hollow.__sizeof__()"),
             "[FATAL][__sizeof__] 类型 'Hollow' 已注册但大小为 0（字段链表未填充），立即终止编译\n");
