@@ -44,4 +44,9 @@ Outcome run_windows_case(const Case& c);
 // NAME.stderr and its exit code the "# exit: N" of the first line.
 Outcome run_diagnostic_case(const Case& c);
 
+// The project directory NAME/ copied to a fresh directory and built with
+// `kestavo --project project.kpj --run`, once or as its "steps" file says;
+// the builds' output and exit codes must be NAME/expect.
+Outcome run_project_case(const Case& c);
+
 }  // namespace harness

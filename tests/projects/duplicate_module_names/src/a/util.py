@@ -1,0 +1,4 @@
+import t
+
+def f() -> t.CInt:
+    return 1

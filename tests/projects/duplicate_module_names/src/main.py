@@ -1,0 +1,5 @@
+import t
+import util
+
+def main() -> t.CInt:
+    return util.f()

@@ -1,0 +1,5 @@
+import t
+
+def main() -> t.CInt:
+    printf("never linked\n")
+    return 0

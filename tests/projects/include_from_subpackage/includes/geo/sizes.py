@@ -1,0 +1,4 @@
+import t
+
+def double(x: t.CInt) -> t.CInt:
+    return x + x

@@ -1,0 +1,5 @@
+import t
+import nothere
+
+def main() -> t.CInt:
+    return nothere.f()
