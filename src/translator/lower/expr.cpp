@@ -247,19 +247,25 @@ const char* escape_llvm_string(support::MemManager* memory, std::string_view tex
   return ir::copy_text(memory, out);
 }
 
-Value* create_global_string(Translator* tr, std::string_view text) {
+ir::GlobalVariable* add_string_global(Translator* tr, std::string_view text) {
   support::MemManager* m = tr->memory;
   IRType* array = ir::Array(m, ir::Int8(m), static_cast<int32_t>(text.size() + 1));
   int32_t k = tr->label_counter++;
   std::string name = tr->sha1 ? support::format(".str.%s.%d", tr->sha1, k) : support::format(".str.%d", k);
-  const char* symbol = ir::copy_text(m, name);
-  ir::GlobalVariable* global = ir::new_global_variable(m, symbol, array);
+  ir::GlobalVariable* global = ir::new_global_variable(m, ir::copy_text(m, name), array);
   if (!global) return nullptr;
   global->unnamed_addr = ir::kUnnamedAddr;
   global->constant = 1;
   global->init = escape_llvm_string(m, text);
   ir::module_add_global(tr->module, global);
-  Value* ref = ir::SSAValue(m, ir::Ptr(m, array), ir::copy_text(m, "@" + name));
+  return global;
+}
+
+Value* create_global_string(Translator* tr, std::string_view text) {
+  support::MemManager* m = tr->memory;
+  ir::GlobalVariable* global = add_string_global(tr, text);
+  if (!global) return nullptr;
+  Value* ref = ir::SSAValue(m, ir::Ptr(m, global->ty), ir::copy_text(m, std::string("@") + global->name));
   return ir::build_bitcast(tr->builder, ref, ir::Ptr(m, ir::Int8(m)));
 }
 

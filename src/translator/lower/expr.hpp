@@ -70,7 +70,9 @@ const char* get_func_name(frontend::AST* node);
 
 // c"..." text of a string literal: `"`, `\` and bytes below 0x20 as \XX, then \00.
 const char* escape_llvm_string(support::MemManager* memory, std::string_view text);
-// A constant global holding `text` and an i8* bitcast of it at the builder's position.
+// The constant global holding `text` (".str.N", ".str.<sha1>.N"), added to the module.
+ir::GlobalVariable* add_string_global(Translator* translator, std::string_view text);
+// That global and an i8* bitcast of it at the builder's position.
 ir::Value* create_global_string(Translator* translator, std::string_view text);
 
 // Globals of other modules (`m.x`): the plain `@x` typed pointer-to-T.

@@ -5,8 +5,10 @@
 // there is no builder, and a program defines its own `main`.
 //
 // A module variable becomes a global `@name` whose initializer is the
-// statement's constant (never an evaluated expression), or the zero of its
-// type when there is none.
+// statement's constant expression folded at compile time, or the zero of
+// its type when there is none; a value that is no constant expression is a
+// compile error. Without an annotation the type is what the value needs
+// (i32, or i64 past its range; double; i8* for a string).
 
 #include <cinttypes>
 #include <string>
@@ -15,6 +17,8 @@
 #include "translator/decl/functions.hpp"
 #include "translator/decl/imports.hpp"
 #include "support/text.hpp"
+#include "translator/lower/const_fold.hpp"
+#include "translator/lower/expr.hpp"
 #include "translator/lower/stmt.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/translator.hpp"
@@ -40,38 +44,68 @@ void record_imports(Translator* translator, AST* module_ast) {
   }
 }
 
-const frontend::Constant* constant_of_kind(AST* value, int32_t kind) {
-  auto* constant = as<frontend::Constant>(value);
-  return constant && constant->const_kind == kind ? constant : nullptr;
+[[noreturn]] void reject_initializer(AST* value, const char* name, const char* why) {
+  std::string message = support::format("模块变量 '%s' 的初始值%s", name, why);
+  fatal_error(value, message.c_str());
 }
 
-// The initializer text of a module variable of `type` from the statement's
-// value: integer constants for integers and pointers, integer or floating
-// constants for floating types; the zero of the type otherwise.
-const char* module_var_initializer(support::MemManager* memory, ir::IRType* type, AST* value) {
-  const frontend::Constant* integer = constant_of_kind(value, frontend::ConstKind::Int);
-  switch (type->kind) {
-    case ir::kIntegerKind:
-      if (integer) return support::arena_strdup(support::format("%lld", static_cast<long long>(integer->int_val)));
-      break;
-    case ir::kFloatKind: {
-      const frontend::Constant* floating = constant_of_kind(value, frontend::ConstKind::Float);
-      if (integer || floating) {
-        double number = floating ? floating->float_val : static_cast<double>(integer->int_val);
-        return ir::ConstFloat(memory, type, number)->name;
-      }
-      break;
-    }
-    case ir::kPointerKind:
-      if (integer && integer->int_val != 0) {
-        return support::arena_strdup(support::format("inttoptr (i64 %lld to %s)",
-                                                     static_cast<long long>(integer->int_val),
-                                                     ir::type_string(type).c_str()));
-      }
-      break;
-    default: break;
+// The initializer text of module variable `name` of `type` from its value,
+// a constant expression folded here: integers in the variable's width,
+// floating values, null or an address for pointers, a string's constant
+// global for pointers; the zero of the type without a value. Anything else
+// is a compile error naming the variable.
+const char* module_var_initializer(Translator* translator, const char* name, ir::IRType* type, AST* value) {
+  auto* constant = as<frontend::Constant>(value);
+  if (!value || (constant && constant->const_kind == frontend::ConstKind::None)) return zero_text_for_type(type);
+  support::MemManager* memory = translator->memory;
+  ConstValue folded;
+  FoldError error = FoldError::kNone;
+  if (!eval_constant(value, true, &folded, &error)) {
+    reject_initializer(value, name, error == FoldError::kNotConstant ? "不是常量表达式" : fold_error_text(error));
   }
-  return zero_text_for_type(type);
+  std::string type_text = ir::type_string(type);
+  switch (type->kind) {
+    case ir::kIntegerKind: {
+      if (folded.kind == ConstValue::kStr) reject_initializer(value, name, "是字符串，不能赋给整数变量");
+      int64_t number = folded.kind == ConstValue::kFloat ? static_cast<int64_t>(folded.float_value) : folded.int_value;
+      // Kept to the variable's width, written as the signed value of that width.
+      uint32_t width = static_cast<uint32_t>(type->first.width);
+      if (width < 64) number = static_cast<int64_t>(static_cast<uint64_t>(number) << (64 - width)) >> (64 - width);
+      return support::arena_strdup(support::format("%lld", static_cast<long long>(number)));
+    }
+    case ir::kFloatKind:
+      if (folded.kind == ConstValue::kStr) reject_initializer(value, name, "是字符串，不能赋给浮点变量");
+      return ir::ConstFloat(memory, type,
+                            folded.kind == ConstValue::kFloat ? folded.float_value
+                                                               : static_cast<double>(folded.int_value))
+          ->name;
+    case ir::kPointerKind:
+      if (folded.kind == ConstValue::kStr) {
+        ir::GlobalVariable* text = add_string_global(translator, folded.text);
+        std::string array = ir::type_string(text->ty);
+        return support::arena_strdup(
+            support::format("bitcast (%s* @%s to %s)", array.c_str(), text->name, type_text.c_str()));
+      }
+      if (folded.kind == ConstValue::kFloat) reject_initializer(value, name, "是浮点数，不能赋给指针变量");
+      if (folded.int_value == 0) return "null";
+      return support::arena_strdup(support::format("inttoptr (i64 %lld to %s)",
+                                                   static_cast<long long>(folded.int_value), type_text.c_str()));
+    default: reject_initializer(value, name, "不能给这种类型的变量");
+  }
+}
+
+// The type of a module variable without annotation: what its value needs.
+ir::IRType* inferred_type(Translator* translator, AST* value) {
+  support::MemManager* memory = translator->memory;
+  ConstValue folded;
+  FoldError error = FoldError::kNone;
+  if (!value || !eval_constant(value, true, &folded, &error)) return ir::Int32(memory);
+  switch (folded.kind) {
+    case ConstValue::kFloat: return ir::Double(memory);
+    case ConstValue::kStr: return ir::Ptr(memory, ir::Int8(memory));
+    default:
+      return folded.int_value >= INT32_MIN && folded.int_value <= INT32_MAX ? ir::Int32(memory) : ir::Int64(memory);
+  }
 }
 
 // A type a global can hold: void, function and label types fall back to i32.
@@ -83,11 +117,12 @@ ir::IRType* storable_type(support::MemManager* memory, ir::IRType* type) {
 int32_t create_module_var(Translator* translator, const char* name, ir::IRType* type, AST* value) {
   support::MemManager* memory = translator->memory;
   if (lookup_module_var(translator->symtab, name)) return 0;
+  const char* init = module_var_initializer(translator, name, type, value);
   ir::GlobalVariable* global = ir::new_global_variable(memory, support::arena_strdup(name), type);
   if (!global) return 0;
   ir::module_add_global(translator->module, global);
   global->linkage = nullptr;
-  global->init = module_var_initializer(memory, type, value);
+  global->init = init;
   ir::Value* storage = ir::SSAValue(memory, ir::Ptr(memory, type), support::arena_strdup(std::string("@") + name));
   return define_module_var(translator->symtab, name, storage) == 0 ? 1 : 0;
 }
@@ -100,7 +135,7 @@ int32_t handle_module_level_var(Translator* translator, AST* statement) {
   if (auto* ann = as<frontend::AnnAssign>(statement)) {
     auto* target = as<frontend::Name>(ann->target);
     if (target && target->id && has_decorator_marker(ann->annotation, "CDefine")) {
-      register_cdefine_constant(memory, target->id, extract_cdefine_int_value(ann->value));
+      register_cdefine_constant(memory, target->id, extract_cdefine_int_value(ann->value, target->id));
       return 0;
     }
     if (translator->pass_mode == kPassDeclarations || !target || !target->id) return 0;
@@ -113,7 +148,8 @@ int32_t handle_module_level_var(Translator* translator, AST* statement) {
     if (!assign->targets || assign->targets->empty()) return 0;
     auto* target = as<frontend::Name>((*assign->targets)[0]);
     if (!target || !target->id) return 0;
-    return create_module_var(translator, target->id, ir::Int32(memory), assign->value);
+    return create_module_var(translator, target->id, inferred_type(translator, assign->value),
+                             assign->value);
   }
   return 0;
 }

@@ -22,8 +22,9 @@ void pre_scan_allocas(Translator* translator, frontend::AST* statement);
 
 // 1 when the annotation is `x.CDefine`, or a BinOp either side of which is one.
 int32_t is_cdefine_annotation(frontend::AST* annotation);
-// The value of an integer constant, else 0.
-int64_t extract_cdefine_int_value(frontend::AST* value);
+// The folded value of the constant `name`'s integer constant expression
+// (0 without one); any other value is a compile error naming `name`.
+int64_t extract_cdefine_int_value(frontend::AST* value, const char* name);
 
 // `current op= value` combined, or null when the operator has no instruction.
 ir::Value* _apply_aug_op(Translator* translator, int32_t op, ir::Value* current, ir::Value* value,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "translator/lower/arith.hpp"
+#include "translator/lower/const_fold.hpp"
 #include "translator/lower/method_calls.hpp"
 #include "translator/decl/closures.hpp"
 #include "translator/decl/generics.hpp"
@@ -80,7 +81,7 @@ const char* name_id(AST* node) {
 // `x: t.CDefine = 16` registers a constant and emits nothing.
 bool register_if_cdefine(Translator* tr, frontend::AnnAssign* node, const char* name) {
   if (!is_cdefine_annotation(node->annotation)) return false;
-  register_cdefine_constant(tr->memory, name, extract_cdefine_int_value(node->value));
+  register_cdefine_constant(tr->memory, name, extract_cdefine_int_value(node->value, name));
   return true;
 }
 
@@ -99,9 +100,16 @@ int32_t is_cdefine_annotation(AST* annotation) {
   return 0;
 }
 
-int64_t extract_cdefine_int_value(AST* value) {
-  auto* c = frontend::as<frontend::Constant>(value);
-  return c && c->const_kind == frontend::ConstKind::Int ? c->int_val : 0;
+int64_t extract_cdefine_int_value(AST* value, const char* name) {
+  if (!value) return 0;
+  ConstValue folded;
+  FoldError error = FoldError::kNone;
+  if (!eval_constant(value, true, &folded, &error) || folded.kind != ConstValue::kInt) {
+    std::string message = support::format("CDefine 常量 '%s' 的值必须是整数常量表达式（%s）", name,
+                                          error == FoldError::kNone ? "不是整数" : fold_error_text(error));
+    fatal_error(value, message.c_str());
+  }
+  return folded.int_value;
 }
 
 // ---------------------------------------------------------------------------

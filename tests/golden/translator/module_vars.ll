@@ -2,6 +2,5 @@
 @x = global i32 3
 @y = global i64 7
 @counter = global i64 5
-@z = global i32 0
 @w = global i8 0
 

@@ -3,7 +3,6 @@ x = 3
 x = 4
 y: t.CInt64 = 7
 counter: t.CInt64 = 5
-z = foo()
 w: t.CChar
 print("x")
 while x:

@@ -189,6 +189,11 @@ TEST_F(StmtErrorTest, CompileErrorsNameTheConstruct) {
       {"def f() -> int:\n    return (1 << 62) * 8\n", "常量表达式的值超出 64 位整数范围"},
       {"def f() -> int:\n    for i in range(a if a else 1):\n        pass\n    return 0\n", "range() 的参数无法翻译"},
       {"def f() -> int:\n    for i in range():\n        pass\n    return 0\n", "range() 需要 1 到 3 个参数"},
+      {"def f() -> int:\n    return 1\nz = f()\n", "模块变量 'z' 的初始值不是常量表达式"},
+      {"import t\nw: t.CInt = 3 + q\n", "模块变量 'w' 的初始值不是常量表达式"},
+      {"import t\ns: t.CInt = \"abc\"\n", "模块变量 's' 的初始值是字符串"},
+      {"import t\nN: t.CDefine = 1.5\n", "CDefine 常量 'N' 的值必须是整数常量表达式"},
+      {"import t\ndef f() -> int:\n    M: t.CDefine = f()\n    return M\n", "CDefine 常量 'M' 的值必须是整数常量表达式"},
   };
   for (const Case& c : cases) {
     std::string report = fatal_report_of(c.source);
