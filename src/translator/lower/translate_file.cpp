@@ -34,6 +34,7 @@ Translator* translate_module_pass(const char* path, frontend::AST* module_ast, c
 
 Translator* translate_module_two_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options) {
   if (!module_ast || !support::_mbuddy) return nullptr;
+  if (options.pass_mode != kPassFull) return translate_module_pass(path, module_ast, options, options.pass_mode);
   if (!translate_module_pass(path, module_ast, options, kPassDeclarations)) return nullptr;
   return translate_module_pass(path, module_ast, options, kPassFull);
 }

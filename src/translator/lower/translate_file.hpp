@@ -19,6 +19,9 @@ struct TranslateOptions {
   const char* package = nullptr;        // dotted package of the file, or null
   const char* target_triple = nullptr;  // null for the host's default
   int32_t strict_visibility = 0;        // 1: bare struct names must be defined or imported
+  // The pass the result comes from: the full pass (after the declaration
+  // pass), or the declaration or import pass run alone.
+  int32_t pass_mode = kPassFull;
 };
 
 // One pass of `pass_mode` over an already parsed module, after the per-file
@@ -27,7 +30,8 @@ Translator* translate_module_pass(const char* path, frontend::AST* module_ast, c
                                   int32_t pass_mode);
 
 // The full-pass Translator of an already parsed module (named `path` in
-// error reports), or null when a pass does not start.
+// error reports), or null when a pass does not start. With another
+// `options.pass_mode`, the Translator of that one pass.
 Translator* translate_module_two_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options);
 
 // The full-pass Translator of `source` (named `path` in error reports), or

@@ -1,0 +1,71 @@
+// kestavo-ir as a command: standard output carries the IR alone, so it can
+// be handed to llc-19 as it is; the translator's messages go to standard
+// error; --pass-mode picks the pass whose module is printed.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tool_run.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An enum's registration is announced with a tagged line.
+const char* kSource =
+    "import t\n\n\nclass Shade(CEnum):\n    RED: t.CInt8T\n    GREEN: t.CInt8T = 5\n\n\n"
+    "def main() -> t.CInt:\n    printf(\"%d\\n\", Shade.GREEN)\n    return 0\n";
+
+class IrTool : public testing::Test {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("kestavo-ir-tool-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    source = (dir / "enum.py").string();
+    std::ofstream(source, std::ios::binary) << kSource;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Exit status of `kestavo-ir ARGS`, its streams in out and err.
+  int ir_tool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{std::string(KESTAVO_BINARY_DIR) + "/kestavo-ir"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    int status = tool_run::run(argv, path("out"), path("err"));
+    out = tool_run::read_all(path("out"));
+    err = tool_run::read_all(path("err"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string path(const char* name) const { return (dir / name).string(); }
+
+  fs::path dir;
+  std::string source, out, err;
+};
+
+TEST_F(IrTool, StandardOutputHoldsOnlyIrThatLlcAccepts) {
+  ASSERT_EQ(ir_tool({source}), 0) << err;
+  EXPECT_EQ(out.rfind("; ModuleID = 'main'\n", 0), 0u) << out;
+  EXPECT_EQ(out.find("[ENUM]"), std::string::npos) << out;
+  EXPECT_NE(err.find("[ENUM] registered Shade with 2 members"), std::string::npos) << err;
+  int status = tool_run::run({"/usr/bin/env", "llc-19", "-filetype=null", path("out")}, path("llc"), path("llc"));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tool_run::read_all(path("llc"));
+}
+
+TEST_F(IrTool, PassModeSelectsThePassWhoseModuleIsPrinted) {
+  ASSERT_EQ(ir_tool({"--pass-mode", "0", source}), 0) << err;
+  EXPECT_NE(out.find("define i32 @main()"), std::string::npos) << out;
+  for (const char* alone : {"1", "2"}) {
+    ASSERT_EQ(ir_tool({source, "--pass-mode", alone}), 0) << alone << err;
+    EXPECT_EQ(out.rfind("; ModuleID = 'main'\n", 0), 0u) << alone;
+    EXPECT_EQ(out.find("define i32 @main()"), std::string::npos) << alone << out;
+  }
+  for (const char* bad : {"3", "x", "01"}) {
+    EXPECT_EQ(ir_tool({source, "--pass-mode", bad}), 2) << bad;
+    EXPECT_NE(err.find("usage: kestavo-ir FILE"), std::string::npos) << bad;
+  }
+}
+
+}  // namespace
