@@ -33,6 +33,10 @@ constexpr const char* kMarkerBases[] = {"Object", "CVTable", "Exception", "CEnum
 // Annotated names of a class body that declare requirements, not fields.
 constexpr const char* kNonFieldNames[] = {"__provides__", "__requires__", "__require_must__"};
 
+const char* class_type_name(Translator* tr, const char* class_name) {
+  return support::arena_strdup(tr->sha1 ? support::format("%s.%s", tr->sha1, class_name) : std::string(class_name));
+}
+
 struct CollectedField {
   const char* name;
   ir::IRType* type;
@@ -111,8 +115,10 @@ void ensure_field_types(Translator* tr, const StructEntry* entry) {
   }
 }
 
+// The class's IR struct type with its elements: the one reserved for its
+// name when there is one (fields pointing to the class already use it).
 ir::IRType* make_struct_type(Translator* tr, const char* class_name, bool vtable,
-                             const std::vector<CollectedField>& fields) {
+                             const std::vector<CollectedField>& fields, StructEntry* reserved) {
   support::MemManager* memory = tr->memory;
   ir::ParamNode* head = nullptr;
   ir::ParamNode* tail = nullptr;
@@ -125,9 +131,12 @@ ir::IRType* make_struct_type(Translator* tr, const char* class_name, bool vtable
   };
   if (vtable) add(ir::Ptr(memory, ir::Int8(memory)));
   for (const CollectedField& field : fields) add(field.type);
-  const char* type_name =
-      support::arena_strdup(tr->sha1 ? support::format("%s.%s", tr->sha1, class_name) : std::string(class_name));
-  return ir::Struct(memory, head, count, type_name);
+  if (reserved) {
+    reserved->type->first.members = head;
+    reserved->type->second.count = count;
+    return reserved->type;
+  }
+  return ir::Struct(memory, head, count, class_type_name(tr, class_name));
 }
 
 StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const char* class_name) {
@@ -142,7 +151,9 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
     support::print("[CLASS] %s has no fields\n", class_name);
     return nullptr;
   }
-  ir::IRType* type = make_struct_type(tr, class_name, vtable, fields);
+  StructEntry* reserved = find_struct_by_module(class_name, tr->sha1);
+  if (reserved && !reserved->reserved) reserved = nullptr;
+  ir::IRType* type = make_struct_type(tr, class_name, vtable, fields, reserved);
   if (!type) {
     support::print("[CLASS] failed to create StructType for %s\n", class_name);
     return nullptr;
@@ -153,6 +164,7 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
     support::print("[CLASS] failed to register %s\n", class_name);
     return nullptr;
   }
+  entry->reserved = 0;
   entry->has_vtable = vtable ? 1 : 0;
   entry->novtable = novtable ? 1 : 0;
   entry->parent_name = support::arena_strdup(parent);
@@ -391,7 +403,7 @@ int32_t translate_class_def(Translator* tr, AST* node) {
     return 0;
   }
   int32_t declare_only = tr->pass_mode == kPassDeclarations ? 1 : 0;
-  if (StructEntry* entry = find_struct_by_module(class_name, tr->sha1)) {
+  if (StructEntry* entry = find_struct_by_module(class_name, tr->sha1); entry && !entry->reserved) {
     // Registered by the declaration pass (or as a specialization): the
     // specializations it names get their methods in this module first.
     _trigger_base_specialization(tr, class_def);
@@ -404,6 +416,20 @@ int32_t translate_class_def(Translator* tr, AST* node) {
   StructEntry* entry = register_class(tr, class_def, class_name);
   if (entry) _translate_oop_methods(tr, class_def, entry->type, class_name, declare_only);
   return 0;
+}
+
+void reserve_class_types(Translator* tr, AST* module_ast) {
+  if (!tr || !module_ast || !module_ast->children || tr->pass_mode == kPassImports) return;
+  for (AST* statement : *module_ast->children) {
+    auto* class_def = as<frontend::ClassDef>(statement);
+    if (!class_def || !class_def->name || _is_generic_class(statement) || _is_enum_class(statement) ||
+        _is_union_class(statement) || find_struct_by_module(class_def->name, tr->sha1)) {
+      continue;
+    }
+    ir::IRType* type = ir::Struct(tr->memory, nullptr, 0, class_type_name(tr, class_def->name));
+    if (StructEntry* entry = register_struct(tr->memory, class_def->name, type, tr->sha1)) entry->reserved = 1;
+    add_visible_struct(tr->memory, class_def->name);
+  }
 }
 
 void forward_declare_class_methods(Translator* tr, AST* module_ast) {

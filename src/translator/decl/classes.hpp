@@ -30,6 +30,12 @@ struct StructEntry;
 // in pass modes 0 and 1. Returns 0; problems are printed with "[CLASS]".
 int32_t translate_class_def(Translator* translator, frontend::AST* class_def);
 
+// Registers the name and an empty IR struct type of every plain class of a
+// module before any is laid out, so a field may point to its own class or
+// to a class defined further down (`next: Node | t.CPtr`); laying the class
+// out fills that same type in.
+void reserve_class_types(Translator* translator, frontend::AST* module_ast);
+
 // Declares the methods of every class of a module before any function body
 // is translated, so calls that precede a class's definition see the real
 // signatures; the generic specializations the classes name are emitted

@@ -53,6 +53,9 @@ struct StructEntry {
   const char** hidden_methods;
   const char* module_sha1;
   int32_t field_capacity;  // slots allocated in `fields`; grows
+  // 1 while the class's name and type are known but it is not laid out yet,
+  // so fields of earlier classes (and its own) can point to it.
+  uint32_t reserved;
 };
 
 // The table (grows without moving entries) and its fill count.

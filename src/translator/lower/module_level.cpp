@@ -184,6 +184,7 @@ int32_t translate_children(Translator* translator, AST* module_ast) {
 
 void Translator::_translate_module_level(support::MemManager* mm, ir::LLVMModule* ir_module, AST* module_ast) {
   if (!module_ast->children) return;
+  reserve_class_types(this, module_ast);
   if (pass_mode == kPassFull) {
     record_imports(this, module_ast);
     forward_declare_functions(this, module_ast);
