@@ -45,18 +45,14 @@ frontend::Name* name_of(AST* node) { return frontend::as<frontend::Name>(node); 
 AST* arg_at(const frontend::Call* call, size_t i) { return (*call->args)[i]; }
 
 // The positional arguments translated in order, each beside its expression
-// in `nodes`; those that yield nothing are left out.
+// in `nodes`; one that yields nothing is a compile error.
 std::vector<Value*> translate_args(Translator* tr, const frontend::Call* call, const char* callee,
                                    std::vector<AST*>* nodes) {
   std::vector<Value*> values;
+  std::string what = support::format("'%s' 的参数", callee);
   for (size_t i = 0; i < arg_count(call); ++i) {
-    Value* v = translate_value(tr, arg_at(call, i));
-    if (v) {
-      values.push_back(v);
-      nodes->push_back(arg_at(call, i));
-    } else {
-      warn_skipped(arg_at(call, i), "an argument of '%s' is not translated and was left out", callee);
-    }
+    values.push_back(translate_required_value(tr, arg_at(call, i), what.c_str()));
+    nodes->push_back(arg_at(call, i));
   }
   return values;
 }
@@ -350,26 +346,33 @@ Value* translate_call(Translator* tr, AST* node) {
   return translate_ordinary_call(tr, call, name);
 }
 
+// The format of a printf call: a literal becomes a string constant, any
+// other expression (a variable, a call) must give a pointer to the text.
+Value* printf_format(Translator* tr, AST* format) {
+  support::MemManager* m = tr->memory;
+  auto* literal = frontend::as<frontend::Constant>(format);
+  if (literal && literal->const_kind == frontend::ConstKind::Str) {
+    return create_global_string(tr, literal->str_val ? literal->str_val : "");
+  }
+  Value* text = translate_required_value(tr, format, "printf 的格式");
+  if (!is_ptr_type(text->ty)) fatal_error(format, "printf 的格式必须是字符串");
+  IRType* pointee = text->ty->first.pointee;
+  bool is_text = is_int_type(pointee) && pointee->first.width == 8;
+  return is_text ? text : ir::build_bitcast(tr->builder, text, ir::Ptr(m, ir::Int8(m)));
+}
+
 Value* translate_printf_call(Translator* tr, AST* node) {
   auto* call = frontend::as<frontend::Call>(node);
   if (!call || !tr || !tr->builder) return nullptr;
-  auto* format = arg_count(call) ? frontend::as<frontend::Constant>(arg_at(call, 0)) : nullptr;
-  if (!format || format->const_kind != frontend::ConstKind::Str) {
-    warn_skipped(call, "a printf call whose format is not a string literal is not translated");
+  if (!arg_count(call)) {
+    warn_skipped(call, "a printf call without a format is not translated");
     return nullptr;
   }
   support::MemManager* m = tr->memory;
-  Value* text = create_global_string(tr, format->str_val ? format->str_val : "");
-  if (!text) return nullptr;
   std::vector<Value*> args;
-  args.push_back(text);
+  args.push_back(printf_format(tr, arg_at(call, 0)));
   for (size_t i = 1; i < arg_count(call); ++i) {
-    Value* v = translate_value(tr, arg_at(call, i));
-    if (v) {
-      args.push_back(promote_vararg(tr, v));
-    } else {
-      warn_skipped(arg_at(call, i), "an argument of 'printf' is not translated and was left out");
-    }
+    args.push_back(promote_vararg(tr, translate_required_value(tr, arg_at(call, i), "printf 的参数")));
   }
   // printf's one fixed parameter is the format text.
   return ir::build_call(tr->builder, "printf", chain_call_arguments(m, args), static_cast<int32_t>(args.size()),

@@ -69,23 +69,15 @@ void store_positional(Translator* tr, const StructEntry* entry, Value* object, f
       warn_skipped(arg, "'%s' has no field for argument %zu; the argument is ignored", entry->name, i + 1);
       continue;
     }
-    if (Value* v = translate_value(tr, arg)) {
-      store_field(tr, entry, *field, object, arg, v);
-    } else {
-      warn_skipped(arg, "argument %zu of '%s(...)' is not translated", i + 1, entry->name);
-    }
+    std::string what = support::format("'%s(...)' 的第 %zu 个参数", entry->name, i + 1);
+    store_field(tr, entry, *field, object, arg, translate_required_value(tr, arg, what.c_str()));
   }
 }
 
 std::vector<Value*> translate_all(Translator* tr, frontend::ASTList* args, const char* class_name) {
   std::vector<Value*> values;
-  for (size_t i = 0; i < count_of(args); ++i) {
-    if (Value* v = translate_value(tr, (*args)[i])) {
-      values.push_back(v);
-    } else {
-      warn_skipped((*args)[i], "an argument of '%s(...)' is not translated and was left out", class_name);
-    }
-  }
+  std::string what = support::format("'%s(...)' 的参数", class_name);
+  for (size_t i = 0; i < count_of(args); ++i) values.push_back(translate_required_value(tr, (*args)[i], what.c_str()));
   return values;
 }
 
@@ -264,8 +256,8 @@ std::vector<Value*> match_call_arguments(Translator* tr, ir::Function* f, fronte
         }
       }
     }
-    Value* v = expression ? translate_value(tr, expression) : nullptr;
-    if (expression && !v) warn_skipped(expression, "an argument for '%s' is not translated; zero is passed", p->name);
+    std::string what = support::format("参数 '%s'", p->name);
+    Value* v = expression ? translate_required_value(tr, expression, what.c_str()) : nullptr;
     Value* arg = v ? convert_call_argument(tr, expression, v, p->ty) : make_zero_value(tr->memory, p->ty);
     if (arg) values.push_back(arg);
   }

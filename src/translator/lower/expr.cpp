@@ -95,6 +95,15 @@ void warn_skipped(AST* node, const char* fmt, ...) {
   va_end(args);
 }
 
+Value* translate_required_value(Translator* tr, AST* node, const char* what) {
+  Value* v = translate_value(tr, node);
+  if (!v && node) {
+    std::string message = support::format("%s无法翻译（表达式 '%s' 没有值）", what, node->type_name());
+    fatal_error(node, message.c_str());
+  }
+  return v;
+}
+
 // ---------------------------------------------------------------------------
 // coerce_to_type
 // ---------------------------------------------------------------------------

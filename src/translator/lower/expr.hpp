@@ -109,6 +109,10 @@ const char* item_method_class(Translator* translator, frontend::AST* object, con
 // "<file>:<line>:<col>: warning: <message>" on standard error: a construct
 // was skipped. Standard output keeps its exact messages.
 void warn_skipped(frontend::AST* node, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// The value of `node` where a construct cannot do without one (a condition,
+// a call or range argument): an expression that yields nothing ends the
+// compilation with a report naming `what` and the expression's kind.
+ir::Value* translate_required_value(Translator* translator, frontend::AST* node, const char* what);
 
 // A handler object bound to its Translator (the factories New*Handle).
 template <class Handle>

@@ -91,13 +91,8 @@ const char* class_sha1(const StructEntry* entry, const char* class_name) {
 std::vector<Value*> translate_positional(Translator* tr, frontend::ASTList* args, const char* method) {
   std::vector<Value*> values;
   if (!args) return values;
-  for (AST* arg : *args) {
-    if (Value* v = translate_value(tr, arg)) {
-      values.push_back(v);
-    } else {
-      warn_skipped(arg, "an argument of method '%s' is not translated and was left out", method);
-    }
-  }
+  std::string what = support::format("方法 '%s' 的参数", method);
+  for (AST* arg : *args) values.push_back(translate_required_value(tr, arg, what.c_str()));
   return values;
 }
 

@@ -53,10 +53,8 @@ Value* translate_needed_value(Translator* tr, AST* expression) {
   return v;
 }
 
-Value* translate_condition(Translator* tr, AST* test) {
-  Value* v = translate_needed_value(tr, test);
-  if (!v) v = ir::const_int32(tr->memory, 0);
-  return to_bool(tr, v);
+Value* translate_condition(Translator* tr, AST* test, const char* what) {
+  return to_bool(tr, translate_required_value(tr, test, what));
 }
 
 namespace {
@@ -185,7 +183,7 @@ int32_t IfHandle::Handle(AST* statement) {
   auto* node = frontend::as<frontend::If>(statement);
   if (!node || !tr->cur_func || !tr->builder) return 0;
   ir::IRBuilder* b = tr->builder;
-  Value* cond = translate_condition(tr, node->test);
+  Value* cond = translate_condition(tr, node->test, "if 条件");
   int32_t n = tr->label_counter++;
   ir::BasicBlock* then_block = new_labeled_block(tr, "if.then", n);
   ir::BasicBlock* end_block = new_labeled_block(tr, "if.end", n);
@@ -215,7 +213,7 @@ int32_t WhileHandle::Handle(AST* statement) {
   ir::BasicBlock* end_block = new_labeled_block(tr, "while.end", n);
   ir::build_br(b, cond_block);
   ir::position_at_end(b, cond_block);
-  ir::build_cond_br(b, translate_condition(tr, node->test), body_block, end_block);
+  ir::build_cond_br(b, translate_condition(tr, node->test, "while 条件"), body_block, end_block);
   ir::position_at_end(b, body_block);
   {
     LoopBody loop(tr, end_block, cond_block);

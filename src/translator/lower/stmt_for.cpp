@@ -86,8 +86,7 @@ void store_loop_value(Translator* tr, Value* value, Value* var, IRType* var_ty) 
 
 // A range argument: its value, a fatal report when it yields none.
 Value* range_argument(Translator* tr, AST* node) {
-  Value* v = translate_value(tr, node);
-  if (!v) fatal_error(node, "range() 的参数无法翻译");
+  Value* v = translate_required_value(tr, node, "range() 的参数");
   if (!is_int_type(v->ty)) fatal_error(node, "range() 的参数必须是整数");
   return v;
 }

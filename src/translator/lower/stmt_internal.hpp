@@ -33,8 +33,9 @@ private:
 // defines: a condition counts as 0, a return returns 0, a store is skipped).
 ir::Value* translate_needed_value(Translator* translator, frontend::AST* expression);
 
-// A branch condition: the test as an i1, the constant 0 when it yields nothing.
-ir::Value* translate_condition(Translator* translator, frontend::AST* test);
+// A branch condition: the test as an i1; a test that yields nothing is a
+// compile error naming `what` ("if 条件").
+ir::Value* translate_condition(Translator* translator, frontend::AST* test, const char* what);
 
 // `global a, b`: the names stand for module variables in the rest of the
 // function.

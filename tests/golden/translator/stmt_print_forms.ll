@@ -15,6 +15,9 @@ entry:
   %6 = alloca i8*
   %7 = bitcast i8* %5 to i8*
   store i8* %7, i8** %6
+  %8 = load i8*, i8** %6
+  %9 = load i32, i32* %0
+  %10 = call i32 (i8*, ...) @printf(i8* %8, i32 %9)
   ret i32 0
 }
 

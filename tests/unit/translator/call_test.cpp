@@ -183,9 +183,12 @@ TEST_F(CallTest, LongArgumentListsAreKeptWhole) {
   EXPECT_NE(ir.find("call i32 @g(" + expected + ")"), std::string::npos) << ir;
 }
 
-TEST_F(CallTest, PrintfWithNonConstantFormatEmitsNothing) {
-  std::string ir = translate("def main() -> int:\n    printf(main, 1)\n    return 0\n");
-  EXPECT_EQ(ir.find("call i32 ("), std::string::npos) << ir;
+TEST_F(CallTest, PrintfTakesAFormatFromAVariableOrACall) {
+  std::string ir = translate(
+      "def pick() -> str:\n    return \"%d\\n\"\n"
+      "def main() -> int:\n    fmt = \"%d\\n\"\n    printf(fmt, 1)\n    print(pick(), 2)\n    return 0\n");
+  EXPECT_NE(ir.find("call i32 (i8*, ...) @printf(i8* %3, i32 1)"), std::string::npos) << ir;
+  EXPECT_NE(ir.find("call i32 (i8*, ...) @printf(i8* %5, i32 2)"), std::string::npos) << ir;
 }
 
 // ---- constructs of the intrinsic and closure stages ----

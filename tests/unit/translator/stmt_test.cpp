@@ -73,12 +73,14 @@ TEST_F(StmtTest, SkippedConstructsWarnOnStandardError) {
        "warning: an annotated assignment whose target is not a plain name is not translated\n"},
       {"    for i, j in q:\n        pass\n", "",
        "warning: a for loop whose target is not a plain name is not translated\n"},
-      {"    if (a if q else 1):\n        a = 1\n", "", "warning: expression 'IfExp' is not translated\n"},
       {"    y: int = lambda: 1\n", "", "warning: expression 'Lambda' is not translated\n"},
+      {"    y: int = a if q else 1\n", "", "warning: expression 'IfExp' is not translated\n"},
+      {"    y: int = [i for i in q]\n", "", "warning: expression 'ListComp' is not translated\n"},
       {"    return {1: 2}\n", "", "warning: expression 'Dict' is not translated\n"},
-      {"    printf(a, 1)\n", "",
-       "warning: a printf call whose format is not a string literal is not translated\n"},
-      {"    printf(\"%d\", a if a else 1)\n", "", "warning: an argument of 'printf' is not translated and was left out\n"},
+      {"    try:\n        pass\n    except:\n        pass\n", "", "warning: statement 'Try' is not translated"},
+      {"    assert a\n", "", "warning: statement 'Assert' is not translated"},
+      {"    del a\n", "", "warning: statement 'Delete' is not translated"},
+      {"    printf()\n", "", "warning: a printf call without a format is not translated\n"},
   };
   for (const Case& c : cases) {
     std::string source = std::string("def f(a: int, q: int) -> int:\n    x = 1\n") + c.body + "    return 0\n";
@@ -192,6 +194,13 @@ TEST_F(StmtErrorTest, CompileErrorsNameTheConstruct) {
       {"def f() -> int:\n    return 1\nz = f()\n", "模块变量 'z' 的初始值不是常量表达式"},
       {"import t\nw: t.CInt = 3 + q\n", "模块变量 'w' 的初始值不是常量表达式"},
       {"import t\ns: t.CInt = \"abc\"\n", "模块变量 's' 的初始值是字符串"},
+      {"def f(a: int) -> int:\n    if (a if a else 1):\n        a = 1\n    return 0\n",
+       "if 条件无法翻译（表达式 'IfExp' 没有值）"},
+      {"def f(a: int) -> int:\n    while lambda: 1:\n        a = 1\n    return 0\n", "while 条件无法翻译"},
+      {"def g(x: int) -> int:\n    return x\ndef f(a: int) -> int:\n    return g(a if a else 1)\n",
+       "'g' 的参数无法翻译（表达式 'IfExp' 没有值）"},
+      {"def f(a: int) -> int:\n    printf(\"%d\", a if a else 1)\n    return 0\n", "printf 的参数无法翻译"},
+      {"def f(a: int) -> int:\n    printf(a, 1)\n    return 0\n", "printf 的格式必须是字符串"},
       {"import t\nN: t.CDefine = 1.5\n", "CDefine 常量 'N' 的值必须是整数常量表达式"},
       {"import t\ndef f() -> int:\n    M: t.CDefine = f()\n    return M\n", "CDefine 常量 'M' 的值必须是整数常量表达式"},
   };
