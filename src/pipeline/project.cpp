@@ -16,6 +16,7 @@
 #include "pipeline/identity.hpp"
 #include "pipeline/map_file.hpp"
 #include "pipeline/pipeline.hpp"
+#include "pipeline/run_program.hpp"
 #include "pipeline/scan.hpp"
 #include "pipeline/stub_split.hpp"
 #include "pipeline/translate_module.hpp"
@@ -252,11 +253,7 @@ int32_t link_and_run(const ProjectRequest& request, const BuildSettings& setting
     return 1;
   }
   support::print("输出: %s\n", output_path.c_str());
-  if (request.run) {
-    support::print("[run] 执行: %s\n", output_path.c_str());
-    if (support::CompletedProcess* result = support::run({output_path}, false))
-      support::print("[run] 退出码: %d\n", result->returncode);
-  }
+  if (request.run && !run_built_program(output_path, target_defaults())) return 1;
   return 0;
 }
 

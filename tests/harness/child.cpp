@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "support/process.hpp"
 
@@ -74,6 +76,21 @@ int run_in(const std::string& dir, const std::vector<std::string>& argv, const S
   Redirect output(1, streams.out.c_str(), kWriteFlags);
   Redirect error(2, streams.err.c_str(), streams.err == streams.out ? O_WRONLY | O_APPEND : kWriteFlags);
   return support::run(argv, false)->returncode;
+}
+
+std::string windows_lane_unavailable() {
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (!prefix) return "WINEPREFIX is not set (the Windows lane runs from ctest)";
+  std::ifstream skip(std::string(prefix) + ".skip");
+  std::string reason;
+  if (skip && std::getline(skip, reason) && !reason.empty()) return reason;
+  ::setenv("WINEDEBUG", "-all", 1);
+  return std::string();
+}
+
+std::string with_unix_line_ends(std::string text) {
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 1)) text.erase(at, 1);
+  return text;
 }
 
 }  // namespace harness

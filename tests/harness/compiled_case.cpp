@@ -31,12 +31,6 @@ void build(const Case& c, Build& b, const Streams& streams, const std::vector<st
   b.exit = run_in(b.dir.root, argv, streams);
 }
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 std::string tail(const std::string& text) {
   return text.size() <= kLogTail ? text : "..." + text.substr(text.size() - kLogTail);
 }
@@ -131,7 +125,7 @@ Outcome build_and_run(const Case& c, const Lane& lane) {
   // A runner's own messages (wine's) stay out of the program's output.
   int exit = run_in(b.dir.root, argv, {out, lane.runner.empty() ? out : b.dir.path("run.err")});
   std::string output = read_text(out);
-  if (lane.crlf_line_ends) output = replace_all(output, "\r\n", "\n");
+  if (lane.crlf_line_ends) output = with_unix_line_ends(output);
   outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".expect"), output));
   outcome.expectations.push_back(exit_line(c.path, exit));
   if (lane.address_sanitizer) run_under_address_sanitizer(c, b, outcome);
@@ -147,11 +141,7 @@ Outcome run_program_case(const Case& c) {
 }
 
 Outcome run_windows_case(const Case& c) {
-  const char* prefix = std::getenv("WINEPREFIX");
-  if (!prefix) return Outcome{{}, {}, "WINEPREFIX is not set (the lane runs from ctest)"};
-  std::string reason = read_text(std::string(prefix) + ".skip");
-  if (!reason.empty()) return Outcome{{}, {}, reason};
-  ::setenv("WINEDEBUG", "-all", 1);
+  if (std::string reason = windows_lane_unavailable(); !reason.empty()) return Outcome{{}, {}, reason};
   // The Linux lane owns the expected files: this lane compares and never
   // rewrites them.
   Outcome outcome = build_and_run(c, Lane{{"--target", "x86_64-pc-windows-msvc"}, ".exe", {"wine"}, true, false});

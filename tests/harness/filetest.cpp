@@ -26,6 +26,7 @@ constexpr Kind kKinds[] = {
     {"program", harness::run_program_case},
     {"diagnostic", harness::run_diagnostic_case},
     {"windows", harness::run_windows_case},
+    {"windows-project", harness::run_windows_project_case},
     {"project", harness::run_project_case},
 };
 

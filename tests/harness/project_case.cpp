@@ -4,6 +4,10 @@
 // "lib" (so a project file may name "./lib" as its includes), and built
 // there with `kestavo --project project.kpj --run`, as a user would.
 //
+// The Windows lane builds the cases of tests/projects-windows the same way;
+// their project files choose the Windows target and the program runs under
+// wine.
+//
 // An optional "steps" file lists the builds, one per line: "build", or
 // "build DIR" to first copy the files of the case's directory DIR over the
 // project (an edited include, a new module). Without it the case is one
@@ -63,9 +67,9 @@ std::string from_phase_line(const std::string& log) {
   return at == std::string::npos ? log : log.substr(at);
 }
 
-}  // namespace
-
-Outcome run_project_case(const Case& c) {
+// Builds the case's steps with `kestavo --project project.kpj --run`;
+// `crlf_line_ends` reads a program's "\r\n" as "\n".
+Outcome build_steps(const Case& c, bool crlf_line_ends) {
   TempDir dir;
   std::vector<std::string> steps = read_steps(c.path);
   std::vector<std::string> overlays;
@@ -80,11 +84,21 @@ Outcome run_project_case(const Case& c) {
     std::string log = dir.path("build" + std::to_string(i + 1) + ".log");
     int exit = run_in(dir.root, {c.compiler, "--project", "project.kpj", "--run"}, {log, log});
     transcript += "## build " + std::to_string(i + 1) + ": exit " + std::to_string(exit) + "\n";
-    transcript += from_phase_line(read_text(log));
+    std::string output = from_phase_line(read_text(log));
+    transcript += crlf_line_ends ? with_unix_line_ends(output) : output;
   }
   Outcome outcome;
   outcome.expectations.push_back(whole_file(c.path / "expect", transcript));
   return outcome;
+}
+
+}  // namespace
+
+Outcome run_project_case(const Case& c) { return build_steps(c, false); }
+
+Outcome run_windows_project_case(const Case& c) {
+  if (std::string reason = windows_lane_unavailable(); !reason.empty()) return Outcome{{}, {}, reason};
+  return build_steps(c, true);
 }
 
 }  // namespace harness

@@ -1,0 +1,4 @@
+import t
+
+def triple(x: t.CInt) -> t.CInt:
+    return x * 3

@@ -1,0 +1,4 @@
+import t
+
+def never() -> t.CInt:
+    return 0

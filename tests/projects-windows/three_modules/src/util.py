@@ -1,0 +1,5 @@
+import t
+import mathx
+
+def scaled(v: t.CInt) -> t.CInt:
+    return mathx.triple(v) + 1
