@@ -330,7 +330,8 @@ Value* translate_call(Translator* tr, AST* node) {
     if (IRType* ty = map_t_type(m, name)) return translate_t_cast(tr, call, ty);
   }
   if (is_sizeof_call(call)) return translate_sizeof(tr, call);
-  if (attr && arg_count(call) == 0 && streq(name, "__len__")) {
+  // A class's own `__len__` is a method call; the inline length is a list's.
+  if (attr && arg_count(call) == 0 && streq(name, "__len__") && !item_method_class(tr, attr->value, "__len__")) {
     Value* object = translate_value(tr, attr->value);
     if (!object || !is_ptr_type(object->ty)) return nullptr;
     return ir::build_load(tr->builder, ir::Int64(m), list_word(tr, object, 1));

@@ -203,6 +203,29 @@ Value* call_on_attribute(Translator* tr, frontend::Call* call, const char* metho
   return _translate_method_call(tr, class_name, method, object, call);
 }
 
+// `f().m(...)`, `a[i].m(...)`, `x.f().m(...)`: any other expression whose
+// value is an object, a pointer to one, or a pointer to such a pointer. An
+// object that comes by value is stored in a slot first, so the method
+// receives an address.
+Value* call_on_value(Translator* tr, frontend::Call* call, const char* method, AST* receiver, bool* handled) {
+  if (as<frontend::Name>(receiver) || as<frontend::Constant>(receiver)) return nullptr;
+  Value* object = translate_value(tr, receiver);
+  if (!object || !object->ty) return nullptr;
+  if (object->ty->kind == ir::kStructKind && get_class_name_by_type(tr->memory, object->ty)) {
+    Value* slot = build_local_alloca(tr->symtab, tr->builder, object->ty);
+    ir::build_store(tr->builder, object, slot);
+    object = slot;
+  }
+  IRType* held = is_ptr_type(object->ty) ? object->ty->first.pointee : nullptr;
+  if (held && is_ptr_type(held) && held->first.pointee && held->first.pointee->kind == ir::kStructKind &&
+      get_class_name_by_type(tr->memory, held->first.pointee)) {
+    object = ir::build_load(tr->builder, held, object);
+  }
+  if (!points_to_class(tr, object)) return nullptr;
+  *handled = true;
+  return _translate_method_call(tr, class_of(tr, object), method, object, call);
+}
+
 }  // namespace
 
 Value* chain_call_arguments(support::MemManager* memory, const std::vector<Value*>& values) {
@@ -367,7 +390,7 @@ Value* translate_method_call_expr(Translator* tr, frontend::Call* call, bool* ha
     return var ? call_on_variable(tr, call, callee->attr, var, handled) : nullptr;
   }
   if (auto* chain = as<frontend::Attribute>(callee->value)) return call_on_attribute(tr, call, callee->attr, chain, handled);
-  return nullptr;
+  return call_on_value(tr, call, callee->attr, callee->value, handled);
 }
 
 }  // namespace translator
