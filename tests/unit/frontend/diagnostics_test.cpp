@@ -9,12 +9,11 @@
 
 #include <cstring>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "frontend/lexer.hpp"
 #include "frontend/parser.hpp"
+#include "harness/temp_dir.hpp"
 #include "support/mem.hpp"
 
 namespace frontend {
@@ -179,15 +178,12 @@ TEST(NulByte, ReportedAtItsPosition) {
   }
 }
 
-// A source file for the report tests, removed afterwards.
+// A source file for the report tests, in a directory of each test's own
+// (tests of this suite run in parallel), removed afterwards.
 class SourceReportTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    path_ = (std::filesystem::path(testing::TempDir()) / "report_source.py").string();
-    std::ofstream(path_, std::ios::binary) << "x = foo(1)\n\tif  y:\r\n# \xc3\xa9t\xc3\xa9 = 1\nlast = 2";
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
-  std::string path_;
+  harness::TempDir dir_;
+  std::string path_ = dir_.write("report_source.py", "x = foo(1)\n\tif  y:\r\n# \xc3\xa9t\xc3\xa9 = 1\nlast = 2");
 };
 
 // The location line, then the source line and the caret line, tabs shown

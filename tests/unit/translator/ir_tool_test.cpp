@@ -3,17 +3,15 @@
 // error; --pass-mode picks the pass whose module is printed.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
-#include "tool_run.hpp"
+#include "harness/child.hpp"
+#include "harness/llc.hpp"
+#include "harness/temp_dir.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // An enum's registration is announced with a tagged line.
 const char* kSource =
@@ -22,27 +20,19 @@ const char* kSource =
 
 class IrTool : public testing::Test {
 protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("kestavo-ir-tool-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    source = (dir / "enum.py").string();
-    std::ofstream(source, std::ios::binary) << kSource;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Exit status of `kestavo-ir ARGS`, its streams in out and err.
   int ir_tool(const std::vector<std::string>& args) {
     std::vector<std::string> argv{std::string(KESTAVO_BINARY_DIR) + "/kestavo-ir"};
     argv.insert(argv.end(), args.begin(), args.end());
-    int status = tool_run::run(argv, path("out"), path("err"));
-    out = tool_run::read_all(path("out"));
-    err = tool_run::read_all(path("err"));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int status = harness::run_in(dir.root, argv, {dir.path("out"), dir.path("err")});
+    out = dir.read("out");
+    err = dir.read("err");
+    return status;
   }
-  std::string path(const char* name) const { return (dir / name).string(); }
 
-  fs::path dir;
-  std::string source, out, err;
+  harness::TempDir dir;
+  std::string source = dir.write("enum.py", kSource);
+  std::string out, err;
 };
 
 TEST_F(IrTool, StandardOutputHoldsOnlyIrThatLlcAccepts) {
@@ -50,8 +40,7 @@ TEST_F(IrTool, StandardOutputHoldsOnlyIrThatLlcAccepts) {
   EXPECT_EQ(out.rfind("; ModuleID = 'main'\n", 0), 0u) << out;
   EXPECT_EQ(out.find("[ENUM]"), std::string::npos) << out;
   EXPECT_NE(err.find("[ENUM] registered Shade with 2 members"), std::string::npos) << err;
-  int status = tool_run::run({"/usr/bin/env", "llc-19", "-filetype=null", path("out")}, path("llc"), path("llc"));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tool_run::read_all(path("llc"));
+  EXPECT_EQ(harness::llc_complaint(out), "");
 }
 
 TEST_F(IrTool, PassModeSelectsThePassWhoseModuleIsPrinted) {
