@@ -145,18 +145,17 @@ std::string compile_or_exit(const std::string& ir, const std::string& identity, 
 
 struct LinkList {
   std::optional<std::string> entry;  // the entry module's object, linked first
-  int entry_rank = 0;                // 1 for test_main.py, 2 for main.py
+  int entry_claim = 0;               // the entry_rank of the entry module
   std::vector<std::string> others;   // in build order
 
   // An entry object that loses its place to a better one is linked as an
   // ordinary object, never dropped.
   void add(const std::string& object, std::string_view relative_path) {
-    std::string_view name = file_name_of(relative_path);
-    int rank = name == "main.py" ? 2 : name == "test_main.py" ? 1 : 0;
-    if (rank > entry_rank) {
+    int rank = entry_rank(relative_path);
+    if (rank > entry_claim) {
       if (entry) others.push_back(*entry);
       entry = object;
-      entry_rank = rank;
+      entry_claim = rank;
     } else {
       others.push_back(object);
     }
@@ -259,9 +258,9 @@ int32_t link_and_run(const ProjectRequest& request, const BuildSettings& setting
 
 }  // namespace
 
-bool is_entry_file_name(std::string_view relative_path) {
+int entry_rank(std::string_view relative_path) {
   std::string_view name = file_name_of(relative_path);
-  return name == "main.py" || name == "test_main.py";
+  return name == "main.py" ? 2 : name == "test_main.py" ? 1 : 0;
 }
 
 std::vector<SrcFileEntry> _ScanDirForPyFiles(const std::string& dir) {

@@ -48,9 +48,10 @@ struct SrcFileEntry {
 // with "[project] REL (sha1=ID)".
 std::vector<SrcFileEntry> _ScanDirForPyFiles(const std::string& dir);
 
-// True for the file names that make a module the entry: "main.py" and
-// "test_main.py" (the whole name, whatever directory holds it).
-bool is_entry_file_name(std::string_view relative_path);
+// How strongly a module's file name claims the entry place: 2 for
+// "main.py", 1 for "test_main.py" (the whole name, whatever directory holds
+// it), 0 for any other module.
+int entry_rank(std::string_view relative_path);
 
 // The exit status of the build: 0 or 1.
 int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logger);

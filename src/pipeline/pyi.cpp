@@ -192,6 +192,8 @@ std::string _PyiTypeStr(const AST* node) {
   if (const auto* constant = as<frontend::Constant>(node)) {
     if (constant->const_kind == frontend::ConstKind::Str)
       return "'" + std::string(constant->str_val ? constant->str_val : "") + "'";
+    // An integer is an array length or a similar type argument: kept as written.
+    if (constant->const_kind == frontend::ConstKind::Int) return std::to_string(constant->int_val);
     return constant->const_kind == frontend::ConstKind::None ? "None" : "t.CInt";
   }
   if (const auto* binop = as<frontend::BinOp>(node)) return _PyiTypeStr(binop->left) + " | " + _PyiTypeStr(binop->right);

@@ -181,6 +181,24 @@ TEST_F(CombinedIR, OnlyStubsExactlySliceLevelDirectoriesDeepAreFound) {
   EXPECT_EQ(ir.find("@bad_name"), std::string::npos) << ir;
 }
 
+// An include takes part when the module reaches it through the import
+// lists of the includes it imports; an earlier version of it never does.
+TEST_F(CombinedIR, IncludesReachedThroughImportListsTakePart) {
+  const std::string Geo = "00000000000000a1", Color = "00000000000000a2", OldColor = "00000000000000b2";
+  write("_sha1_map.txt", Geo + ":includes/geo.py\n" + Color + ":includes/color.py\n");
+  put(A, "stub.ll", "; a\n");
+  put(A, "deps.txt", "geo");
+  put(Geo, "stub.ll", "; geo\ndeclare void @geo_f()\n");
+  put(Geo, "deps.txt", "color");
+  put(Color, "stub.ll", "; color\ndeclare void @color_f()\n");
+  put(OldColor, "stub.ll", "; color, before an edit\ndeclare void @old_color_f()\n");
+  pipeline::IdentitySet project = {A};
+  std::string ir = combine(A, &project);
+  EXPECT_NE(ir.find("@geo_f"), std::string::npos) << ir;
+  EXPECT_NE(ir.find("@color_f"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("@old_color_f"), std::string::npos) << ir;
+}
+
 TEST_F(CombinedIR, ProjectIdentitiesKeepStaleStubsOut) {
   put(A, "stub.ll", "; a\n");
   put(B, "stub.ll", "; b\ndeclare void @current()\n");
