@@ -1,7 +1,7 @@
 // The option table and the summary printed after parsing. Value options are
 // strings with no default; flags are booleans set by store_true. Several
-// options ("--temp", "--output", "--cc", "--rebuild-includes",
-// "--clear-cache") are accepted and echoed but change nothing else.
+// options ("--temp", "--output", "--cc", "--clear-cache") are accepted and
+// echoed but change nothing else.
 
 #include "driver/options.hpp"
 

@@ -375,4 +375,19 @@ TEST(PhaseSelection, ExactTexts) {
   for (const char* other : {"12", "", "ALL", "3", " 1"}) EXPECT_FALSE(driver::select_phases(other)) << other;
 }
 
+TEST_F(KestavoRun, RebuildIncludesTranslatesCompleteIncludesAgain) {
+  write_file(dir / "project.kpj", R"({"source_dir": "./src", "includes": ["./lib"]})");
+  write_file(dir / "lib" / "mathx.py", "import t\n\ndef triple(x: t.CInt) -> t.CInt:\n    return x * 3\n");
+  write_file(dir / "src" / "main.py", "import t\nimport mathx\n\ndef main() -> t.CInt:\n    return mathx.triple(1)\n");
+  Outcome first = run_kestavo(dir, {"--phase", "1"});
+  EXPECT_NE(first.out.find("[Phase1] 完成: 翻译=1 跳过=0 失败=0\n[phase] Phase1 完成，退出\n"), std::string::npos)
+      << first.out;
+  Outcome again = run_kestavo(dir, {"--phase", "1"});
+  EXPECT_NE(again.out.find("[Phase1] 完成: 翻译=0 跳过=0 失败=0\n"), std::string::npos) << again.out;
+  Outcome rebuilt = run_kestavo(dir, {"--phase", "1", "--rebuild-includes"});
+  EXPECT_NE(rebuilt.out.find("[Phase1] 重新翻译 (--rebuild-includes): mathx.py"), std::string::npos) << rebuilt.out;
+  EXPECT_NE(rebuilt.out.find("[Phase1] 完成: 翻译=1 跳过=0 失败=0\n"), std::string::npos) << rebuilt.out;
+  EXPECT_EQ(rebuilt.status, 0);
+}
+
 }  // namespace

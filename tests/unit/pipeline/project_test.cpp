@@ -1,10 +1,16 @@
-// The project build without the IR compiler: the entry rule, the map file's
-// project records, the phase-1-only build of many modules (no fixed cap),
-// and a phase-2-only build of modules never translated.
+// The project build: the entry rule, the map file's project records, the
+// phase-1-only build of many modules (no fixed cap), a phase-2-only build of
+// modules never translated, and prebuilt include objects.
 
 #include "pipeline/project.hpp"
 
+#include <filesystem>
+
+#include "pipeline/identity.hpp"
+#include "pipeline/llc_locate.hpp"
 #include "pipeline/map_file.hpp"
+#include "pipeline/phase1.hpp"
+#include "support/process.hpp"
 #include "scratch_dir.hpp"
 
 namespace {
@@ -100,6 +106,41 @@ TEST_F(Project, NoSourcesOrTwoModulesOfOneNameStopTheBuild) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(pipeline::RunMultiFileProject(none, nullptr), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "[project] source_dir 为空\n");
+}
+
+// An include with a prebuilt object in INCLUDES.binary (a file name that
+// starts with its identity) is never compiled by Phase B+; the prebuilt
+// object is linked as it is.
+TEST_F(Project, APrebuiltIncludeObjectIsLinkedInsteadOfCompiled) {
+  std::optional<std::string> llc = pipeline::ir_compiler_command(nullptr);
+  if (!llc) GTEST_SKIP() << "no llc of LLVM 17 or newer";
+  const char* ext = "import t\n\ndef ext_value() -> t.CInt | t.CExport:\n    return 5\n";
+  write("inc/ext.py", ext);
+  write("src/main.py", "import t\nimport ext\n\ndef main() -> t.CInt:\n    return ext.ext_value()\n");
+  // The prebuilt object answers 7, the source 5: the exit code tells which was linked.
+  write("prebuilt.ll", "define i32 @ext_value() {\nentry:\n  ret i32 7\n}\n");
+  std::string object = path("inc.binary/" + pipeline::compute_include_sha1(ext) + "-prebuilt.obj");
+  std::filesystem::create_directories(path("inc.binary"));
+  support::CompletedProcess* made = support::run(
+      {*llc, "-filetype=obj", "-relocation-model=pic", "-o", object, path("prebuilt.ll")}, true);
+  ASSERT_TRUE(made && made->returncode == 0);
+
+  std::string includes = path("inc"), binary = path("inc.binary");
+  pipeline::ProjectRequest r = request(true, true);
+  pipeline::project_config().source_dir = sources.c_str();
+  testing::internal::CaptureStdout();
+  pipeline::RunPhase1(includes.c_str(), temp.c_str(), nullptr);
+  r.includes_dir = includes.c_str();
+  r.settings.includes_binary_dir = binary.c_str();
+  r.settings.compiler_cmd = llc->c_str();
+  r.settings.output_name = "app";
+  status = pipeline::RunMultiFileProject(r, nullptr);
+  std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("[Phase B+] 编译缺失 includes: 0 个\n"), std::string::npos) << out;
+  support::CompletedProcess* ran = support::run({path("out/output/app")}, true);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(ran->returncode, 7);
 }
 
 }  // namespace
