@@ -33,6 +33,9 @@ Outcome run_ir_case(const Case& c);
 // NAME.py built with `kestavo --src` and run; its output must be NAME.expect
 // and its exit code the "# exit: N" of the first line. Its IR is also built
 // with clang-19 -fsanitize=address and must run the same without a report.
+// A second line "# with lib/_list.py ..." puts those repository files in
+// front of the rest of the source, so a single file can use the shipped
+// include modules.
 Outcome run_program_case(const Case& c);
 // NAME.py built with `kestavo --src --target x86_64-pc-windows-msvc` and run
 // under wine: its output (line ends as on Linux) must be NAME.expect, the
@@ -40,6 +43,13 @@ Outcome run_program_case(const Case& c);
 // Runs in the prefix WINEPREFIX names; skipped, with the reason, when the
 // lane's tools are missing (then the file WINEPREFIX.skip holds the reason).
 Outcome run_windows_case(const Case& c);
+// NAME.py run under CPython by scripts/run-cpython, with the shipped `t` and
+// `c`; its output and exit code must be those of the compiled program
+// (NAME.expect and "# exit: N", which this kind never rewrites).
+Outcome run_cpython_case(const Case& c);
+// An include module of lib/ translated by kestavo-ir as a module with an
+// identity: no error, no warning, and llc-19 accepts the IR.
+Outcome run_include_case(const Case& c);
 // NAME.py built with `kestavo --src`; the compiler's standard error must be
 // NAME.stderr and its exit code the "# exit: N" of the first line.
 Outcome run_diagnostic_case(const Case& c);

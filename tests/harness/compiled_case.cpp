@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,23 @@ struct Build {
   int exit = -1;
 };
 
+constexpr std::string_view kWithMarker = "# with ";
+
+// The source as it is built: with a second line "# with A B", the texts of
+// the repository files A and B follow the first line.
+std::string composed_source(const Case& c) {
+  std::string text = read_text(c.path);
+  size_t first_end = text.find('\n');
+  if (first_end == std::string::npos || text.compare(first_end + 1, kWithMarker.size(), kWithMarker) != 0) return text;
+  size_t second_end = text.find('\n', first_end + 1);
+  std::istringstream files(text.substr(first_end + 1 + kWithMarker.size(), second_end - first_end - 1 - kWithMarker.size()));
+  std::string composed = text.substr(0, first_end + 1);
+  for (std::string file; files >> file;) composed += read_text(std::filesystem::path(KESTAVO_SOURCE_DIR) / file);
+  return composed + text.substr(first_end + 1);
+}
+
 void build(const Case& c, Build& b, const Streams& streams, const std::vector<std::string>& extra = {}) {
-  b.dir.write(c.name + ".py", read_text(c.path));
+  b.dir.write(c.name + ".py", composed_source(c));
   std::vector<std::string> argv = {c.compiler, "--src", c.name + ".py"};
   argv.insert(argv.end(), extra.begin(), extra.end());
   b.exit = run_in(b.dir.root, argv, streams);
@@ -146,6 +162,19 @@ Outcome run_windows_case(const Case& c) {
   // rewrites them.
   Outcome outcome = build_and_run(c, Lane{{"--target", "x86_64-pc-windows-msvc"}, ".exe", {"wine"}, true, false});
   for (Expectation& expectation : outcome.expectations) expectation.stored = expectation.expected;
+  return outcome;
+}
+
+Outcome run_cpython_case(const Case& c) {
+  TempDir dir;
+  std::string out = dir.path("run.out");
+  std::string runner = (std::filesystem::path(KESTAVO_SOURCE_DIR) / "scripts" / "run-cpython").string();
+  int exit = run_in(dir.root, {runner, c.path.string()}, {out, out});
+  Outcome outcome;
+  for (Expectation e : {whole_file(c.path.parent_path() / (c.name + ".expect"), read_text(out)), exit_line(c.path, exit)}) {
+    e.rewritable = false;
+    outcome.expectations.push_back(e);
+  }
   return outcome;
 }
 

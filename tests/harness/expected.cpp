@@ -104,7 +104,7 @@ Expectation exit_line(const fs::path& source, int actual) {
 
 std::string settle(const Expectation& e) {
   if (e.file_exists && e.expected == e.actual) return "";
-  if (updating()) {
+  if (updating() && e.rewritable) {
     if (support::write_file(e.file.c_str(), e.stored) == support::kFileOk) return "";
     return "cannot write " + e.file.string() + "\n";
   }

@@ -27,6 +27,7 @@ struct Expectation {
   std::string expected;
   std::string actual;
   std::string stored;
+  bool rewritable = true;  // false: another run's output is the reference, never replaced from this one
 };
 
 // An expectation that is the whole of `file`.

@@ -28,6 +28,8 @@ constexpr Kind kKinds[] = {
     {"windows", harness::run_windows_case},
     {"windows-project", harness::run_windows_project_case},
     {"project", harness::run_project_case},
+    {"cpython", harness::run_cpython_case},
+    {"include", harness::run_include_case},
 };
 
 const Kind* find_kind(std::string_view name) {

@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "harness/cases.hpp"
+#include "harness/child.hpp"
 #include "harness/llc.hpp"
+#include "harness/temp_dir.hpp"
 #include "support/text.hpp"
 #include "translator/core/translator.hpp"
 #include "translator/core/types.hpp"
@@ -111,6 +113,22 @@ bool is_whole_module(const std::string& output, const IrOptions& options) {
 }
 
 }  // namespace
+
+Outcome run_include_case(const Case& c) {
+  TempDir dir;
+  std::string ir = dir.path("module.ll");
+  std::string err = dir.path("translate.err");
+  std::string tool = (std::filesystem::path(c.compiler).parent_path() / "kestavo-ir").string();
+  int exit = run_in(dir.root, {tool, c.path.string(), "--sha1", "0123456789abcdef"}, {ir, err});
+  Outcome outcome;
+  if (exit != 0 || !read_text(err).empty()) {
+    outcome.failures.push_back("kestavo-ir exit " + std::to_string(exit) + ":\n" + read_text(ir) + read_text(err));
+    return outcome;
+  }
+  std::string complaint = llc_complaint(read_text(ir));
+  if (!complaint.empty()) outcome.failures.push_back(complaint);
+  return outcome;
+}
 
 Outcome run_ir_case(const Case& c) {
   IrOptions options = options_of(read_text(c.path));

@@ -1,4 +1,5 @@
 # exit: 0
+# also runs under CPython (scripts/run-cpython): no pointer intrinsics
 def side(v: int) -> int:
     printf("side %d\n", v)
     return v

@@ -1,4 +1,5 @@
 # exit: 0
+# also runs under CPython (scripts/run-cpython): no pointer intrinsics
 import t
 
 class Point(Object):

@@ -1,4 +1,5 @@
 # exit: 3
+# also runs under CPython (scripts/run-cpython): no pointer intrinsics
 def pick(n: int) -> int:
     if n > 0:
         return 1

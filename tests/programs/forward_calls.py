@@ -1,4 +1,5 @@
 # exit: 0
+# also runs under CPython (scripts/run-cpython): no pointer intrinsics
 def main() -> int:
     printf("%d %d\n", is_even(10), is_odd(7))
     printf("%d\n", twice(21))

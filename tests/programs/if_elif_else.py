@@ -1,4 +1,5 @@
 # exit: 0
+# also runs under CPython (scripts/run-cpython): no pointer intrinsics
 def classify(n: int) -> int:
     if n < 0:
         printf("%d negative\n", n)
