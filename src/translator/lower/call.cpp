@@ -234,8 +234,11 @@ Callee resolve_callee(Translator* tr, frontend::Call* call, const char* name) {
     return callee;
   }
   if (attr) {
-    callee.symbol = name;
-    return callee;
+    // No method, list operation, constructor or module function took it: a
+    // call of an undeclared symbol would only fail later, in llc.
+    std::string message = support::format("无法解析的调用 '%s'：它不是已导入模块、类或变量的成员",
+                                          expression_text(call->func).c_str());
+    fatal_error(call, message.c_str());
   }
   const char* sha1 = _lookup_mod_sha1(tr->from_imports, name, true);
   if (!sha1) {

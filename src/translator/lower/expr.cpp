@@ -18,6 +18,7 @@
 #include <string>
 
 #include "translator/lower/call.hpp"
+#include "translator/core/ast_access.hpp"
 #include "translator/lower/method_calls.hpp"
 #include "translator/decl/closures.hpp"
 #include "translator/decl/enums.hpp"
@@ -403,9 +404,15 @@ Value* translate_boolop(Translator* tr, AST* node) {
   auto record = [&](Value* v) {
     if (ir::PhiIncoming* in = ir::new_phi_incoming(m, v, b->block)) incoming.append(in);
   };
+  // An operand without a value would leave the branches to `merge` without
+  // their block: the whole expression is an error instead.
+  auto operand = [&](AST* value) {
+    Value* v = to_bool(tr, translate_value(tr, value));
+    if (!v) fatal_error(value, is_and ? "'and' 的操作数无法翻译" : "'or' 的操作数无法翻译");
+    return v;
+  };
   for (size_t i = 0; i + 1 < values.size(); ++i) {
-    Value* v = to_bool(tr, translate_value(tr, values[i]));
-    if (!v) return nullptr;
+    Value* v = operand(values[i]);
     ir::BasicBlock* next = new_labeled_block(tr, "bool.next", b->counter++);
     if (is_and) {
       ir::build_cond_br(b, v, next, merge);
@@ -415,8 +422,7 @@ Value* translate_boolop(Translator* tr, AST* node) {
     record(v);
     ir::position_at_end(b, next);
   }
-  Value* last = to_bool(tr, translate_value(tr, values.back()));
-  if (!last) return nullptr;
+  Value* last = operand(values.back());
   ir::build_br(b, merge);
   record(last);
   ir::position_at_end(b, merge);
@@ -624,6 +630,13 @@ Value* _resolve_module_attribute_global(Translator* tr, AST* node, IRType* defau
   if (!module_name || !module_name->id || !attr->attr) return nullptr;
   if (!is_module_imported(tr->imported_modules, module_name->id)) return nullptr;
   ir::GlobalVariable* g = find_global_in_module(tr->module, attr->attr);
+  // Another module's global is declared by that module's stub, so the
+  // module must be one the build compiles.
+  if (!g && !_lookup_module_sha1(module_name->id) && !_lookup_mod_sha1(tr->from_imports, module_name->id, false)) {
+    std::string message = support::format("无法解析的模块属性 '%s'：模块 '%s' 已导入但未被编译",
+                                          expression_text(node).c_str(), module_name->id);
+    fatal_error(node, message.c_str());
+  }
   return make_global_ref(tr->memory, attr->attr, g ? g->ty : default_ty);
 }
 

@@ -20,6 +20,7 @@
 #include "translator/lower/expr.hpp"
 #include "translator/lower/stmt.hpp"
 #include "translator/lower/stmt_internal.hpp"
+#include "translator/core/ast_access.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/types.hpp"
 
@@ -45,14 +46,6 @@ IRType* pointee_or_i32(Translator* tr, const Value* storage) {
   return ty ? ty : ir::Int32(tr->memory);
 }
 
-// How an assignment target reads in a message: `x`, `p.x`, `a[...]`.
-std::string target_text(AST* target) {
-  if (auto* name = frontend::as<frontend::Name>(target)) return name->id ? name->id : "?";
-  if (auto* attr = frontend::as<frontend::Attribute>(target)) return target_text(attr->value) + "." + attr->attr;
-  if (auto* sub = frontend::as<frontend::Subscript>(target)) return target_text(sub->value) + "[...]";
-  return "?";
-}
-
 // Stores `value`, the translation of expression `source`, converted to the
 // type `address` points to. A pointer (a string) meeting an integer target
 // is an error: its bytes are no number, and an address is taken only
@@ -61,7 +54,7 @@ void store_converted(Translator* tr, AST* target, AST* source, Value* value, Val
   IRType* ty = pointee_or_i32(tr, address);
   if (is_int_type(ty) && is_ptr_type(value->ty) && !is_none_constant(value)) {
     std::string message = support::format("不能把指针或字符串赋给整数变量 '%s'（取地址请写 t.CInt64T(...)）",
-                                          target_text(target).c_str());
+                                          expression_text(target).c_str());
     fatal_error(source ? source : target, message.c_str());
   }
   ir::build_store(tr->builder, coerce_operand_to_type(tr, source, value, ty), address);

@@ -1,9 +1,4 @@
-define i32 @main() {
-entry:
-  %0 = load i8*, i8** @environ
-  %1 = alloca i8*
-  %2 = bitcast i8* %0 to i8*
-  store i8* %2, i8** %1
-  ret i32 0
-}
-
+Traceback (most recent call last):
+  File "tests/golden/translator/expr_module_global.py", line 5
+        p = os.environ
+SyntaxError: 无法解析的模块属性 'os.environ'：模块 'os' 已导入但未被编译

@@ -124,6 +124,37 @@ TEST_F(CallTest, FromImportedNameResolvesAQualifiedCall) {
   EXPECT_NE(ir.find("call i32 @abcdef0123456789.area(i32 2)"), std::string::npos) << ir;
 }
 
+// What no rule resolves is an error naming it, never a call of (or a load
+// from) a symbol nothing declares, which only llc would reject.
+TEST_F(CallTest, UnresolvedAttributeCallsAndModuleGlobalsAreFatal) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"def main() -> int:\n    return os.path.dirname(3)\n",
+       "无法解析的调用 'os.path.dirname'：它不是已导入模块、类或变量的成员\n"},
+      {"import os\ndef main() -> int:\n    return os.path.dirname(3)\n",
+       "无法解析的模块属性 'os.path'：模块 'os' 已导入但未被编译\n"},
+      {"def main() -> int:\n    return c.nothing_here(1)\n",
+       "无法解析的调用 'c.nothing_here'：它不是已导入模块、类或变量的成员\n"},
+      {"import t\nimport sys\ndef main() -> int:\n    p: t.CPtr = sys.modules\n    return 0\n",
+       "无法解析的模块属性 'sys.modules'：模块 'sys' 已导入但未被编译\n"},
+      {"import sys\ndef main() -> int:\n    sys.flag = 1\n    return 0\n",
+       "无法解析的模块属性 'sys.flag'：模块 'sys' 已导入但未被编译\n"},
+  };
+  for (const auto& [source, message] : cases) EXPECT_EQ(fatal_message(source), message) << source;
+  // A module the build compiles declares its globals in its stub.
+  translator::set_module_sha1_map({{"abcdef0123456789", "sys"}});
+  std::string ir = translate("import t\nimport sys\ndef main() -> int:\n    p: t.CPtr = sys.modules\n    return 0\n");
+  EXPECT_NE(ir.find("load i8*, i8** @modules"), std::string::npos) << ir;
+}
+
+// An operand of `and`/`or` without a value is an error at the operand, not
+// a branch to a block that never comes.
+TEST_F(CallTest, AnUntranslatableBoolOpOperandIsFatal) {
+  EXPECT_EQ(fatal_message("def main() -> int:\n    x: t.CInt = 1\n    if x and (1, 2):\n        return 1\n    return 0\n"),
+            "'and' 的操作数无法翻译\n");
+  EXPECT_EQ(fatal_message("def main() -> int:\n    x: t.CInt = 1\n    if (1, 2) or x:\n        return 1\n    return 0\n"),
+            "'or' 的操作数无法翻译\n");
+}
+
 TEST_F(CallTest, ExternalSignatureTables) {
   EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "strlen")), "i64");
   EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "strchr")), "i8*");

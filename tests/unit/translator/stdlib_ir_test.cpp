@@ -1,28 +1,26 @@
 // Every .py file of the Python standard library on this machine goes
-// through build/kestavo-ir as a child process and must end in IR (exit 0)
-// or a traceback report (exit 1) — never a signal, a sanitizer report or
-// any other outcome. Children run in parallel batches, each writing to its
-// own output file. Skipped with a note when python3 or the tool is missing.
+// through build/kestavo-ir as a child process and must end in IR alone on
+// standard output (exit 0) or a traceback report (exit 1) — never a signal,
+// a sanitizer report or any other outcome — and a fixed sample of the IR
+// must be accepted by llc-19. Children run in parallel batches, each with
+// its streams in files of its own. Skipped with a note when python3 or the
+// tool is missing.
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../frontend/stdlib_corpus.hpp"
-#include "harness/expected.hpp"
-#include "harness/temp_dir.hpp"
 #include "test_support.hpp"
-
-extern char** environ;
+#include "tool_run.hpp"
 
 namespace {
 
@@ -30,36 +28,26 @@ namespace fs = std::filesystem;
 
 struct Outcome {
   std::string file;
-  int status;  // waitpid status
-  std::string output;
+  int status;          // waitpid status, or -1 when the child did not start
+  std::string ir;      // standard output
+  std::string output;  // standard error
 };
 
-// Starts `tool file` with stdout and stderr in `out_path`; the pid, or -1.
-pid_t spawn(const std::string& tool, const std::string& file, const std::string& out_path) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> argv = {const_cast<char*>(tool.c_str()), const_cast<char*>(file.c_str()), nullptr};
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
-}
-
-// Runs the tool over every file, at most `jobs` children at a time.
-std::vector<Outcome> run_all(const std::string& tool, const std::vector<std::string>& files, const fs::path& scratch,
-                             unsigned jobs) {
+// Runs `command FILE` for every file, at most `jobs` children at a time,
+// each with its streams in files of its own under `scratch`.
+std::vector<Outcome> run_all(const std::vector<std::string>& command, const std::vector<std::string>& files,
+                             const fs::path& scratch, unsigned jobs) {
   std::vector<Outcome> outcomes;
   std::map<pid_t, size_t> running;
   size_t next = 0;
-  auto out_path = [&](size_t i) { return (scratch / (std::to_string(i) + ".out")).string(); };
+  auto stream = [&](size_t i, const char* which) { return (scratch / (std::to_string(i) + which)).string(); };
   while (next < files.size() || !running.empty()) {
     while (next < files.size() && running.size() < jobs) {
-      pid_t pid = spawn(tool, files[next], out_path(next));
+      std::vector<std::string> argv(command);
+      argv.push_back(files[next]);
+      pid_t pid = tool_run::spawn(argv, stream(next, ".out"), stream(next, ".err"));
       if (pid < 0) {
-        outcomes.push_back({files[next], -1, "could not be started"});
+        outcomes.push_back({files[next], -1, "", "could not be started"});
       } else {
         running[pid] = next;
       }
@@ -72,13 +60,15 @@ std::vector<Outcome> run_all(const std::string& tool, const std::vector<std::str
     if (it == running.end()) continue;
     size_t i = it->second;
     running.erase(it);
-    outcomes.push_back({files[i], status, harness::read_text(out_path(i))});
-    fs::remove(out_path(i));
+    outcomes.push_back({files[i], status, tool_run::read_all(stream(i, ".out")), tool_run::read_all(stream(i, ".err"))});
+    fs::remove(stream(i, ".out"));
+    fs::remove(stream(i, ".err"));
   }
   return outcomes;
 }
 
-// Empty when the outcome is IR or a traceback report, else what went wrong.
+// Empty when the outcome is IR alone on standard output or a traceback
+// report, else what went wrong.
 std::string judge(const Outcome& o) {
   if (o.status == -1) return o.output;
   if (WIFSIGNALED(o.status)) return "killed by signal " + std::to_string(WTERMSIG(o.status));
@@ -86,12 +76,17 @@ std::string judge(const Outcome& o) {
     return "sanitizer report:\n" + o.output.substr(0, 4000);
   }
   int code = WEXITSTATUS(o.status);
-  if (code == 0 && o.output.find("; ModuleID = 'main'") != std::string::npos) return "";
-  if (code == 1 && o.output.find("Traceback (most recent call last):") != std::string::npos) return "";
-  return "exit " + std::to_string(code) + ":\n" + o.output.substr(0, 2000);
+  if (code == 0 && o.ir.rfind("; ModuleID = 'main'", 0) == 0) return "";
+  if (code == 1 && o.ir.empty() && o.output.find("Traceback (most recent call last):") != std::string::npos) return "";
+  return "exit " + std::to_string(code) + ":\n" + o.ir.substr(0, 1000) + o.output.substr(0, 2000);
 }
 
-TEST(StdlibIrTest, EveryFileEndsInIrOrATracebackReport) {
+// Every kLlcStride-th module of IR, in file order, goes through llc-19: a
+// fixed sample, so the check stays cheap (llc's start-up dominates) and
+// every run checks the same files.
+constexpr size_t kLlcStride = 4;
+
+TEST(StdlibIrTest, EveryFileEndsInIrOrATracebackReportAndTheIrCompiles) {
   std::string dir = frontend::find_stdlib_dir();
   if (dir.empty()) GTEST_SKIP() << "python3 is not available: no standard library to translate";
   const std::string tool = std::string(KESTAVO_BINARY_DIR) + "/kestavo-ir";
@@ -99,23 +94,43 @@ TEST(StdlibIrTest, EveryFileEndsInIrOrATracebackReport) {
   std::vector<std::string> files = frontend::list_python_files(dir);
   ASSERT_FALSE(files.empty()) << dir;
 
-  harness::TempDir scratch;
+  fs::path scratch = fs::temp_directory_path() / ("kestavo-stdlib-ir-" + std::to_string(getpid()));
+  fs::create_directories(scratch);
   unsigned jobs = std::max(2u, std::thread::hardware_concurrency());
-  std::vector<Outcome> outcomes = run_all(tool, files, scratch.root, jobs);
-
+  std::vector<Outcome> outcomes = run_all({tool}, files, scratch, jobs);
   ASSERT_EQ(outcomes.size(), files.size());
+  std::sort(outcomes.begin(), outcomes.end(), [](const Outcome& a, const Outcome& b) { return a.file < b.file; });
+
   size_t ir = 0;
   size_t failures = 0;
+  std::vector<std::string> sample;
+  std::map<std::string, std::string> source_of;  // sample IR file -> its source
   for (const Outcome& o : outcomes) {
     std::string problem = judge(o);
-    if (problem.empty()) {
-      ir += WIFEXITED(o.status) && WEXITSTATUS(o.status) == 0;
+    if (!problem.empty()) {
+      if (++failures <= 20) ADD_FAILURE() << o.file << ": " << problem;
       continue;
     }
-    if (++failures <= 20) ADD_FAILURE() << o.file << ": " << problem;
+    if (WEXITSTATUS(o.status) != 0 || ir++ % kLlcStride != 0) continue;
+    std::string ll = (scratch / ("sample" + std::to_string(sample.size()) + ".ll")).string();
+    std::ofstream(ll, std::ios::binary) << o.ir;
+    sample.push_back(ll);
+    source_of[ll] = o.file;
   }
   EXPECT_EQ(failures, 0u);
-  std::printf("[stdlib-ir] %zu files: %zu IR, %zu traceback reports\n", files.size(), ir, files.size() - ir - failures);
+
+  size_t rejected = 0;
+  if (!sample.empty()) {
+    for (const Outcome& o : run_all({"/usr/bin/env", "llc-19", "-O0", "-filetype=null"}, sample, scratch, jobs)) {
+      if (o.status != -1 && WIFEXITED(o.status) && WEXITSTATUS(o.status) == 0) continue;
+      if (++rejected <= 20)
+        ADD_FAILURE() << "llc-19 rejects the IR of " << source_of[o.file] << ":\n" << o.output.substr(0, 1000);
+    }
+  }
+  fs::remove_all(scratch);
+  EXPECT_EQ(rejected, 0u);
+  std::printf("[stdlib-ir] %zu files: %zu IR (%zu of them through llc-19), %zu traceback reports\n", files.size(), ir,
+              sample.size(), files.size() - ir - failures);
 }
 
 }  // namespace
