@@ -149,6 +149,11 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
   std::vector<CollectedField> fields = collect_fields(tr, class_def, parent);
   if (fields.empty()) {
     support::print("[CLASS] %s has no fields\n", class_name);
+    // Its reserved name may already be in use (a field of an earlier
+    // class): the type is defined, empty, so that text stays valid IR. The
+    // class stays unregistered, so nothing constructs it.
+    if (StructEntry* reserved = find_struct_by_module(class_name, tr->sha1); reserved && reserved->reserved)
+      add_class_type(tr, reserved->type);
     return nullptr;
   }
   StructEntry* reserved = find_struct_by_module(class_name, tr->sha1);

@@ -189,7 +189,11 @@ Value* translate_list_op(Translator* tr, frontend::Call* call, frontend::Attribu
 // ---- constructors ----
 
 bool is_constructor(Translator* tr, const char* name, frontend::Name* base) {
-  if (!find_struct_by_module(name, tr->sha1) && !find_struct(name)) return false;
+  StructEntry* entry = find_struct_by_module(name, tr->sha1);
+  if (!entry) entry = find_struct(name);
+  // A class whose name was reserved but never laid out (it has no fields)
+  // has no size to construct.
+  if (!entry || entry->reserved) return false;
   return is_struct_visible(name) || (base && is_module_imported(tr->imported_modules, base->id));
 }
 

@@ -7,6 +7,7 @@
 %"0123456789abcdef.VChild" = type {i8*, i32, i32}
 %"0123456789abcdef.Flat" = type {i8*, i32, i32}
 %"0123456789abcdef.NotFlat" = type {i8*, i32, i32}
+%"0123456789abcdef.OnlyMethods" = type opaque
 
 @"0123456789abcdef.VBase.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }
 @"0123456789abcdef.VChild.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }

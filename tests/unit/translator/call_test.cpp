@@ -146,6 +146,16 @@ TEST_F(CallTest, UnresolvedAttributeCallsAndModuleGlobalsAreFatal) {
   EXPECT_NE(ir.find("load i8*, i8** @modules"), std::string::npos) << ir;
 }
 
+// A class without fields is not laid out: constructing it is an error, and a
+// field that names it still refers to a defined type.
+TEST_F(CallTest, AClassWithoutFieldsIsNeverConstructed) {
+  EXPECT_EQ(fatal_message("class V:\n    def __init__(self):\n        self.x = 1\n\n"
+                          "def f() -> int:\n    v = V()\n    return 0\n"),
+            "裸名调用 'V' 未定义且未导入\n");
+  std::string ir = translate("class Foo:\n    pass\n\n\nclass Bar:\n    foo: Foo\n");
+  EXPECT_NE(ir.find("%\"Foo\" = type "), std::string::npos) << ir;
+}
+
 // An operand of `and`/`or` without a value is an error at the operand, not
 // a branch to a block that never comes.
 TEST_F(CallTest, AnUntranslatableBoolOpOperandIsFatal) {

@@ -81,9 +81,10 @@ std::string judge(const Outcome& o) {
   return "exit " + std::to_string(code) + ":\n" + o.ir.substr(0, 1000) + o.output.substr(0, 2000);
 }
 
-// Every kLlcStride-th module of IR, in file order, goes through llc-19: a
-// fixed sample, so the check stays cheap (llc's start-up dominates) and
-// every run checks the same files.
+// The IR of every kLlcStride-th source file, in sorted order, goes through
+// llc-19: a fixed sample, so the check stays cheap (llc's start-up
+// dominates) and every run checks the same files, whichever of them
+// translate.
 constexpr size_t kLlcStride = 4;
 
 TEST(StdlibIrTest, EveryFileEndsInIrOrATracebackReportAndTheIrCompiles) {
@@ -105,13 +106,16 @@ TEST(StdlibIrTest, EveryFileEndsInIrOrATracebackReportAndTheIrCompiles) {
   size_t failures = 0;
   std::vector<std::string> sample;
   std::map<std::string, std::string> source_of;  // sample IR file -> its source
-  for (const Outcome& o : outcomes) {
+  for (size_t i = 0; i < outcomes.size(); ++i) {
+    const Outcome& o = outcomes[i];
     std::string problem = judge(o);
     if (!problem.empty()) {
       if (++failures <= 20) ADD_FAILURE() << o.file << ": " << problem;
       continue;
     }
-    if (WEXITSTATUS(o.status) != 0 || ir++ % kLlcStride != 0) continue;
+    if (WEXITSTATUS(o.status) != 0) continue;
+    ++ir;
+    if (i % kLlcStride != 0) continue;
     std::string ll = (scratch / ("sample" + std::to_string(sample.size()) + ".ll")).string();
     std::ofstream(ll, std::ios::binary) << o.ir;
     sample.push_back(ll);
