@@ -6,6 +6,8 @@
 // its streams in files of its own. Skipped with a note when python3 or the
 // tool is missing.
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,17 +16,43 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../frontend/stdlib_corpus.hpp"
 #include "test_support.hpp"
-#include "tool_run.hpp"
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Starts argv[0] (a path) with no input, standard output into `out_path`
+// and standard error into `err_path`: the pid, or -1.
+pid_t spawn(const std::vector<std::string>& argv, const std::string& out_path, const std::string& err_path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> words;
+  for (const std::string& word : argv) words.push_back(const_cast<char*>(word.c_str()));
+  words.push_back(nullptr);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, words[0], &actions, nullptr, words.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
 
 struct Outcome {
   std::string file;
@@ -45,7 +73,7 @@ std::vector<Outcome> run_all(const std::vector<std::string>& command, const std:
     while (next < files.size() && running.size() < jobs) {
       std::vector<std::string> argv(command);
       argv.push_back(files[next]);
-      pid_t pid = tool_run::spawn(argv, stream(next, ".out"), stream(next, ".err"));
+      pid_t pid = spawn(argv, stream(next, ".out"), stream(next, ".err"));
       if (pid < 0) {
         outcomes.push_back({files[next], -1, "", "could not be started"});
       } else {
@@ -60,7 +88,7 @@ std::vector<Outcome> run_all(const std::vector<std::string>& command, const std:
     if (it == running.end()) continue;
     size_t i = it->second;
     running.erase(it);
-    outcomes.push_back({files[i], status, tool_run::read_all(stream(i, ".out")), tool_run::read_all(stream(i, ".err"))});
+    outcomes.push_back({files[i], status, read_all(stream(i, ".out")), read_all(stream(i, ".err"))});
     fs::remove(stream(i, ".out"));
     fs::remove(stream(i, ".err"));
   }
