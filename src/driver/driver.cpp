@@ -77,6 +77,12 @@ int run_compiler(int argc, char** argv) {
     release(args);
     args = nullptr;
   }
+  const char* opt_level = args ? args->get_str("opt-level") : nullptr;
+  if (args && opt_level && !pipeline::parse_opt_level(opt_level)) {
+    support::print("error: --opt-level must be 0, 1, 2 or 3, not '%s'\n", opt_level);
+    release(args);
+    args = nullptr;
+  }
   if (!args) {
     if (logger) logger->error("参数解析失败", "argparse");
     return 1;
@@ -89,6 +95,7 @@ int run_compiler(int argc, char** argv) {
     pipeline::resolve_paths(project_directory_of(loaded).c_str());
     pipeline::print_config();
   }
+  if (opt_level) pipeline::project_config().opt_level = *pipeline::parse_opt_level(opt_level);
   if (!pipeline::select_target(args->get_str("target"))) {
     release(args);
     return 1;

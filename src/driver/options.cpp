@@ -24,6 +24,8 @@ const OptionSpec kOptions[] = {
     {"--clear-cache", OptionKind::kFlag, "清除 .kestavoc_cache 全局缓存", "  --clear-cache:   ", nullptr},
     {"--target", OptionKind::kValue, "目标三元组: x86_64-pc-linux-gnu 或 x86_64-pc-windows-msvc（覆盖 project.json）",
      "  --target:        ", nullptr, Echo::kWhenGiven},
+    {"--opt-level", OptionKind::kValue, "优化级别 0-3: 0=llc -O0 最快构建, 1-3=opt -ON 后 llc -ON（覆盖 project.json）",
+     "  --opt-level:     ", nullptr, Echo::kWhenGiven},
 };
 
 void define_options(ArgumentParser& parser) {

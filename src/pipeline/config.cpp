@@ -105,6 +105,12 @@ void read_options(const JsonValue* root, ProjectConfig& config) {
     config.slice_level = clamp_slice_level(static_cast<int>(std::clamp<int64_t>(slice->as_int(), -1, kMaxSliceLevel + 1)));
   const JsonValue* strict = options->__getitem__("strict_mode");
   if (strict && strict->is_bool()) config.strict_mode = strict->as_bool() ? 1 : 0;
+  const JsonValue* level = options->__getitem__("opt_level");
+  if (!level) return;
+  if (level->is_int() && level->as_int() >= 0 && level->as_int() <= kMaxOptLevel)
+    config.opt_level = static_cast<int32_t>(level->as_int());
+  else
+    support::print("  警告: options.opt_level 应为 0 到 %d 的整数，已忽略\n", kMaxOptLevel);
 }
 
 void read_includes(const JsonValue* root, ProjectConfig& config) {
@@ -227,6 +233,25 @@ const char* cross_linker(const support::TargetDefaults& target) {
 
 }  // namespace
 
+std::optional<int32_t> parse_opt_level(const char* text) {
+  if (!text || text[0] < '0' || text[0] > '0' + kMaxOptLevel || text[1] != '\0') return std::nullopt;
+  return text[0] - '0';
+}
+
+namespace {
+
+// The IR compiler flags at an optimization level; the optimizer runs from
+// level 1 on, from the same LLVM as the IR compiler where one can be found.
+void apply_opt_level(BuildSettings& settings, int32_t level) {
+  if (level == kNoOptLevel) return;
+  settings.compiler_flags = support::arena_strdup(support::format("%s -O%d", settings.compiler_flags, level));
+  if (level == 0) return;
+  std::optional<std::string> opt = llvm_tool_command("opt");
+  settings.optimizer_cmd = support::arena_strdup(support::format("%s -O%d", opt ? opt->c_str() : "opt", level));
+}
+
+}  // namespace
+
 BuildSettings build_settings(FlagChoice flags, const ProjectConfig& config) {
   const support::TargetDefaults& target = target_defaults(config);
   bool configured = flags == FlagChoice::kConfigured;
@@ -235,7 +260,7 @@ BuildSettings build_settings(FlagChoice flags, const ProjectConfig& config) {
   const char* linker_cmd = config.linker_cmd ? config.linker_cmd
                            : support::is_cross_target(target) ? cross_linker(target)
                                                                : target.linker_cmd;
-  return {
+  BuildSettings settings = {
       either(config.temp_dir, "."),
       either(config.output_dir, "."),
       either(config.compiler_cmd, target.compiler_cmd),
@@ -245,6 +270,8 @@ BuildSettings build_settings(FlagChoice flags, const ProjectConfig& config) {
       either(config.linker_output, target.app_name),
       get_includes_binary_dir(config),
   };
+  apply_opt_level(settings, config.opt_level);
+  return settings;
 }
 
 }  // namespace pipeline

@@ -8,10 +8,16 @@
 // in the global arena.
 
 #include <cstdint>
+#include <optional>
 
 #include "support/host.hpp"
 
 namespace pipeline {
+
+// No optimization level chosen: the IR compiler runs with its own default
+// and no optimizer runs.
+inline constexpr int32_t kNoOptLevel = -1;
+inline constexpr int32_t kMaxOptLevel = 3;
 
 // Every value the project file sets, in one place.
 struct ProjectConfig {
@@ -30,6 +36,7 @@ struct ProjectConfig {
   const char* target_data_layout = nullptr;  // "target" -> "datalayout"
   int32_t slice_level = 0;                   // "options" -> "slice_level", 1 on load, 0..kMaxSliceLevel
   int32_t strict_mode = 0;                   // "options" -> "strict_mode", 1 on load
+  int32_t opt_level = kNoOptLevel;           // "options" -> "opt_level" or --opt-level, 0..3
   const char* includes_dir = nullptr;        // first element of "includes"
 };
 
@@ -73,6 +80,9 @@ const support::TargetDefaults& target_defaults(const ProjectConfig& config = pro
 // "[target]" line naming the supported triples, when it does not.
 bool select_target(const char* override_triple, ProjectConfig& config = project_config());
 
+// An optimization level written as text ("0" to "3"), or nothing.
+std::optional<int32_t> parse_opt_level(const char* text);
+
 // What a build road runs with: each configuration value, or the default
 // where it is null ("." for the directories, the host table for the tools).
 struct BuildSettings {
@@ -84,6 +94,7 @@ struct BuildSettings {
   const char* linker_flags;
   const char* output_name;          // the project executable (linker_output, else the host's "app")
   const char* includes_binary_dir;  // prebuilt include objects; null without includes
+  const char* optimizer_cmd = nullptr;  // run on each module's IR before the IR compiler; null for none
 };
 
 // The project build takes the project file's flags; the single-file build

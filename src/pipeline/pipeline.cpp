@@ -8,6 +8,7 @@
 #include "pipeline/cache_paths.hpp"
 #include "ir/line.hpp"
 #include "support/dir.hpp"
+#include "support/sha1.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
 
@@ -79,15 +80,11 @@ bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const st
   return write_cache_file(build_sliced_path(temp_dir, identity, "ll"), ir_for_target(ir, target_defaults()));
 }
 
-bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
-                       const std::string& compiler_cmd, const std::string& compiler_flags) {
-  std::vector<std::string> argv;
-  append_words(argv, compiler_cmd);
-  append_words(argv, compiler_flags);
-  argv.push_back("-o");
-  argv.push_back(build_sliced_path(output_dir, identity, "obj"));
-  argv.push_back(ll_path);
+namespace {
 
+// Runs one step of a compile; false, after the tagged failure lines, when
+// it could not start or failed.
+bool run_compile_step(const std::vector<std::string>& argv, const std::string& identity) {
   support::CompletedProcess* result = support::run(argv, true);
   if (!result) {
     support::print("[FATAL][LLC] subprocess.run 返回 None: %s\n", identity.c_str());
@@ -98,6 +95,61 @@ bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir
                  support::join_command_line(argv).c_str());
   print_captured_output(result, "[LLC] 输出:\n");
   return false;
+}
+
+// What an object was built from: the IR text and every command that ran on
+// it, hashed. The same key means running the tools again would give the
+// same object.
+std::string object_key(std::string_view ir, const std::vector<std::vector<std::string>>& commands) {
+  support::Sha1 hash;
+  hash.update(ir);
+  for (const std::vector<std::string>& argv : commands) {
+    hash.update(std::string_view("\0", 1));
+    hash.update(support::join_command_line(argv));
+  }
+  std::string hex;
+  for (uint8_t byte : hash.finish()) support::appendf(hex, "%02x", byte);
+  return hex + "\n";
+}
+
+}  // namespace
+
+bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
+                       const std::string& compiler_cmd, const std::string& compiler_flags,
+                       const char* optimizer_cmd, bool* reused) {
+  if (reused) *reused = false;
+  std::string object = build_sliced_path(output_dir, identity, "obj");
+  std::vector<std::vector<std::string>> steps;
+  std::string llc_input = ll_path;
+  if (optimizer_cmd) {
+    llc_input = ll_path.substr(0, ll_path.size() - (ir::ends_with(ll_path, ".ll") ? 3 : 0)) + ".opt.bc";
+    std::vector<std::string>& opt = steps.emplace_back();
+    append_words(opt, optimizer_cmd);
+    opt.push_back("-o");
+    opt.push_back(llc_input);
+    opt.push_back(ll_path);
+  }
+  std::vector<std::string>& llc = steps.emplace_back();
+  append_words(llc, compiler_cmd);
+  append_words(llc, compiler_flags);
+  llc.push_back("-o");
+  llc.push_back(object);
+  llc.push_back(llc_input);
+
+  std::optional<std::string> ir = read_cache_file(ll_path);
+  std::string key_path = build_sliced_path(output_dir, identity, "objkey");
+  std::string key = ir ? object_key(*ir, steps) : std::string();
+  if (ir && support::is_file(object.c_str()) && read_cache_file(key_path) == key) {
+    if (reused) *reused = true;
+    return true;
+  }
+  // A failed or interrupted compile must not leave a key that vouches for
+  // whatever object lies there.
+  std::remove(key_path.c_str());
+  for (const std::vector<std::string>& argv : steps)
+    if (!run_compile_step(argv, identity)) return false;
+  if (ir) write_cache_file(key_path, key);
+  return true;
 }
 
 std::vector<std::string> collect_obj_files(const std::string& dir) {
@@ -134,13 +186,13 @@ bool link_objs_to_exe(const std::vector<std::string>& objects, const std::string
 
 bool compile_module_to_obj(std::string_view ir, const std::string& temp_dir, const std::string& output_dir,
                            const std::string& identity, const std::string& compiler_cmd,
-                           const std::string& compiler_flags) {
+                           const std::string& compiler_flags, const char* optimizer_cmd, bool* reused) {
   if (!write_ir_to_file(ir, temp_dir, identity)) {
     support::print("[compile] 写 .ll 失败: %s\n", identity.c_str());
     return false;
   }
   std::string ll_path = build_sliced_path(temp_dir, identity, "ll");
-  if (!compile_ll_to_obj(ll_path, output_dir, identity, compiler_cmd, compiler_flags)) {
+  if (!compile_ll_to_obj(ll_path, output_dir, identity, compiler_cmd, compiler_flags, optimizer_cmd, reused)) {
     support::print("[compile] llc 编译失败: %s\n", identity.c_str());
     return false;
   }
@@ -155,8 +207,11 @@ BuildResult run_pipeline(std::string_view ir, const std::string& identity, const
   ensure_dir(settings.output_dir);
   if (!write_ir_to_file(ir, settings.temp_dir, identity)) return {false, "写 .ll 文件失败"};
   std::string ll_path = build_sliced_path(settings.temp_dir, identity, "ll");
-  if (!compile_ll_to_obj(ll_path, settings.output_dir, identity, settings.compiler_cmd, settings.compiler_flags))
+  bool reused = false;
+  if (!compile_ll_to_obj(ll_path, settings.output_dir, identity, settings.compiler_cmd, settings.compiler_flags,
+                         settings.optimizer_cmd, &reused))
     return {false, "llc 编译失败"};
+  if (reused) support::print("[compile] 目标文件未变化，未运行 IR 编译器: %s\n", identity.c_str());
   if (!link_obj_to_exe(settings.output_dir, identity, settings.linker_cmd, settings.linker_flags, exe_name, prebuilt))
     return {false, "链接失败"};
   return {true, nullptr};

@@ -32,10 +32,15 @@ std::string ir_for_target(std::string_view ir, const support::TargetDefaults& ta
 // cache file in `temp_dir`: false when it could not be written completely.
 bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity);
 
-// Runs the IR compiler on `ll_path`, producing the module's "obj" cache file
-// in `output_dir`; prints "[FATAL][LLC] ..." and the tool's output on failure.
+// Runs the IR compiler on `ll_path` (after the optimizer, when
+// `optimizer_cmd` is given, into a ".opt.bc" beside it), producing the
+// module's "obj" cache file in `output_dir`; prints "[FATAL][LLC] ..." and
+// the tool's output on failure. The object's "objkey" file beside it holds
+// the hash of the IR and the command lines it was built with: when they are
+// the same, the object is kept and no tool runs (`*reused` tells).
 bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
-                       const std::string& compiler_cmd, const std::string& compiler_flags);
+                       const std::string& compiler_cmd, const std::string& compiler_flags,
+                       const char* optimizer_cmd = nullptr, bool* reused = nullptr);
 
 // "DIR/NAME" of every "*.obj" file directly in `dir`, sorted by name.
 std::vector<std::string> collect_obj_files(const std::string& dir);
@@ -55,7 +60,8 @@ bool link_objs_to_exe(const std::vector<std::string>& objects, const std::string
 // either fails.
 bool compile_module_to_obj(std::string_view ir, const std::string& temp_dir, const std::string& output_dir,
                            const std::string& identity, const std::string& compiler_cmd,
-                           const std::string& compiler_flags);
+                           const std::string& compiler_flags, const char* optimizer_cmd = nullptr,
+                           bool* reused = nullptr);
 
 // The whole road for one module: directories, ".ll", object, and the
 // executable OUTPUT_DIR/EXE_NAME. The settings' compiler command is run as it

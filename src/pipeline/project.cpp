@@ -132,15 +132,23 @@ void translate_modules(std::vector<Module>& modules, const std::string& temp_dir
 }
 
 // Compiles one combined IR; a failed IR compile ends the run.
+// `reused_objects` counts the objects kept because nothing they are built from changed.
 std::string compile_or_exit(const std::string& ir, const std::string& identity, const BuildSettings& settings,
-                            const char* fatal_format, const std::string& what) {
+                            const char* fatal_format, const std::string& what, int& reused_objects) {
+  bool reused = false;
   if (!compile_module_to_obj(ir, settings.temp_dir, settings.output_dir, identity, settings.compiler_cmd,
-                             settings.compiler_flags)) {
+                             settings.compiler_flags, settings.optimizer_cmd, &reused)) {
     support::print(fatal_format, what.c_str());
     std::fflush(stdout);
     std::exit(1);
   }
+  reused_objects += reused ? 1 : 0;
   return build_sliced_path(settings.output_dir, identity, "obj");
+}
+
+// One line for the objects of a phase that were kept as they were.
+void report_reused_objects(const char* phase, int reused_objects) {
+  if (reused_objects > 0) support::print("%s 目标文件未变化，未运行 IR 编译器: %d 个\n", phase, reused_objects);
 }
 
 struct LinkList {
@@ -174,6 +182,7 @@ int compile_modules(std::vector<Module>& modules, const BuildSettings& settings,
   IdentitySet project_identities;
   for (const Module& module : modules) _AddSha1ToSet(project_identities, module.file.identity);
   int compiled = 0;
+  int reused = 0;
   for (Module& module : modules) {
     if (module.failed) continue;
     std::optional<std::string> ir = BuildCombinedIR(settings.temp_dir, module.file.identity, &project_identities);
@@ -183,10 +192,11 @@ int compile_modules(std::vector<Module>& modules, const BuildSettings& settings,
       continue;
     }
     link.add(compile_or_exit(*ir, module.file.identity, settings, "[FATAL][Phase B] llc 编译失败，终止编译: %s\n",
-                             module.file.path),
+                             module.file.path, reused),
              module.file.relative_path);
     compiled++;
   }
+  report_reused_objects("[Phase B]", reused);
   return compiled;
 }
 
@@ -208,6 +218,7 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
   const IdentitySet no_project_modules;
   bool all_built = true;
   int compiled = 0;
+  int reused = 0;
   for (const IncludeRecord& include : read_include_records(temp_dir)) {
     const std::string& identity = include.identity;
     if (!support::list_matching(prebuilt_dir, identity + "*.obj").empty()) continue;
@@ -229,9 +240,10 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
       continue;
     }
     link.others.push_back(
-        compile_or_exit(*ir, identity, settings, "[FATAL][Phase B+] llc 编译失败，终止编译: %s\n", source));
+        compile_or_exit(*ir, identity, settings, "[FATAL][Phase B+] llc 编译失败，终止编译: %s\n", source, reused));
     compiled++;
   }
+  report_reused_objects("[Phase B+]", reused);
   support::print("[Phase B+] 编译缺失 includes: %d 个\n", compiled);
   return all_built;
 }

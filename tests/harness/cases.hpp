@@ -37,6 +37,9 @@ Outcome run_ir_case(const Case& c);
 // front of the rest of the source, so a single file can use the shipped
 // include modules.
 Outcome run_program_case(const Case& c);
+// NAME.py built with `kestavo --src --opt-level 2` and run: the same
+// NAME.expect and exit code as the program case (the file is not rewritten).
+Outcome run_optimized_case(const Case& c);
 // NAME.py built with `kestavo --src --target x86_64-pc-windows-msvc` and run
 // under wine: its output (line ends as on Linux) must be NAME.expect, the
 // Linux lane's file, and its exit code the "# exit: N" of the first line.

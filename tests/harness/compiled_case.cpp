@@ -148,6 +148,13 @@ Outcome build_and_run(const Case& c, const Lane& lane) {
   return outcome;
 }
 
+// Lanes other than the Linux one compare with its expected files and never
+// rewrite them.
+Outcome compared_only(Outcome outcome) {
+  for (Expectation& expectation : outcome.expectations) expectation.rewritable = false;
+  return outcome;
+}
+
 }  // namespace
 
 Outcome run_program_case(const Case& c) {
@@ -156,13 +163,11 @@ Outcome run_program_case(const Case& c) {
   return build_and_run(c, linux_lane);
 }
 
+Outcome run_optimized_case(const Case& c) { return compared_only(build_and_run(c, Lane{{"--opt-level", "2"}})); }
+
 Outcome run_windows_case(const Case& c) {
   if (std::string reason = windows_lane_unavailable(); !reason.empty()) return Outcome{{}, {}, reason};
-  // The Linux lane owns the expected files: this lane compares and never
-  // rewrites them.
-  Outcome outcome = build_and_run(c, Lane{{"--target", "x86_64-pc-windows-msvc"}, ".exe", {"wine"}, true, false});
-  for (Expectation& expectation : outcome.expectations) expectation.stored = expectation.expected;
-  return outcome;
+  return compared_only(build_and_run(c, Lane{{"--target", "x86_64-pc-windows-msvc"}, ".exe", {"wine"}, true, false}));
 }
 
 Outcome run_cpython_case(const Case& c) {
@@ -171,11 +176,9 @@ Outcome run_cpython_case(const Case& c) {
   std::string runner = (std::filesystem::path(KESTAVO_SOURCE_DIR) / "scripts" / "run-cpython").string();
   int exit = run_in(dir.root, {runner, c.path.string()}, {out, out});
   Outcome outcome;
-  for (Expectation e : {whole_file(c.path.parent_path() / (c.name + ".expect"), read_text(out)), exit_line(c.path, exit)}) {
-    e.rewritable = false;
-    outcome.expectations.push_back(e);
-  }
-  return outcome;
+  outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".expect"), read_text(out)));
+  outcome.expectations.push_back(exit_line(c.path, exit));
+  return compared_only(outcome);
 }
 
 Outcome run_diagnostic_case(const Case& c) {

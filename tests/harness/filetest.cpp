@@ -25,6 +25,7 @@ constexpr Kind kKinds[] = {
     {"ir", harness::run_ir_case},
     {"program", harness::run_program_case},
     {"diagnostic", harness::run_diagnostic_case},
+    {"optimized", harness::run_optimized_case},
     {"windows", harness::run_windows_case},
     {"windows-project", harness::run_windows_project_case},
     {"project", harness::run_project_case},

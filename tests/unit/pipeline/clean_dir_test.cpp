@@ -1,5 +1,5 @@
 // CleanDir: the files lying directly in a directory go; sub-directories,
-// their contents and empty directories stay.
+// their contents and empty directories stay, but for the object keys.
 
 #include "pipeline/clean_dir.hpp"
 
@@ -25,6 +25,19 @@ TEST_F(CleanDirTest, DeletesTopLevelFilesOnly) {
   EXPECT_TRUE(exists("ab/cd/0123456789abcdef.stub.ll"));
   EXPECT_TRUE(fs::is_directory(path("empty")));
   EXPECT_EQ(pipeline::CleanDir(root.c_str()), 0);
+}
+
+TEST_F(CleanDirTest, ForgetsTheObjectKeysOfEveryLevel) {
+  write("3f/3f00000000000000.obj", "x");
+  write("3f/3f00000000000000.objkey", "x");
+  write("ab/cd/abcd000000000000.objkey", "x");
+  fs::create_directories(path("elsewhere"));
+  write("elsewhere/k.objkey", "x");
+  fs::create_directory_symlink(path("elsewhere"), path("zz"));
+  EXPECT_EQ(pipeline::CleanDir(root.c_str()), 4);  // three keys, each once, and the link itself
+  EXPECT_TRUE(exists("3f/3f00000000000000.obj"));
+  EXPECT_FALSE(exists("3f/3f00000000000000.objkey"));
+  EXPECT_FALSE(exists("ab/cd/abcd000000000000.objkey"));
 }
 
 TEST_F(CleanDirTest, MissingAndNullDirectories) {

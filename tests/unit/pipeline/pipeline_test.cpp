@@ -91,6 +91,44 @@ TEST_F(Pipeline, AFailingIrCompilerShowsItsOutput) {
   }
 }
 
+TEST_F(Pipeline, AnObjectIsRebuiltOnlyWhenItsIrOrCommandsChange) {
+  // A stand-in IR compiler that counts its runs and writes the object.
+  const std::string counter = path("runs");
+  const std::string flags = "-c \"echo run >> '" + counter + "'; echo obj > $2\" sh";
+  auto compile = [&](std::string_view ir, const std::string& extra_flags, const char* optimizer, bool& reused) {
+    return pipeline::compile_module_to_obj(ir, path("t"), path("o"), Id, "sh", flags + extra_flags, optimizer,
+                                           &reused);
+  };
+  auto runs = [&] {
+    std::string lines = read("runs");
+    return std::count(lines.begin(), lines.end(), '\n');
+  };
+  bool reused = true;
+  ASSERT_TRUE(compile("ir one", "", nullptr, reused));
+  EXPECT_FALSE(reused);
+  EXPECT_EQ(runs(), 1);
+  ASSERT_TRUE(compile("ir one", "", nullptr, reused));
+  EXPECT_TRUE(reused) << "same IR, same command: the object stands";
+  EXPECT_EQ(runs(), 1);
+  ASSERT_TRUE(compile("ir two", "", nullptr, reused));
+  EXPECT_FALSE(reused) << "new IR";
+  ASSERT_TRUE(compile("ir two", " -O2", nullptr, reused));
+  EXPECT_FALSE(reused) << "new flags";
+  ASSERT_TRUE(compile("ir two", " -O2", "true", reused));
+  EXPECT_FALSE(reused) << "an optimizer now runs first";
+  EXPECT_EQ(runs(), 4);
+  // A missing object is built again whatever its key says.
+  std::remove(path("o/3f/" + Id + ".obj").c_str());
+  ASSERT_TRUE(compile("ir two", " -O2", "true", reused));
+  EXPECT_FALSE(reused);
+  EXPECT_EQ(runs(), 5);
+  // A failed compile leaves no key behind to vouch for the old object.
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(pipeline::compile_module_to_obj("ir three", path("t"), path("o"), Id, "false", "", nullptr, &reused));
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(exists("o/3f/" + Id + ".objkey"));
+}
+
 TEST_F(Pipeline, AFailingLinkPrintsTheFullCommand) {
   testing::internal::CaptureStdout();
   bool ok = pipeline::link_obj_to_exe(path("o"), Id, "false", "-lm -Wl,--x", "app", std::nullopt);
