@@ -60,19 +60,17 @@ void cache_import_lists(const std::vector<Include>& includes, const std::string&
 }
 
 // The includes this project reaches, or every scanned one when there is no
-// source directory or it reaches none. The map file is left holding exactly
-// the active includes.
+// source directory or it reaches none; never the dialect modules. The map
+// file is left holding exactly the active includes.
 IdentitySet active_includes(const ScanResult& scan, const std::string& temp_dir) {
   IdentitySet active;
-  if (const char* source_dir = project_config().source_dir) {
-    if (_BuildReachableSha1Set(source_dir, temp_dir, active) > 0) {
-      WriteIncludesSha1Map(temp_dir, scan, &active);
-      return active;
-    }
+  const char* source_dir = project_config().source_dir;
+  if (!source_dir || _BuildReachableSha1Set(source_dir, temp_dir, active) <= 0) {
     active.clear();
+    for (const FileEntry& entry : scan.entries)
+      if (!is_dialect_module(entry.module_name)) _AddSha1ToSet(active, entry.identity);
   }
-  for (const FileEntry& entry : scan.entries)
-    if (!is_dialect_module(entry.module_name)) _AddSha1ToSet(active, entry.identity);
+  WriteIncludesSha1Map(temp_dir, active.empty() ? ScanResult{} : scan, &active);
   return active;
 }
 

@@ -42,19 +42,6 @@ std::string_view file_name_of(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-void collect_py_files(const std::string& dir, const std::string& relative_prefix, std::vector<SrcFileEntry>& files) {
-  for (const support::DirEntry& entry : support::list_dir(dir)) {
-    std::string path = dir + "/" + entry.name;
-    std::string relative = relative_prefix.empty() ? entry.name : relative_prefix + "/" + entry.name;
-    if (entry.kind == support::EntryKind::kDirectory) {
-      collect_py_files(path, relative, files);
-    } else if (entry.kind == support::EntryKind::kFile && entry.name.size() > 3 && ir::ends_with(entry.name, ".py")) {
-      std::string module_name = entry.name.substr(0, entry.name.size() - 3);
-      files.push_back({std::move(path), std::move(relative), "", std::move(module_name)});
-    }
-  }
-}
-
 // Two modules of one name would make calls reach whichever the map lists
 // first: the build stops instead, naming both files.
 bool module_names_are_unique(const std::vector<Module>& modules) {
@@ -277,7 +264,10 @@ int entry_rank(std::string_view relative_path) {
 
 std::vector<SrcFileEntry> _ScanDirForPyFiles(const std::string& dir) {
   std::vector<SrcFileEntry> files;
-  collect_py_files(dir, "", files);
+  for (PyFile& file : list_py_files(dir)) {
+    std::string module_name = file.name.substr(0, file.name.size() - 3);
+    files.push_back({std::move(file.path), std::move(file.relative_path), "", std::move(module_name)});
+  }
   return files;
 }
 

@@ -44,8 +44,8 @@ struct SrcFileEntry {
   std::string module_name;    // the file name without directory and ".py"
 };
 
-// Every ".py" file below `dir`, depth first in name order, each announced
-// with "[project] REL (sha1=ID)".
+// Every ".py" file below `dir`, depth first in name order; the identities
+// are left empty (the build reads each file once, to hash and parse it).
 std::vector<SrcFileEntry> _ScanDirForPyFiles(const std::string& dir);
 
 // How strongly a module's file name claims the entry place: 2 for

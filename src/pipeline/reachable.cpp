@@ -15,31 +15,14 @@ namespace {
 
 constexpr const char* kContainerModules[] = {"_list", "_dict", "json"};
 
-struct SourceFile {
-  std::string path;
-  std::string relative_path;
-};
-
-// Every ".py" file below `dir`, depth first in name order.
-void collect_sources(const std::string& dir, const std::string& relative_prefix, std::vector<SourceFile>& files) {
-  for (const support::DirEntry& entry : support::list_dir(dir)) {
-    std::string path = dir + "/" + entry.name;
-    std::string relative = relative_prefix.empty() ? entry.name : relative_prefix + "/" + entry.name;
-    if (entry.kind == support::EntryKind::kDirectory)
-      collect_sources(path, relative, files);
-    else if (entry.kind == support::EntryKind::kFile && entry.name.size() > 3 && ir::ends_with(entry.name, ".py"))
-      files.push_back({std::move(path), std::move(relative)});
-  }
-}
-
 void drop_trailing_space(std::string& text) {
   if (!text.empty() && text.back() == ' ') text.pop_back();
 }
 
 // The modules the project's sources import directly, space-separated.
-std::string direct_imports(const std::vector<SourceFile>& sources) {
+std::string direct_imports(const std::vector<PyFile>& sources) {
   std::string list;
-  for (const SourceFile& source : sources) {
+  for (const PyFile& source : sources) {
     const char* package = translator::compute_package_from_relpath(support::_mbuddy, source.relative_path.c_str());
     translator::Translator* pass =
         translate_source_file(source.path, nullptr, package, translator::kPassImports, false);
@@ -63,8 +46,7 @@ int _BuildReachableSha1Set(const std::string& source_dir, const std::string& tem
   }
   support::print("[Reachable] SHA1 映射: %d 个\n", int(map.size()));
 
-  std::vector<SourceFile> sources;
-  collect_sources(source_dir, "", sources);
+  std::vector<PyFile> sources = list_py_files(source_dir);
   if (sources.empty()) {
     support::print("[Reachable] 未找到 .py 文件: %s/*.py\n", source_dir.c_str());
     return -1;

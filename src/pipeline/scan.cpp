@@ -50,6 +50,27 @@ int scan_directory_recursive(const std::string& dir, const std::string& relative
   return 0;
 }
 
+namespace {
+
+void collect_py_files(const std::string& dir, const std::string& relative_prefix, std::vector<PyFile>& files) {
+  for (const support::DirEntry& entry : support::list_dir(dir)) {
+    std::string path = dir + "/" + entry.name;
+    std::string relative = relative_prefix.empty() ? entry.name : relative_prefix + "/" + entry.name;
+    if (entry.kind == support::EntryKind::kDirectory)
+      collect_py_files(path, relative, files);
+    else if (entry.kind == support::EntryKind::kFile && entry.name.size() > 3 && ir::ends_with(entry.name, ".py"))
+      files.push_back({std::move(path), std::move(relative), entry.name});
+  }
+}
+
+}  // namespace
+
+std::vector<PyFile> list_py_files(const std::string& dir) {
+  std::vector<PyFile> files;
+  collect_py_files(dir, "", files);
+  return files;
+}
+
 ScanResult scan_includes(const std::string& includes_dir) {
   ScanResult result;
   scan_directory_recursive(includes_dir, "", result);

@@ -21,6 +21,17 @@ struct ScanResult {
   std::vector<FileEntry> entries;
 };
 
+// A ".py" file found below a directory.
+struct PyFile {
+  std::string path;           // the directory + "/" + relative path
+  std::string relative_path;  // below the directory, components joined with '/'
+  std::string name;           // the file name
+};
+
+// Every ".py" file below `dir` (a name of more than three characters),
+// depth first in sorted name order.
+std::vector<PyFile> list_py_files(const std::string& dir);
+
 // Scans `includes_dir`; each file found prints "  [scan] REL -> ID".
 ScanResult scan_includes(const std::string& includes_dir);
 

@@ -115,6 +115,9 @@ TEST_F(Phase1, WithoutSourcesEveryIncludeButTheDialectModulesIsTranslated) {
   EXPECT_EQ(counts.translated, 3) << out;
   EXPECT_EQ(counts.skipped, 1) << out;  // t.py: the compiler never reads it
   EXPECT_FALSE(has(out, "翻译: t.py")) << out;
+  // Nor does the map list it, so no later phase compiles it.
+  EXPECT_FALSE(has(read("tmp/_sha1_map.txt"), "includes/t.py"));
+  EXPECT_TRUE(has(read("tmp/_sha1_map.txt"), "includes/unused.py"));
 }
 
 TEST_F(Phase1, AnIncludeImportedOnlyFromASubdirectoryIsReached) {
