@@ -92,7 +92,10 @@ int run_compiler(int argc, char** argv) {
 
   const char* given_project = args->get_str("project");
   if (const char* loaded = load_project_file(given_project, logger)) {
-    pipeline::resolve_paths(project_directory_of(loaded).c_str());
+    if (pipeline::resolve_paths(project_directory_of(loaded).c_str()) != 0) {
+      release(args);
+      return 1;
+    }
     pipeline::print_config();
   }
   if (opt_level) pipeline::project_config().opt_level = *pipeline::parse_opt_level(opt_level);

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <optional>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 #include <string>
 
 #include "support/file.hpp"
@@ -168,10 +170,46 @@ const char* join_project_path(const char* path, const char* project_dir) {
   return path;
 }
 
+namespace {
+
+// The build directory seen from the project directory. "." and "./" name
+// the project directory itself and "" the default, never the empty path
+// (which "/temp" would follow); trailing separators are dropped, so the
+// derived directories never begin with "//" or "/".
+const char* resolve_build_dir(const char* build_dir, const char* project_dir) {
+  if (!build_dir) return nullptr;
+  std::string_view written(build_dir);
+  if (written.empty()) written = kDefaultBuildDir;
+  if (written == "." || written == "./" || written == ".\\") return project_dir[0] ? project_dir : ".";
+  const char* joined = join_project_path(support::arena_strdup(written), project_dir);
+  std::string_view path(joined);
+  while (path.size() > 1 && is_separator(path.back())) path.remove_suffix(1);
+  return path.size() == std::strlen(joined) ? joined : support::arena_strdup(path);
+}
+
+// True when `dir` is the filesystem root however it is spelled ("/",
+// "//", "/tmp/..", "../../.." from near the root).
+bool is_filesystem_root(const char* dir) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(dir, error);
+  if (error) return false;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+  if (error) resolved = absolute.lexically_normal();
+  return resolved == resolved.root_path();
+}
+
+}  // namespace
+
 int32_t resolve_paths(const char* project_dir, ProjectConfig& config) {
   if (!project_dir || !support::_mbuddy) return 1;
   config.source_dir = join_project_path(config.source_dir, project_dir);
-  config.build_dir = join_project_path(config.build_dir, project_dir);
+  config.build_dir = resolve_build_dir(config.build_dir, project_dir);
+  // The build tree is what --clean empties: it may never be the root.
+  if (config.build_dir && is_filesystem_root(config.build_dir)) {
+    support::print("[config] build_dir '%s' 指向文件系统根目录，拒绝使用\n", config.build_dir);
+    config.build_dir = nullptr;
+    return 1;
+  }
   if (config.build_dir) {
     config.temp_dir = support::arena_strdup(support::format("%s/temp", config.build_dir));
     config.output_dir = support::arena_strdup(support::format("%s/output", config.build_dir));
@@ -206,8 +244,25 @@ const support::TargetDefaults& target_defaults(const ProjectConfig& config) {
   return support::host_defaults();
 }
 
+namespace {
+
+// A data layout is a '-'-separated list of specifications made of letters,
+// digits and ':' ("e-m:e-p270:32:32-i64:64-S128"); anything else (a quote,
+// a line break) could end the IR's string and add text of its own.
+bool is_data_layout_text(std::string_view layout) {
+  return std::all_of(layout.begin(), layout.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':';
+  });
+}
+
+}  // namespace
+
 bool select_target(const char* override_triple, ProjectConfig& config) {
   if (override_triple) config.target_triple = override_triple;
+  if (config.target_data_layout && !is_data_layout_text(config.target_data_layout)) {
+    support::print("[target] 数据布局只能包含字母、数字、'-' 和 ':'，不接受 '%s'\n", config.target_data_layout);
+    return false;
+  }
   if (!config.target_triple || support::find_target(config.target_triple)) return true;
   support::print("[target] 不支持的目标三元组 '%s'；支持的目标: %s\n", config.target_triple,
                  support::supported_triples().c_str());

@@ -56,8 +56,10 @@ void reset_config();
 int32_t Load_project_config(const char* path, ProjectConfig& config = project_config());
 
 // Makes "./" and "../" paths relative to the project directory and derives
-// temp_dir and output_dir from build_dir: 0, or 1 for a null directory or no
-// global allocator.
+// temp_dir and output_dir from build_dir ("." and "./" are the project
+// directory, "" the default): 0, or 1 for a null directory, no global
+// allocator, or a build_dir that is the filesystem root (after one
+// "[config]" line; the build directories then stay unset).
 int32_t resolve_paths(const char* project_dir, ProjectConfig& config = project_config());
 
 // `path` as seen from the project directory: "./x" and "../x" are joined to
@@ -77,7 +79,9 @@ const support::TargetDefaults& target_defaults(const ProjectConfig& config = pro
 
 // Applies a --target override (when not null) and checks that the target
 // triple, when set, names a row of the target table: false, after one
-// "[target]" line naming the supported triples, when it does not.
+// "[target]" line naming the supported triples, when it does not. A data
+// layout holding anything but letters, digits, '-' and ':' is refused the
+// same way, so neither text can carry other text into the IR.
 bool select_target(const char* override_triple, ProjectConfig& config = project_config());
 
 // An optimization level written as text ("0" to "3"), or nothing.

@@ -314,6 +314,27 @@ TEST_F(KestavoRun, CleanDeletesTopLevelFilesOnly) {
             std::string::npos);
 }
 
+// A build_dir of "./" is the project directory: --clean empties its temp
+// and output directories, never "/temp" and "/output". One that is the root
+// stops the run before anything is cleaned.
+TEST_F(KestavoRun, CleanStaysInsideTheProjectsBuildTree) {
+  write_file(dir / "project.kpj", R"({"build_dir": "./"})");
+  write_file(dir / "temp" / "one.ll", "x");
+  Outcome outcome = run_kestavo(dir, {"--clean"});
+  EXPECT_NE(outcome.out.find("[clean] ./temp: 删除 1 个文件\n[clean] ./output: 删除 0 个文件\n"), std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_FALSE(fs::exists(dir / "temp" / "one.ll"));
+
+  for (const char* root : {"/", "/tmp/../"}) {
+    write_file(dir / "project.kpj", std::string(R"({"build_dir": ")") + root + "\"}");
+    outcome = run_kestavo(dir, {"--clean"});
+    EXPECT_NE(outcome.out.find("指向文件系统根目录，拒绝使用\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("[clean]"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.status, 1) << root;
+  }
+}
+
 TEST_F(KestavoRun, PhaseOneWithIncludesStopsBeforeTheRoads) {
   write_file(dir / "project.kpj", R"({"includes": ["./lib"]})");
   Outcome outcome = run_kestavo(dir, {"--phase", "1", "--src", "app.py"});

@@ -342,3 +342,60 @@ TEST_F(ProjectConfig, UnknownTargetsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data layout holds letters, digits, '-' and ':' only: a quote or a line
+// break would carry text of its own into the IR.
+TEST_F(ProjectConfig, DataLayoutsWithOtherCharactersAreRefused) {
+  for (const char* layout : {"e-m:e-p270:32:32-p271:32:32-i64:64-f80:128-n8:16:32:64-S128", "e-m:w-i64:64"}) {
+    ASSERT_EQ(load(std::string(R"({"target": {"datalayout": ")") + layout + "\"}}"), 0);
+    EXPECT_TRUE(pipeline::select_target(nullptr)) << layout;
+  }
+  for (const char* layout : {R"(e\"\ntarget triple = \"evil)", "e m", "e;x"}) {
+    ASSERT_EQ(load(std::string(R"({"target": {"datalayout": ")") + layout + "\"}}"), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(pipeline::select_target(nullptr)) << layout;
+    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("[target] 数据布局只能包含字母、数字、'-' 和 ':'，不接受 '", 0),
+              0u)
+        << layout;
+  }
+}
+
+struct BuildDirCase {
+  const char* build_dir;
+  const char* project_dir;
+  const char* resolved;  // null: refused
+};
+
+// "." and "./" are the project directory, "" the default; the build tree
+// is never the filesystem root, which --clean would empty.
+TEST_F(ProjectConfig, BuildDirsNeverBecomeTheRoot) {
+  const BuildDirCase cases[] = {
+      {"./", "", "."},          {".", "", "."},          {"", "", ".kso_build"},     {"./", "proj", "proj"},
+      {".", "proj", "proj"},    {"", "proj", "proj/.kso_build"}, {"out/", "", "out"}, {"./out//", "p", "p/out"},
+      {"/", "", nullptr},       {"//", "proj", nullptr}, {"/tmp/..", "", nullptr},
+  };
+  for (const BuildDirCase& c : cases) {
+    pipeline::reset_config();
+    ASSERT_EQ(load(std::string(R"({"build_dir": ")") + c.build_dir + "\"}"), 0);
+    testing::internal::CaptureStdout();
+    int32_t result = pipeline::resolve_paths(c.project_dir);
+    std::string printed = testing::internal::GetCapturedStdout();
+    std::string what = std::string(c.build_dir) + " in '" + c.project_dir + "'";
+    const pipeline::ProjectConfig& config = pipeline::project_config();
+    if (!c.resolved) {
+      EXPECT_EQ(result, 1) << what;
+      EXPECT_NE(printed.find("指向文件系统根目录，拒绝使用"), std::string::npos) << what;
+      EXPECT_EQ(config.temp_dir, nullptr) << what;
+      EXPECT_EQ(config.output_dir, nullptr) << what;
+      continue;
+    }
+    EXPECT_EQ(result, 0) << what;
+    expect_str(config.build_dir, c.resolved, what.c_str());
+    expect_str(config.temp_dir, (std::string(c.resolved) + "/temp").c_str(), what.c_str());
+    expect_str(config.output_dir, (std::string(c.resolved) + "/output").c_str(), what.c_str());
+  }
+}
+
+}  // namespace
