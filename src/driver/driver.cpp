@@ -44,6 +44,38 @@ void clean_build_dirs() {
   clean_dir_reporting(pipeline::project_config().output_dir);
 }
 
+// The options that set a number of the configuration, over the project
+// file's value.
+struct NumericOption {
+  const char* dest;
+  std::optional<int32_t> (*parse)(const char*);
+  const char* error;  // printed with the given text
+  int32_t pipeline::ProjectConfig::*field;
+};
+
+const NumericOption kNumericOptions[] = {
+    {"opt-level", pipeline::parse_opt_level, "error: --opt-level must be 0, 1, 2 or 3, not '%s'\n",
+     &pipeline::ProjectConfig::opt_level},
+    {"jobs", pipeline::parse_job_count, "error: --jobs must be a number from 1 to 1024, not '%s'\n",
+     &pipeline::ProjectConfig::jobs},
+};
+
+bool numeric_options_valid(const ParsedArgs& args) {
+  for (const NumericOption& option : kNumericOptions) {
+    const char* value = args.get_str(option.dest);
+    if (value && !option.parse(value)) {
+      support::print(option.error, value);
+      return false;
+    }
+  }
+  return true;
+}
+
+void apply_numeric_options(const ParsedArgs& args, pipeline::ProjectConfig& config) {
+  for (const NumericOption& option : kNumericOptions)
+    if (const char* value = args.get_str(option.dest)) config.*option.field = *option.parse(value);
+}
+
 }  // namespace
 
 std::string project_directory_of(const char* path) {
@@ -77,9 +109,7 @@ int run_compiler(int argc, char** argv) {
     release(args);
     args = nullptr;
   }
-  const char* opt_level = args ? args->get_str("opt-level") : nullptr;
-  if (args && opt_level && !pipeline::parse_opt_level(opt_level)) {
-    support::print("error: --opt-level must be 0, 1, 2 or 3, not '%s'\n", opt_level);
+  if (args && !numeric_options_valid(*args)) {
     release(args);
     args = nullptr;
   }
@@ -98,7 +128,7 @@ int run_compiler(int argc, char** argv) {
     }
     pipeline::print_config();
   }
-  if (opt_level) pipeline::project_config().opt_level = *pipeline::parse_opt_level(opt_level);
+  apply_numeric_options(*args, pipeline::project_config());
   if (!pipeline::select_target(args->get_str("target"))) {
     release(args);
     return 1;

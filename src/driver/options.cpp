@@ -26,6 +26,8 @@ const OptionSpec kOptions[] = {
      "  --target:        ", nullptr, Echo::kWhenGiven},
     {"--opt-level", OptionKind::kValue, "优化级别 0-3: 0=llc -O0 最快构建, 1-3=opt -ON 后 llc -ON（覆盖 project.json）",
      "  --opt-level:     ", nullptr, Echo::kWhenGiven},
+    {"--jobs", OptionKind::kValue, "工程构建中同时运行的 IR 编译器进程数（默认 CPU 核数，覆盖 project.json）",
+     "  --jobs:          ", nullptr, Echo::kWhenGiven},
 };
 
 void define_options(ArgumentParser& parser) {

@@ -7,6 +7,7 @@
 #include "pipeline/config.hpp"
 
 #include "pipeline/cache_paths.hpp"
+#include "pipeline/compile_jobs.hpp"
 #include "pipeline/llc_locate.hpp"
 
 #include <algorithm>
@@ -107,6 +108,11 @@ void read_options(const JsonValue* root, ProjectConfig& config) {
     config.slice_level = clamp_slice_level(static_cast<int>(std::clamp<int64_t>(slice->as_int(), -1, kMaxSliceLevel + 1)));
   const JsonValue* strict = options->__getitem__("strict_mode");
   if (strict && strict->is_bool()) config.strict_mode = strict->as_bool() ? 1 : 0;
+  const JsonValue* jobs = options->__getitem__("jobs");
+  if (jobs && jobs->is_int() && jobs->as_int() >= 1 && jobs->as_int() <= kMaxJobs)
+    config.jobs = static_cast<int32_t>(jobs->as_int());
+  else if (jobs)
+    support::print("  警告: options.jobs 应为 1 到 %d 的整数，已忽略\n", kMaxJobs);
   const JsonValue* level = options->__getitem__("opt_level");
   if (!level) return;
   if (level->is_int() && level->as_int() >= 0 && level->as_int() <= kMaxOptLevel)
@@ -288,6 +294,18 @@ const char* cross_linker(const support::TargetDefaults& target) {
 
 }  // namespace
 
+std::optional<int32_t> parse_job_count(const char* text) {
+  if (!text || !*text) return std::nullopt;
+  int64_t count = 0;
+  for (const char* p = text; *p; p++) {
+    if (*p < '0' || *p > '9') return std::nullopt;
+    count = count * 10 + (*p - '0');
+    if (count > kMaxJobs) return std::nullopt;
+  }
+  if (count < 1) return std::nullopt;
+  return static_cast<int32_t>(count);
+}
+
 std::optional<int32_t> parse_opt_level(const char* text) {
   if (!text || text[0] < '0' || text[0] > '0' + kMaxOptLevel || text[1] != '\0') return std::nullopt;
   return text[0] - '0';
@@ -326,6 +344,7 @@ BuildSettings build_settings(FlagChoice flags, const ProjectConfig& config) {
       get_includes_binary_dir(config),
   };
   apply_opt_level(settings, config.opt_level);
+  settings.jobs = config.jobs > 0 ? config.jobs : default_job_count();
   return settings;
 }
 

@@ -18,6 +18,8 @@ namespace pipeline {
 // and no optimizer runs.
 inline constexpr int32_t kNoOptLevel = -1;
 inline constexpr int32_t kMaxOptLevel = 3;
+// More IR compiles at once than this is a typing error, not a machine.
+inline constexpr int32_t kMaxJobs = 1024;
 
 // Every value the project file sets, in one place.
 struct ProjectConfig {
@@ -37,6 +39,7 @@ struct ProjectConfig {
   int32_t slice_level = 0;                   // "options" -> "slice_level", 1 on load, 0..kMaxSliceLevel
   int32_t strict_mode = 0;                   // "options" -> "strict_mode", 1 on load
   int32_t opt_level = kNoOptLevel;           // "options" -> "opt_level" or --opt-level, 0..3
+  int32_t jobs = 0;                          // "options" -> "jobs" or --jobs; 0: one per core
   const char* includes_dir = nullptr;        // first element of "includes"
 };
 
@@ -87,6 +90,9 @@ bool select_target(const char* override_triple, ProjectConfig& config = project_
 // An optimization level written as text ("0" to "3"), or nothing.
 std::optional<int32_t> parse_opt_level(const char* text);
 
+// A job count written as text (a positive decimal number), or nothing.
+std::optional<int32_t> parse_job_count(const char* text);
+
 // What a build road runs with: each configuration value, or the default
 // where it is null ("." for the directories, the host table for the tools).
 struct BuildSettings {
@@ -99,6 +105,7 @@ struct BuildSettings {
   const char* output_name;          // the project executable (linker_output, else the host's "app")
   const char* includes_binary_dir;  // prebuilt include objects; null without includes
   const char* optimizer_cmd = nullptr;  // run on each module's IR before the IR compiler; null for none
+  int32_t jobs = 1;                     // IR compiles run at once in the project build
 };
 
 // The project build takes the project file's flags; the single-file build

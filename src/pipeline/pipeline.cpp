@@ -6,9 +6,9 @@
 
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
+#include "pipeline/compile_jobs.hpp"
 #include "ir/line.hpp"
 #include "support/dir.hpp"
-#include "support/sha1.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
 
@@ -18,16 +18,6 @@ namespace {
 
 void append_words(std::vector<std::string>& argv, std::string_view text) {
   for (std::string& word : support::split_command_line(text)) argv.push_back(std::move(word));
-}
-
-// Prints `heading`, the captured output (every byte, even none) and a line
-// end; false when nothing was captured.
-bool print_captured_output(const support::CompletedProcess* result, const char* heading) {
-  if (!result->stdout_text) return false;
-  support::print("%s", heading);
-  std::fwrite(result->stdout_text, 1, result->stdout_len, stdout);
-  support::print("\n");
-  return true;
 }
 
 // Runs a link and reports a failure; `announce_no_output` adds the line for a
@@ -82,74 +72,16 @@ bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const st
 
 namespace {
 
-// Runs one step of a compile; false, after the tagged failure lines, when
-// it could not start or failed.
-bool run_compile_step(const std::vector<std::string>& argv, const std::string& identity) {
-  support::CompletedProcess* result = support::run(argv, true);
-  if (!result) {
-    support::print("[FATAL][LLC] subprocess.run 返回 None: %s\n", identity.c_str());
-    return false;
-  }
-  if (result->returncode == 0) return true;
-  support::print("[FATAL][LLC] 编译失败 (module=%s, cmd=%s)\n", identity.c_str(),
-                 support::join_command_line(argv).c_str());
-  print_captured_output(result, "[LLC] 输出:\n");
-  return false;
-}
-
-// What an object was built from: the IR text and every command that ran on
-// it, hashed. The same key means running the tools again would give the
-// same object.
-std::string object_key(std::string_view ir, const std::vector<std::vector<std::string>>& commands) {
-  support::Sha1 hash;
-  hash.update(ir);
-  for (const std::vector<std::string>& argv : commands) {
-    hash.update(std::string_view("\0", 1));
-    hash.update(support::join_command_line(argv));
-  }
-  std::string hex;
-  for (uint8_t byte : hash.finish()) support::appendf(hex, "%02x", byte);
-  return hex + "\n";
-}
-
 }  // namespace
 
 bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
                        const std::string& compiler_cmd, const std::string& compiler_flags,
                        const char* optimizer_cmd, bool* reused) {
-  if (reused) *reused = false;
-  std::string object = build_sliced_path(output_dir, identity, "obj");
-  std::vector<std::vector<std::string>> steps;
-  std::string llc_input = ll_path;
-  if (optimizer_cmd) {
-    llc_input = ll_path.substr(0, ll_path.size() - (ir::ends_with(ll_path, ".ll") ? 3 : 0)) + ".opt.bc";
-    std::vector<std::string>& opt = steps.emplace_back();
-    append_words(opt, optimizer_cmd);
-    opt.push_back("-o");
-    opt.push_back(llc_input);
-    opt.push_back(ll_path);
-  }
-  std::vector<std::string>& llc = steps.emplace_back();
-  append_words(llc, compiler_cmd);
-  append_words(llc, compiler_flags);
-  llc.push_back("-o");
-  llc.push_back(object);
-  llc.push_back(llc_input);
-
-  std::optional<std::string> ir = read_cache_file(ll_path);
-  std::string key_path = build_sliced_path(output_dir, identity, "objkey");
-  std::string key = ir ? object_key(*ir, steps) : std::string();
-  if (ir && support::is_file(object.c_str()) && read_cache_file(key_path) == key) {
-    if (reused) *reused = true;
-    return true;
-  }
-  // A failed or interrupted compile must not leave a key that vouches for
-  // whatever object lies there.
-  std::remove(key_path.c_str());
-  for (const std::vector<std::string>& argv : steps)
-    if (!run_compile_step(argv, identity)) return false;
-  if (ir) write_cache_file(key_path, key);
-  return true;
+  CompileJob job = plan_compile(ll_path, output_dir, identity, compiler_cmd, compiler_flags, optimizer_cmd);
+  CompileOutcome outcome = run_compile_jobs({job}, 1).front();
+  if (!outcome.ok) report_compile_failure(job, outcome);
+  if (reused) *reused = outcome.reused;
+  return outcome.ok;
 }
 
 std::vector<std::string> collect_obj_files(const std::string& dir) {

@@ -13,6 +13,7 @@
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/cache_record.hpp"
 #include "pipeline/combined_ir.hpp"
+#include "pipeline/compile_jobs.hpp"
 #include "pipeline/identity.hpp"
 #include "pipeline/map_file.hpp"
 #include "pipeline/pipeline.hpp"
@@ -118,20 +119,76 @@ void translate_modules(std::vector<Module>& modules, const std::string& temp_dir
   }
 }
 
-// Compiles one combined IR; a failed IR compile ends the run.
-// `reused_objects` counts the objects kept because nothing they are built from changed.
-std::string compile_or_exit(const std::string& ir, const std::string& identity, const BuildSettings& settings,
-                            const char* fatal_format, const std::string& what, int& reused_objects) {
-  bool reused = false;
-  if (!compile_module_to_obj(ir, settings.temp_dir, settings.output_dir, identity, settings.compiler_cmd,
-                             settings.compiler_flags, settings.optimizer_cmd, &reused)) {
-    support::print(fatal_format, what.c_str());
+// The compiles of one phase: gathered in module order, run up to the
+// configured number of jobs at a time, and reported in the same order, so
+// the lines of each module come whole and in order whatever the jobs. A
+// failed compile ends the run with its lines and `fatal_format` (after the
+// jobs still running end).
+class CompileBatch {
+public:
+  CompileBatch(const BuildSettings& settings, const char* fatal_format) : settings_(settings), fatal_(fatal_format) {}
+
+  // A module to compile from its combined IR: its ".ll" is written now.
+  // `what` names it in the fatal line, `tag` comes back with its object.
+  void add(const std::string& tag, const std::string& what, const std::string& identity, std::string_view ir) {
+    Entry& entry = entries_.emplace_back(Entry{tag, what, identity, {}, std::nullopt});
+    if (write_ir_to_file(ir, settings_.temp_dir, identity))
+      entry.job = plan_compile(build_sliced_path(settings_.temp_dir, identity, "ll"), settings_.output_dir, identity,
+                               settings_.compiler_cmd, settings_.compiler_flags, settings_.optimizer_cmd);
+  }
+
+  // A line printed in its place among the modules' lines.
+  void add_message(std::string message) { entries_.push_back(Entry{{}, {}, {}, std::move(message), std::nullopt}); }
+
+  // Every object built, with its tag, in order; `reused_objects` counts
+  // those kept because nothing they are built from changed.
+  std::vector<std::pair<std::string, std::string>> run(int& reused_objects) {
+    std::vector<CompileJob> jobs;
+    for (const Entry& entry : entries_)
+      if (entry.job) jobs.push_back(*entry.job);
+    std::vector<CompileOutcome> outcomes = run_compile_jobs(jobs, settings_.jobs);
+    std::vector<std::pair<std::string, std::string>> objects;
+    size_t next = 0;
+    for (const Entry& entry : entries_) {
+      if (!entry.message.empty()) {
+        support::print("%s", entry.message.c_str());
+        continue;
+      }
+      if (!entry.job) {
+        support::print("[compile] 写 .ll 失败: %s\n", entry.identity.c_str());
+        fail(entry);
+      }
+      const CompileOutcome& outcome = outcomes[next++];
+      if (!outcome.ok) {
+        report_compile_failure(*entry.job, outcome);
+        support::print("[compile] llc 编译失败: %s\n", entry.identity.c_str());
+        fail(entry);
+      }
+      reused_objects += outcome.reused ? 1 : 0;
+      objects.emplace_back(entry.tag, entry.job->object);
+    }
+    return objects;
+  }
+
+private:
+  struct Entry {
+    std::string tag;
+    std::string what;
+    std::string identity;
+    std::string message;
+    std::optional<CompileJob> job;
+  };
+
+  [[noreturn]] void fail(const Entry& entry) const {
+    support::print(fatal_, entry.what.c_str());
     std::fflush(stdout);
     std::exit(1);
   }
-  reused_objects += reused ? 1 : 0;
-  return build_sliced_path(settings.output_dir, identity, "obj");
-}
+
+  const BuildSettings& settings_;
+  const char* fatal_;
+  std::vector<Entry> entries_;
+};
 
 // One line for the objects of a phase that were kept as they were.
 void report_reused_objects(const char* phase, int reused_objects) {
@@ -168,23 +225,22 @@ struct LinkList {
 int compile_modules(std::vector<Module>& modules, const BuildSettings& settings, LinkList& link) {
   IdentitySet project_identities;
   for (const Module& module : modules) _AddSha1ToSet(project_identities, module.file.identity);
-  int compiled = 0;
-  int reused = 0;
+  CompileBatch batch(settings, "[FATAL][Phase B] llc 编译失败，终止编译: %s\n");
   for (Module& module : modules) {
     if (module.failed) continue;
     std::optional<std::string> ir = BuildCombinedIR(settings.temp_dir, module.file.identity, &project_identities);
     if (!ir) {
-      support::print("[Phase B] BuildCombinedIR 失败: %s\n", module.file.path.c_str());
+      batch.add_message(support::format("[Phase B] BuildCombinedIR 失败: %s\n", module.file.path.c_str()));
       module.failed = true;
       continue;
     }
-    link.add(compile_or_exit(*ir, module.file.identity, settings, "[FATAL][Phase B] llc 编译失败，终止编译: %s\n",
-                             module.file.path, reused),
-             module.file.relative_path);
-    compiled++;
+    batch.add(module.file.relative_path, module.file.path, module.file.identity, *ir);
   }
+  int reused = 0;
+  std::vector<std::pair<std::string, std::string>> objects = batch.run(reused);
+  for (const auto& [relative_path, object] : objects) link.add(object, relative_path);
   report_reused_objects("[Phase B]", reused);
-  return compiled;
+  return static_cast<int>(objects.size());
 }
 
 // True when an include's cached text defines anything (a function or an
@@ -204,8 +260,7 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
   const std::string prebuilt_dir = settings.includes_binary_dir;
   const IdentitySet no_project_modules;
   bool all_built = true;
-  int compiled = 0;
-  int reused = 0;
+  CompileBatch batch(settings, "[FATAL][Phase B+] llc 编译失败，终止编译: %s\n");
   for (const IncludeRecord& include : read_include_records(temp_dir)) {
     const std::string& identity = include.identity;
     if (!support::list_matching(prebuilt_dir, identity + "*.obj").empty()) continue;
@@ -222,16 +277,17 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
       }
     }
     if (!ir) {
-      support::print("[Phase B+] BuildCombinedIR 失败: %s\n", source.c_str());
+      batch.add_message(support::format("[Phase B+] BuildCombinedIR 失败: %s\n", source.c_str()));
       all_built = false;
       continue;
     }
-    link.others.push_back(
-        compile_or_exit(*ir, identity, settings, "[FATAL][Phase B+] llc 编译失败，终止编译: %s\n", source, reused));
-    compiled++;
+    batch.add(identity, source, identity, *ir);
   }
+  int reused = 0;
+  std::vector<std::pair<std::string, std::string>> objects = batch.run(reused);
+  for (const auto& entry : objects) link.others.push_back(entry.second);
   report_reused_objects("[Phase B+]", reused);
-  support::print("[Phase B+] 编译缺失 includes: %d 个\n", compiled);
+  support::print("[Phase B+] 编译缺失 includes: %d 个\n", static_cast<int>(objects.size()));
   return all_built;
 }
 

@@ -3,6 +3,7 @@
 // reports of the IR compiler and the linker, and the prebuilt object list.
 
 #include "pipeline/pipeline.hpp"
+#include "pipeline/compile_jobs.hpp"
 
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/llc_locate.hpp"
@@ -127,6 +128,42 @@ TEST_F(Pipeline, AnObjectIsRebuiltOnlyWhenItsIrOrCommandsChange) {
   EXPECT_FALSE(pipeline::compile_module_to_obj("ir three", path("t"), path("o"), Id, "false", "", nullptr, &reused));
   testing::internal::GetCapturedStdout();
   EXPECT_FALSE(exists("o/3f/" + Id + ".objkey"));
+}
+
+// A compile job whose IR compiler is a shell script.
+pipeline::CompileJob script_job(const std::string& id, const std::string& script) {
+  pipeline::CompileJob job;
+  job.identity = id;
+  job.steps = {{"sh", "-c", script}};
+  return job;
+}
+
+TEST_F(Pipeline, CompileJobsRunTogetherAndReportInJobOrder) {
+  // Each job waits until both have started: only two at once can finish.
+  const std::string rendezvous = "touch '" + path("started") + "'.$$; i=0; while [ $(ls '" + root +
+                                 "' | grep -c started) -lt 2 ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done; "
+                                 "[ $i -lt 200 ]";
+  std::vector<pipeline::CompileJob> jobs = {script_job("a", rendezvous), script_job("b", rendezvous)};
+  std::vector<pipeline::CompileOutcome> outcomes = pipeline::run_compile_jobs(jobs, 2);
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_TRUE(outcomes[0].ok);
+  EXPECT_TRUE(outcomes[1].ok);
+
+  // After a failure no further job starts; the outcomes stay in job order.
+  jobs = {script_job("ok", "true"), script_job("bad", "echo broken; exit 3"), script_job("late", "touch '" +
+                                                                                                  path("late") + "'")};
+  outcomes = pipeline::run_compile_jobs(jobs, 1);
+  EXPECT_TRUE(outcomes[0].ok);
+  EXPECT_FALSE(outcomes[1].ok);
+  EXPECT_EQ(outcomes[1].failed_step, jobs[1].steps[0]);
+  ASSERT_NE(outcomes[1].result, nullptr);
+  EXPECT_EQ(outcomes[1].result->returncode, 3);
+  EXPECT_TRUE(outcomes[2].skipped);
+  EXPECT_FALSE(exists("late"));
+  testing::internal::CaptureStdout();
+  pipeline::report_compile_failure(jobs[1], outcomes[1]);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[FATAL][LLC] 编译失败 (module=bad, cmd=sh -c echo broken; exit 3)\n[LLC] 输出:\nbroken\n\n");
 }
 
 TEST_F(Pipeline, AFailingLinkPrintsTheFullCommand) {

@@ -1,0 +1,61 @@
+#pragma once
+// Compiling modules' IR into objects, one job per module, several at a time.
+//
+// A job is planned first (the optimizer's and the IR compiler's command
+// lines, and the key of what the object is built from), then run: the tools
+// run in worker threads, each job's steps one after another, and nothing is
+// printed there. The caller reports the outcomes afterwards in job order, so
+// the messages of each module come whole and in module order whatever the
+// number of jobs, and a build with N jobs gives the same objects and lines
+// as with one.
+//
+// The object's key file ("objkey") beside it holds the hash of the IR and of
+// the command lines: when a job's key matches and the object exists, the
+// job is current and no tool runs.
+
+#include <string>
+#include <vector>
+
+#include "support/process.hpp"
+
+namespace pipeline {
+
+struct CompileJob {
+  std::string identity;
+  std::string object;    // the object file the job produces
+  std::string key_path;  // the object key beside it
+  std::string key;       // what the key holds once the object is built; empty when the IR cannot be read
+  std::vector<std::vector<std::string>> steps;  // the optimizer (when any), then the IR compiler
+};
+
+struct CompileOutcome {
+  bool ok = false;
+  bool skipped = false;                          // not started: an earlier job had failed
+  bool reused = false;                           // the object was current: no tool ran
+  std::vector<std::string> failed_step;          // the command that failed, when one did
+  support::CompletedProcess* result = nullptr;   // its outcome (null when it could not be started)
+};
+
+// The job for the module `identity` whose IR lies at `ll_path` (the
+// optimizer, when `optimizer_cmd` is given, writes a ".opt.bc" beside it).
+CompileJob plan_compile(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
+                        const std::string& compiler_cmd, const std::string& compiler_flags, const char* optimizer_cmd);
+
+// Runs the jobs, at most `max_jobs` at a time and in job order; once one
+// fails, no further job starts (the running ones end). The outcomes in job
+// order. The key of a job is written only once its object is built (and
+// removed before, so an interrupted compile never leaves a key vouching for
+// it).
+std::vector<CompileOutcome> run_compile_jobs(const std::vector<CompileJob>& jobs, int max_jobs);
+
+// Prints `heading`, a tool's captured output (every byte, even none) and a
+// line end; false when nothing was captured.
+bool print_captured_output(const support::CompletedProcess* result, const char* heading);
+
+// Prints the "[FATAL][LLC] ..." lines and the tool's output of a failed job.
+void report_compile_failure(const CompileJob& job, const CompileOutcome& outcome);
+
+// The number of jobs when none is configured: the machine's cores.
+int default_job_count();
+
+}  // namespace pipeline
