@@ -2,11 +2,13 @@
 
 #include "pipeline/pipeline.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/compile_jobs.hpp"
+#include "pipeline/llc_locate.hpp"
 #include "ir/line.hpp"
 #include "support/dir.hpp"
 #include "support/process.hpp"
@@ -91,10 +93,13 @@ std::vector<std::string> collect_obj_files(const std::string& dir) {
   return paths;
 }
 
-bool link_obj_to_exe(const std::string& output_dir, const std::string& identity, const std::string& linker_cmd,
-                     const std::string& linker_flags, const std::string& exe_name,
-                     const std::optional<std::string>& prebuilt_dir) {
-  std::string object = build_sliced_path(output_dir, identity, "obj");
+namespace {
+
+// Links a single-file build's objects (plus the prebuilt objects, with the
+// lines that report them) into OUTPUT_DIR/EXE_NAME.
+bool link_module_objects(const std::string& output_dir, const std::vector<std::string>& objects,
+                         const std::string& linker_cmd, const std::string& linker_flags, const std::string& exe_name,
+                         const std::optional<std::string>& prebuilt_dir) {
   std::vector<std::string> prebuilt;
   if (prebuilt_dir) {
     prebuilt = collect_obj_files(*prebuilt_dir);
@@ -104,7 +109,67 @@ bool link_obj_to_exe(const std::string& output_dir, const std::string& identity,
       support::print("[link] 附加 %d 字节的 includes.binary .obj 文件\n",
                      int(support::join_command_line(prebuilt).size()));
   }
-  return run_linker(linker_argv(linker_cmd, {object}, prebuilt, output_dir + "/" + exe_name, linker_flags), true);
+  return run_linker(linker_argv(linker_cmd, objects, prebuilt, output_dir + "/" + exe_name, linker_flags), true);
+}
+
+// A module's IR is split into this many bytes per partition at least, so
+// that each IR compiler run has enough work to pay for its start.
+constexpr size_t kBytesPerPartition = 128 * 1024;
+constexpr int kMaxPartitions = 16;
+
+// The module at `ll_path` split by llvm-split into `parts` partitions, each
+// compiled as its own job; the objects in partition order, or nothing
+// (after the failure's lines) when a step failed. Nothing, silently, when
+// no llvm-split of LLVM 17 or newer can be found: the caller compiles the
+// module whole.
+std::optional<std::vector<std::string>> compile_partitions(const std::string& ll_path, const std::string& identity,
+                                                           const BuildSettings& settings, int parts, bool& failed) {
+  std::optional<std::string> splitter = llvm_tool_command("llvm-split");
+  if (!splitter) return std::nullopt;
+  std::string prefix = ll_path.substr(0, ll_path.size() - 3) + ".part";
+  std::vector<std::string> split = {*splitter, "-j", std::to_string(parts), "-o", prefix, ll_path};
+  CompileJob split_job;
+  split_job.identity = identity;
+  split_job.steps = {split};
+  CompileOutcome outcome = run_compile_jobs({split_job}, 1).front();
+  if (!outcome.ok) {
+    report_compile_failure(split_job, outcome);
+    failed = true;
+    return std::nullopt;
+  }
+  std::vector<CompileJob> jobs;
+  for (int i = 0; i < parts; i++)
+    jobs.push_back(plan_compile(prefix + std::to_string(i), settings.output_dir, identity + ".part" + std::to_string(i),
+                                settings.compiler_cmd, settings.compiler_flags, nullptr));
+  std::vector<CompileOutcome> outcomes = run_compile_jobs(jobs, settings.jobs);
+  std::vector<std::string> objects;
+  int reused = 0;
+  for (size_t i = 0; i < jobs.size(); i++) {
+    if (!outcomes[i].ok) {
+      report_compile_failure(jobs[i], outcomes[i]);
+      failed = true;
+      return std::nullopt;
+    }
+    reused += outcomes[i].reused ? 1 : 0;
+    objects.push_back(jobs[i].object);
+  }
+  support::print("[compile] 模块分为 %d 个分区并行编译 (%d 个进程)\n", parts, std::min(parts, settings.jobs));
+  if (reused == parts) support::print("[compile] 目标文件未变化，未运行 IR 编译器: %s\n", identity.c_str());
+  return objects;
+}
+
+}  // namespace
+
+int partition_count(size_t ir_bytes, int jobs) {
+  size_t by_size = ir_bytes / kBytesPerPartition;
+  return static_cast<int>(std::min<size_t>({by_size, static_cast<size_t>(jobs < 1 ? 1 : jobs), kMaxPartitions}));
+}
+
+bool link_obj_to_exe(const std::string& output_dir, const std::string& identity, const std::string& linker_cmd,
+                     const std::string& linker_flags, const std::string& exe_name,
+                     const std::optional<std::string>& prebuilt_dir) {
+  return link_module_objects(output_dir, {build_sliced_path(output_dir, identity, "obj")}, linker_cmd, linker_flags,
+                             exe_name, prebuilt_dir);
 }
 
 bool link_objs_to_exe(const std::vector<std::string>& objects, const std::string& linker_cmd,
@@ -139,12 +204,26 @@ BuildResult run_pipeline(std::string_view ir, const std::string& identity, const
   ensure_dir(settings.output_dir);
   if (!write_ir_to_file(ir, settings.temp_dir, identity)) return {false, "写 .ll 文件失败"};
   std::string ll_path = build_sliced_path(settings.temp_dir, identity, "ll");
-  bool reused = false;
-  if (!compile_ll_to_obj(ll_path, settings.output_dir, identity, settings.compiler_cmd, settings.compiler_flags,
-                         settings.optimizer_cmd, &reused))
-    return {false, "llc 编译失败"};
-  if (reused) support::print("[compile] 目标文件未变化，未运行 IR 编译器: %s\n", identity.c_str());
-  if (!link_obj_to_exe(settings.output_dir, identity, settings.linker_cmd, settings.linker_flags, exe_name, prebuilt))
+  // A large module goes to the IR compiler in partitions, several at once;
+  // with an optimizer the module stays whole, so that it can see every
+  // function.
+  int parts = settings.optimizer_cmd ? 1 : partition_count(ir.size(), settings.jobs);
+  std::optional<std::vector<std::string>> objects;
+  if (parts > 1) {
+    bool failed = false;
+    objects = compile_partitions(ll_path, identity, settings, parts, failed);
+    if (failed) return {false, "llc 编译失败"};
+  }
+  if (!objects) {
+    bool reused = false;
+    if (!compile_ll_to_obj(ll_path, settings.output_dir, identity, settings.compiler_cmd, settings.compiler_flags,
+                           settings.optimizer_cmd, &reused))
+      return {false, "llc 编译失败"};
+    if (reused) support::print("[compile] 目标文件未变化，未运行 IR 编译器: %s\n", identity.c_str());
+    objects = std::vector<std::string>{build_sliced_path(settings.output_dir, identity, "obj")};
+  }
+  if (!link_module_objects(settings.output_dir, *objects, settings.linker_cmd, settings.linker_flags, exe_name,
+                           prebuilt))
     return {false, "链接失败"};
   return {true, nullptr};
 }

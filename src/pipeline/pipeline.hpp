@@ -63,10 +63,16 @@ bool compile_module_to_obj(std::string_view ir, const std::string& temp_dir, con
                            const std::string& compiler_flags, const char* optimizer_cmd = nullptr,
                            bool* reused = nullptr);
 
+// How many partitions a module of `ir_bytes` of IR is split into when
+// `jobs` IR compiles may run at once: 1 for a module too small to gain.
+int partition_count(size_t ir_bytes, int jobs);
+
 // The whole road for one module: directories, ".ll", object, and the
 // executable OUTPUT_DIR/EXE_NAME. The settings' compiler command is run as it
 // is (resolve the built-in one with ir_compiler_command first); their
-// output_name is not used.
+// output_name is not used. A module large enough to gain (and built without
+// an optimizer) is split by llvm-split and its partitions compiled as
+// parallel jobs ("ID.partN.obj"), then linked together.
 BuildResult run_pipeline(std::string_view ir, const std::string& identity, const BuildSettings& settings,
                          const std::string& exe_name);
 

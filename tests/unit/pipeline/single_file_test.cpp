@@ -10,8 +10,10 @@
 #include "pipeline/config.hpp"
 #include "pipeline/identity.hpp"
 #include "pipeline/llc_locate.hpp"
+#include "pipeline/pipeline.hpp"
 #include "scratch_dir.hpp"
 #include "support/mem.hpp"
+#include "support/text.hpp"
 
 namespace {
 
@@ -117,6 +119,38 @@ TEST_F(SingleFile, ASourceLargerThanAnyBufferIsCompiledWhole) {
   EXPECT_TRUE(printed("读取 " + std::to_string(src.size()) + " 字节\n")) << out.substr(0, 400);
   EXPECT_TRUE(printed("[run] 退出码: 5\n")) << out.substr(0, 400);
   EXPECT_TRUE(exists(cached(src, "stub.ll")));
+}
+
+TEST_F(SingleFile, ALargeModuleIsCompiledInPartitionsThatLinkToTheSameProgram) {
+  if (!have_llc()) GTEST_SKIP() << "no LLVM 17+ llc";
+  // About 400 KiB of IR: two partitions when two compiles may run at once.
+  std::string src = "import t\n";
+  std::string calls;
+  for (int i = 0; i < 1400; i++) {
+    src += support::format("\ndef f%d(x: t.CInt) -> t.CInt:\n    y: t.CInt = x * %d\n    return y + %d\n", i, i % 5, i);
+    calls += support::format("    s = s + f%d(%d)\n", i, i % 3);
+  }
+  src += "\ndef main() -> t.CInt:\n    s: t.CInt = 0\n" + calls + "    printf(\"%d\\n\", s)\n    return 0\n";
+  long expected = 0;
+  for (int i = 0; i < 1400; i++) expected += (i % 3) * (i % 5) + i;
+  write("large.py", src);
+  pipeline::project_config().jobs = 2;
+  road(path("large.py"), true, true, true);
+  EXPECT_TRUE(printed("[compile] 模块分为 2 个分区并行编译 (2 个进程)\n")) << out.substr(out.size() > 600 ? out.size() - 600 : 0);
+  EXPECT_TRUE(printed(std::to_string(expected) + "\n[run] 退出码: 0\n")) << out.substr(out.size() > 600 ? out.size() - 600 : 0);
+  std::string identity = pipeline::compute_sha1(src);
+  EXPECT_TRUE(exists("out dir/" + identity + ".part0.obj"));
+  EXPECT_TRUE(exists("out dir/" + identity + ".part1.obj"));
+}
+
+TEST(PartitionCount, OnePartitionPerEighthMebibyteUpToTheJobs) {
+  const struct {
+    size_t bytes;
+    int jobs;
+    int parts;
+  } cases[] = {{0, 8, 0}, {150 << 10, 8, 1}, {300 << 10, 8, 2}, {300 << 10, 1, 1}, {8 << 20, 8, 8},
+               {64 << 20, 64, 16}, {300 << 10, 0, 1}};
+  for (const auto& c : cases) EXPECT_EQ(pipeline::partition_count(c.bytes, c.jobs), c.parts) << c.bytes << " " << c.jobs;
 }
 
 // The front end leaves out what it cannot read; the road says so in one
