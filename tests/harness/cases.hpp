@@ -61,9 +61,10 @@ Outcome run_diagnostic_case(const Case& c);
 // `kestavo --project project.kpj --run`, once or as its "steps" file says;
 // the builds' output and exit codes must be NAME/expect.
 Outcome run_project_case(const Case& c);
-// A project case of tests/projects-windows, whose project file chooses the
-// Windows target, built the same way with its program run under wine;
-// skipped as the Windows lane's programs are.
+// A project case of tests/projects-windows: the project of tests/projects
+// of the same name, with the case's own project file (choosing the Windows
+// target), built the same way with its program run under wine; skipped as
+// the Windows lane's programs are.
 Outcome run_windows_project_case(const Case& c);
 
 }  // namespace harness

@@ -4,9 +4,10 @@
 // "lib" (so a project file may name "./lib" as its includes), and built
 // there with `kestavo --project project.kpj --run`, as a user would.
 //
-// The Windows lane builds the cases of tests/projects-windows the same way;
-// their project files choose the Windows target and the program runs under
-// wine.
+// The Windows lane builds the cases of tests/projects-windows the same way:
+// tests/projects-windows/NAME holds a project file choosing the Windows
+// target and the expected output; the rest comes from tests/projects/NAME.
+// The program runs under wine.
 //
 // An optional "steps" file lists the builds, one per line: "build", or
 // "build DIR" to first copy the files of the case's directory DIR over the
@@ -69,18 +70,19 @@ std::string from_phase_line(const std::string& log) {
 
 // Builds the case's steps with `kestavo --project project.kpj --run`;
 // `crlf_line_ends` reads a program's "\r\n" as "\n".
-Outcome build_steps(const Case& c, bool crlf_line_ends) {
+Outcome build_steps(const Case& c, const fs::path& project, bool crlf_line_ends) {
   TempDir dir;
-  std::vector<std::string> steps = read_steps(c.path);
+  std::vector<std::string> steps = read_steps(project);
   std::vector<std::string> overlays;
   for (const std::string& step : steps)
     if (!step.empty()) overlays.push_back(step);
-  copy_tree(c.path, dir, "", overlays);
+  copy_tree(project, dir, "", overlays);
+  if (project != c.path) copy_tree(c.path, dir, "");
   copy_tree(fs::path(KESTAVO_SOURCE_DIR) / "lib", dir, "lib");
 
   std::string transcript;
   for (size_t i = 0; i < steps.size(); i++) {
-    if (!steps[i].empty()) copy_tree(c.path / steps[i], dir, "");
+    if (!steps[i].empty()) copy_tree(project / steps[i], dir, "");
     std::string log = dir.path("build" + std::to_string(i + 1) + ".log");
     int exit = run_in(dir.root, {c.compiler, "--project", "project.kpj", "--run"}, {log, log});
     transcript += "## build " + std::to_string(i + 1) + ": exit " + std::to_string(exit) + "\n";
@@ -94,11 +96,11 @@ Outcome build_steps(const Case& c, bool crlf_line_ends) {
 
 }  // namespace
 
-Outcome run_project_case(const Case& c) { return build_steps(c, false); }
+Outcome run_project_case(const Case& c) { return build_steps(c, c.path, false); }
 
 Outcome run_windows_project_case(const Case& c) {
   if (std::string reason = windows_lane_unavailable(); !reason.empty()) return Outcome{{}, {}, reason};
-  return build_steps(c, true);
+  return build_steps(c, fs::path(KESTAVO_SOURCE_DIR) / "tests" / "projects" / c.name, true);
 }
 
 }  // namespace harness

@@ -1,4 +1,0 @@
-import t
-
-def never() -> t.CInt:
-    return 0
