@@ -4,6 +4,7 @@
 
 #include "pipeline/pipeline.hpp"
 #include "pipeline/compile_jobs.hpp"
+#include "pipeline/run_program.hpp"
 
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/llc_locate.hpp"
@@ -233,6 +234,23 @@ TEST(IrForTarget, OnlyTheWindowsTargetRoutesThePrintfFamily) {
   EXPECT_EQ(pipeline::ir_for_target(ir, support::kWindowsTarget),
             "declare i32 @__mingw_printf(i8*, ...)\ndeclare i32 @__mingw_snprintf(i8*, i64, i8*, ...)\n"
             "declare i32 @puts(i8*)\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunBuiltProgram, ACrossExecutableWithoutItsRunnerSaysWhatIsMissing) {
+  const char* saved = std::getenv("PATH");
+  std::string path = saved ? saved : "";
+  ::setenv("PATH", "/kestavo-no-such-dir", 1);
+  testing::internal::CaptureStdout();
+  bool started = pipeline::run_built_program("./hello.exe", support::kWindowsTarget);
+  std::string out = testing::internal::GetCapturedStdout();
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(started);
+  EXPECT_EQ(out, "[run] 执行: wine ./hello.exe\n[run] 运行 x86_64-pc-windows-msvc 程序需要 wine，但在 PATH 上找不到它"
+                 "（Debian 上请安装 \"wine\" 软件包）\n");
 }
 
 }  // namespace
