@@ -404,7 +404,7 @@ int32_t translate_class_def(Translator* tr, AST* node) {
   if (_is_enum_class(node)) return _translate_enum_def(tr, node);
   if (_is_union_class(node)) return _translate_union_def(tr, node);
   if (_is_generic_class(node)) {
-    _register_generic_template(tr->memory, node);
+    _register_generic_template(tr, node);
     return 0;
   }
   int32_t declare_only = tr->pass_mode == kPassDeclarations ? 1 : 0;

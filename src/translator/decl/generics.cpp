@@ -37,8 +37,16 @@ struct Specialization {
   std::vector<const char*> type_args;
 };
 
+// The imports of the module that defined a template: its annotations are
+// written in that module's terms (`t.CPtr` with `import t` there).
+struct TemplateImports {
+  const char* modules;
+  const char* from_names;
+};
+
 struct GenericRegistry {
   std::map<std::string, frontend::ClassDef*> templates;
+  std::map<std::string, TemplateImports> template_imports;  // by template name
   std::map<std::string, std::string> cache;  // "G<A>" -> "G[A]"
   std::map<std::string, Specialization> clones;  // by specialized name
   // (IR module, specialized name): the specialization's methods are in
@@ -132,7 +140,14 @@ private:
   static inline int32_t depth_ = 0;
 };
 
-// Translates a clone under its generic context; the context of an outer
+const char* joined_entries(const char* mine, const char* theirs) {
+  if (!mine || !*mine) return theirs;
+  if (!theirs || !*theirs) return mine;
+  return support::arena_strdup(support::format("%s %s", mine, theirs));
+}
+
+// Translates a clone under its generic context and with the template
+// module's imports added to this module's; the context of an outer
 // specialization in progress is restored afterwards.
 void translate_clone(Translator* translator, frontend::ClassDef* template_def, frontend::ClassDef* clone,
                      const std::vector<const char*>& type_args) {
@@ -141,9 +156,18 @@ void translate_clone(Translator* translator, frontend::ClassDef* template_def, f
   for (char* param : *template_def->type_params) params.push_back(param);
   TextList* saved_params = translator->generic_params;
   TextList* saved_args = translator->generic_args;
+  const char* saved_modules = translator->imported_modules;
+  const char* saved_from_names = translator->from_imports;
+  auto imports = registry().template_imports.find(template_def->name);
+  if (imports != registry().template_imports.end()) {
+    translator->imported_modules = joined_entries(saved_modules, imports->second.modules);
+    translator->from_imports = joined_entries(saved_from_names, imports->second.from_names);
+  }
   publish_generic_context(translator, text_list(params), text_list(type_args));
   translate_class_def(translator, clone);
   publish_generic_context(translator, saved_params, saved_args);
+  translator->imported_modules = saved_modules;
+  translator->from_imports = saved_from_names;
 }
 
 // The full pass of the module that owns a registered specialization emits
@@ -168,10 +192,11 @@ int32_t _is_generic_class(AST* node) {
   return class_def && class_def->type_params && !class_def->type_params->empty() ? 1 : 0;
 }
 
-void _register_generic_template(support::MemManager* memory, AST* node) {
+void _register_generic_template(Translator* translator, AST* node) {
   auto* class_def = as<frontend::ClassDef>(node);
-  if (!class_def || !class_def->name) return;
-  registry().templates.emplace(class_def->name, class_def);
+  if (!translator || !class_def || !class_def->name) return;
+  if (!registry().templates.emplace(class_def->name, class_def).second) return;
+  registry().template_imports[class_def->name] = {translator->imported_modules, translator->from_imports};
 }
 
 frontend::ClassDef* _find_generic_template(const char* name) {
@@ -398,6 +423,7 @@ void _trigger_base_specialization(Translator* translator, frontend::ClassDef* cl
 void reset_generic_registry() {
   GenericRegistry& r = registry();
   r.templates.clear();
+  r.template_imports.clear();
   r.cache.clear();
   r.clones.clear();
   r.emitted.clear();

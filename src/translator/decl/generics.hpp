@@ -32,7 +32,8 @@
 namespace translator {
 
 int32_t _is_generic_class(frontend::AST* class_def);
-void _register_generic_template(support::MemManager* memory, frontend::AST* class_def);
+// Registers the template with the imports its module has so far.
+void _register_generic_template(Translator* translator, frontend::AST* class_def);
 frontend::ClassDef* _find_generic_template(const char* name);
 
 // "G[A,B]"; `name` itself without arguments.
