@@ -341,7 +341,10 @@ void _translate_oop_methods(Translator* tr, frontend::ClassDef* class_def, ir::I
   bool has_new = false;
   for_each_method(class_def, [&](frontend::FunctionDef* def) {
     any = true;
-    has_init = has_init || streq(def->name, "__init__");
+    if (streq(def->name, "__init__")) {
+      has_init = true;
+      entry->init_arguments = def->args;
+    }
     has_new = has_new || streq(def->name, "__new__");
   });
   if (!any) {

@@ -56,6 +56,9 @@ struct StructEntry {
   // 1 while the class's name and type are known but it is not laid out yet,
   // so fields of earlier classes (and its own) can point to it.
   uint32_t reserved;
+  // The parameter list (an Arguments node) of the class's own `__init__`,
+  // whose defaults a constructor call applies; null without one.
+  frontend::AST* init_arguments;
 };
 
 // The table (grows without moving entries) and its fill count.

@@ -8,12 +8,14 @@
 
 #include "translator/lower/constructors.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "translator/lower/method_calls.hpp"
+#include "translator/decl/functions.hpp"
 #include "translator/decl/struct_table.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
@@ -61,19 +63,6 @@ const FieldEntry* data_field(const StructEntry* entry, size_t position) {
   return nullptr;
 }
 
-void store_positional(Translator* tr, const StructEntry* entry, Value* object, frontend::ASTList* args) {
-  for (size_t i = 0; i < count_of(args); ++i) {
-    AST* arg = (*args)[i];
-    const FieldEntry* field = data_field(entry, i);
-    if (!field) {
-      warn_skipped(arg, "'%s' has no field for argument %zu; the argument is ignored", entry->name, i + 1);
-      continue;
-    }
-    std::string what = support::format("'%s(...)' 的第 %zu 个参数", entry->name, i + 1);
-    store_field(tr, entry, *field, object, arg, translate_required_value(tr, arg, what.c_str()));
-  }
-}
-
 std::vector<Value*> translate_all(Translator* tr, frontend::ASTList* args, const char* class_name) {
   std::vector<Value*> values;
   std::string what = support::format("'%s(...)' 的参数", class_name);
@@ -95,6 +84,20 @@ Value* object_from_new(Translator* tr, Value* result, IRType* struct_type, Value
 }
 
 const char* param_name(const ir::Param* p) { return p->name; }
+
+// The default written for parameter `parameter` (IR name, "%x") in the
+// source's parameter list, or null.
+AST* declared_default(AST* declared, const char* parameter) {
+  auto* arguments = as<frontend::Arguments>(declared);
+  if (!arguments || !arguments->args || !arguments->defaults) return nullptr;
+  size_t count = arguments->args->size();
+  size_t with_default = std::min(arguments->defaults->size(), count);
+  for (size_t k = count - with_default; k < count; ++k) {
+    auto* arg = as<frontend::Arg>((*arguments->args)[k]);
+    if (arg && _kwarg_name_matches(arg->arg, parameter)) return (*arguments->defaults)[k - (count - with_default)];
+  }
+  return nullptr;
+}
 
 // The class whose `__new__` / `__init__` a construction runs: the class
 // itself when it defines one, else the nearest ancestor that does (a class
@@ -167,41 +170,47 @@ void _apply_struct_defaults(Translator* tr, IRType* struct_type, const char* cla
   }
 }
 
-Value* _translate_struct_ctor(Translator* tr, IRType* struct_type, const char* class_name, frontend::ASTList* args) {
-  StructEntry* entry = ctor_entry(tr, struct_type, class_name);
-  if (!entry || !tr->builder) return nullptr;
-  Value* object = new_object(tr, struct_type);
-  if (!object) return ir::ConstZero(tr->memory, struct_type);
-  if (!entry->is_oop) {
-    zero_with_defaults(tr, entry, object);
-    store_positional(tr, entry, object, args);
-    return object;
-  }
-  if (const StructEntry* owner = constructor_owner(entry, &StructEntry::has_new)) {
-    Value* result = _call_method_on_ptr(tr, owner->name, "__new__", object, translate_all(tr, args, entry->name));
-    object = object_from_new(tr, result, struct_type, object);
-  }
-  _call_method_on_ptr(tr, entry->name, "__before_init__", object, {});
-  if (const StructEntry* owner = constructor_owner(entry, &StructEntry::has_init)) {
-    _call_method_on_ptr(tr, owner->name, "__init__", object, translate_all(tr, args, entry->name));
-  } else {
-    store_positional(tr, entry, object, args);
-  }
-  return object;
+namespace {
+
+// The `__init__` or `__new__` of `owner` as this module declares it, or null.
+ir::Function* hook_function(Translator* tr, const StructEntry* owner, const char* hook) {
+  std::string key = support::format("%s.%s", owner->name, hook);
+  return find_func_in_module(tr->module, key.c_str());
 }
 
-Value* _translate_struct_ctor_kw(Translator* tr, IRType* struct_type, const char* class_name, frontend::ASTList* args,
-                                 frontend::ASTList* keywords) {
-  StructEntry* entry = ctor_entry(tr, struct_type, class_name);
-  if (!entry || !tr->builder) return nullptr;
-  Value* object = new_object(tr, struct_type);
-  if (!object) return ir::ConstZero(tr->memory, struct_type);
-  if (entry->is_oop) {
-    _call_method_on_ptr(tr, entry->name, "__before_init__", object, {});
-  } else {
-    zero_with_defaults(tr, entry, object);
+// The constructor's values as far as `__new__` takes parameters after `self`.
+std::vector<Value*> new_arguments(Translator* tr, const StructEntry* owner, const std::vector<Value*>& values) {
+  ir::Function* f = hook_function(tr, owner, "__new__");
+  if (!f || f->is_vararg || f->params.count < 1 || values.size() < f->params.count) return values;
+  return std::vector<Value*>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(f->params.count - 1));
+}
+
+// `__new__`'s result when it is not null, else the stack slot: a `__new__`
+// that finds no memory leaves the object where the caller put it.
+Value* object_or_slot(Translator* tr, Value* result, IRType* struct_type, Value* slot) {
+  Value* object = object_from_new(tr, result, struct_type, slot);
+  if (object == slot) return slot;
+  ir::IRBuilder* b = tr->builder;
+  Value* is_null = ir::build_icmp(b, ir::kICmpEq, object, ir::ConstZero(tr->memory, object->ty));
+  return ir::build_select(b, is_null, slot, object);
+}
+
+// Stores positional values into the data fields in order.
+void store_positional(Translator* tr, const StructEntry* entry, Value* object, frontend::ASTList* args,
+                      const std::vector<Value*>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    const FieldEntry* field = data_field(entry, i);
+    AST* arg = i < count_of(args) ? (*args)[i] : nullptr;
+    if (!field) {
+      warn_skipped(arg, "'%s' has no field for argument %zu; the argument is ignored", entry->name, i + 1);
+      continue;
+    }
+    store_field(tr, entry, *field, object, arg, values[i]);
   }
-  store_positional(tr, entry, object, args);
+}
+
+// Keyword arguments stored into the fields they name.
+void store_keywords(Translator* tr, const StructEntry* entry, Value* object, frontend::ASTList* keywords) {
   for (size_t i = 0; i < count_of(keywords); ++i) {
     auto* keyword = as<frontend::Keyword>((*keywords)[i]);
     if (!keyword || !keyword->arg) continue;
@@ -212,7 +221,59 @@ Value* _translate_struct_ctor_kw(Translator* tr, IRType* struct_type, const char
     }
     if (Value* v = translate_value(tr, keyword->value)) store_field(tr, entry, *field, object, keyword->value, v);
   }
+}
+
+// `X(args, name=value)`. A plain struct is zeroed, gets its defaults, then
+// the arguments by position and by field name. An object class runs
+// `__new__`, `__before_init__` and `__init__` (its own or its nearest
+// ancestor's), which receive the same values: each argument is evaluated
+// once, matched to `__init__`'s parameters by position and name, with its
+// defaults for the rest. Without `__init__` the arguments fill the data
+// fields as for a plain struct (never the table pointer).
+Value* construct(Translator* tr, IRType* struct_type, const char* class_name, frontend::ASTList* args,
+                 frontend::ASTList* keywords) {
+  StructEntry* entry = ctor_entry(tr, struct_type, class_name);
+  if (!entry || !tr->builder) return nullptr;
+  Value* slot = new_object(tr, struct_type);
+  if (!slot) return ir::ConstZero(tr->memory, struct_type);
+  if (!entry->is_oop) {
+    zero_with_defaults(tr, entry, slot);
+    store_positional(tr, entry, slot, args, translate_all(tr, args, entry->name));
+    store_keywords(tr, entry, slot, keywords);
+    return slot;
+  }
+  const StructEntry* init_owner = constructor_owner(entry, &StructEntry::has_init);
+  ir::Function* init = init_owner ? hook_function(tr, init_owner, "__init__") : nullptr;
+  std::vector<Value*> values = init ? match_call_arguments(tr, init, args, keywords, 1, {}, init_owner->init_arguments)
+                                    : translate_all(tr, args, entry->name);
+  if (init_owner && !init && count_of(keywords)) {
+    warn_skipped((*keywords)[0], "keyword arguments of '%s(...)' are dropped: its '__init__' is not known here",
+                 entry->name);
+  }
+  Value* object = slot;
+  if (const StructEntry* owner = constructor_owner(entry, &StructEntry::has_new)) {
+    Value* result = _call_method_on_ptr(tr, owner->name, "__new__", slot, new_arguments(tr, owner, values));
+    object = object_or_slot(tr, result, struct_type, slot);
+  }
+  _call_method_on_ptr(tr, entry->name, "__before_init__", object, {});
+  if (init_owner) {
+    _call_method_on_ptr(tr, init_owner->name, "__init__", object, values);
+  } else {
+    store_positional(tr, entry, object, args, values);
+    store_keywords(tr, entry, object, keywords);
+  }
   return object;
+}
+
+}  // namespace
+
+Value* _translate_struct_ctor(Translator* tr, IRType* struct_type, const char* class_name, frontend::ASTList* args) {
+  return construct(tr, struct_type, class_name, args, nullptr);
+}
+
+Value* _translate_struct_ctor_kw(Translator* tr, IRType* struct_type, const char* class_name, frontend::ASTList* args,
+                                 frontend::ASTList* keywords) {
+  return construct(tr, struct_type, class_name, args, keywords);
 }
 
 Value* translate_constructor_call(Translator* tr, frontend::Call* call, const char* class_name) {
@@ -234,7 +295,7 @@ int32_t _kwarg_name_matches(const char* keyword, const char* parameter) {
 
 std::vector<Value*> match_call_arguments(Translator* tr, ir::Function* f, frontend::ASTList* args,
                                          frontend::ASTList* keywords, int32_t skip_params,
-                                         const std::vector<Value*>& leading) {
+                                         const std::vector<Value*>& leading, AST* declared) {
   std::vector<Value*> values(leading.begin(), leading.end());
   size_t positional = count_of(args);
   int32_t j = 0;
@@ -256,6 +317,7 @@ std::vector<Value*> match_call_arguments(Translator* tr, ir::Function* f, fronte
         }
       }
     }
+    if (!expression) expression = declared_default(declared, param_name(p));
     std::string what = support::format("参数 '%s'", p->name);
     Value* v = expression ? translate_required_value(tr, expression, what.c_str()) : nullptr;
     Value* arg = v ? convert_call_argument(tr, expression, v, p->ty) : make_zero_value(tr->memory, p->ty);

@@ -39,12 +39,15 @@ void _apply_struct_defaults(Translator* translator, ir::IRType* struct_type, con
 ir::Value* translate_constructor_call(Translator* translator, frontend::Call* call, const char* class_name);
 
 // The values for the parameters of `function`, in declaration order:
-// positional argument j, else the first keyword matching parameter j, each
-// converted to the parameter type; the zero of the type when none. Extra
-// positional arguments and unmatched keywords are ignored (with a warning).
+// positional argument j, else the first keyword matching parameter j, else
+// the parameter's default in `declared` (the source's Arguments node, when
+// known), each converted to the parameter type; the zero of the type when
+// none. Extra positional arguments and unmatched keywords are ignored (with
+// a warning). Every argument is translated once.
 std::vector<ir::Value*> match_call_arguments(Translator* translator, ir::Function* function,
                                              frontend::ASTList* args, frontend::ASTList* keywords,
-                                             int32_t skip_params, const std::vector<ir::Value*>& leading);
+                                             int32_t skip_params, const std::vector<ir::Value*>& leading,
+                                             frontend::AST* declared = nullptr);
 
 // `f(..., name=value)` of a function found in the module.
 ir::Value* _translate_call_with_kwargs(Translator* translator, const char* symbol, ir::Function* function,

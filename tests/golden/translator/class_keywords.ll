@@ -67,15 +67,14 @@ entry:
   store %"0123456789abcdef.P"* %17, %"0123456789abcdef.P"** %16
   %18 = alloca %"0123456789abcdef.C"
   call void @"0123456789abcdef.C.__before_init__"(%"0123456789abcdef.C"* %18)
-  %19 = getelementptr %"0123456789abcdef.C", %"0123456789abcdef.C"* %18, i32 0, i32 0
-  store i32 1, i32* %19
-  %20 = alloca %"0123456789abcdef.C"*
-  %21 = bitcast %"0123456789abcdef.C"* %18 to %"0123456789abcdef.C"*
-  store %"0123456789abcdef.C"* %21, %"0123456789abcdef.C"** %20
-  %22 = load i32, i32* %6
-  %23 = load i32, i32* %4
-  %24 = add i32 %23, %22
-  ret i32 %24
+  call void @"0123456789abcdef.C.__init__"(%"0123456789abcdef.C"* %18, i32 1)
+  %19 = alloca %"0123456789abcdef.C"*
+  %20 = bitcast %"0123456789abcdef.C"* %18 to %"0123456789abcdef.C"*
+  store %"0123456789abcdef.C"* %20, %"0123456789abcdef.C"** %19
+  %21 = load i32, i32* %6
+  %22 = load i32, i32* %4
+  %23 = add i32 %22, %21
+  ret i32 %23
 }
 
 define void @"0123456789abcdef.C.__init__"(%"0123456789abcdef.C"* %self, i32 %a) {

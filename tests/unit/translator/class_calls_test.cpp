@@ -145,13 +145,12 @@ TEST_F(ClassCallsTest, ConstructorRunsTheInheritedInitAndNeverOverwritesTheTable
   EXPECT_NE(text.find("call void @\"0123456789abcdef.Base.__init__\"(%\"0123456789abcdef.Child\"* %0, i32 5)"),
             std::string::npos)
       << text;
-  translate_constructor_call(tr, call_of("Child(b=6)"), "Child");
+  // A keyword constructor runs `__init__` too, the keyword matched to its parameter.
+  translate_constructor_call(tr, call_of("Child(a=6)"), "Child");
   text = body(tr);
-  EXPECT_NE(text.find("getelementptr %\"0123456789abcdef.Child\", %\"0123456789abcdef.Child\"* %1, i32 0, i32 2"),
+  EXPECT_NE(text.find("call void @\"0123456789abcdef.Base.__init__\"(%\"0123456789abcdef.Child\"* %1, i32 6)"),
             std::string::npos)
       << text;
-  EXPECT_EQ(text.find("Base.__init__\"(%\"0123456789abcdef.Child\"* %1"), std::string::npos)
-      << "keyword constructors skip __init__";
   EXPECT_EQ(find_struct("Bare")->is_oop, 1u) << "a class that inherits a constructor is an object class";
 }
 
