@@ -131,12 +131,23 @@ ir::IRType* make_struct_type(Translator* tr, const char* class_name, bool vtable
   };
   if (vtable) add(ir::Ptr(memory, ir::Int8(memory)));
   for (const CollectedField& field : fields) add(field.type);
+  // A class of methods alone occupies one byte, as in C++, so its type is
+  // a defined struct (not an opaque one) that objects can be made of.
+  if (count == 0) add(ir::Int8(memory));
   if (reserved) {
     reserved->type->first.members = head;
     reserved->type->second.count = count;
     return reserved->type;
   }
   return ir::Struct(memory, head, count, class_type_name(tr, class_name));
+}
+
+bool has_methods(frontend::ClassDef* class_def) {
+  if (!class_def->children) return false;
+  for (AST* statement : *class_def->children) {
+    if (as<frontend::FunctionDef>(statement)) return true;
+  }
+  return false;
 }
 
 StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const char* class_name) {
@@ -147,8 +158,10 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
   const char* parent = _get_parent_class(class_def, tr);
   bool novtable = _has_decorator(class_def->decorator_list, "NoVTable") != 0;
   std::vector<CollectedField> fields = collect_fields(tr, class_def, parent);
-  if (fields.empty()) {
-    support::print("[CLASS] %s has no fields\n", class_name);
+  // An interface or a base that only declares methods is laid out with no
+  // data fields (its table pointer alone when it has one).
+  if (fields.empty() && !has_methods(class_def) && !vtable) {
+    report_once(support::format("[CLASS] %s has no fields\n", class_name));
     // Its reserved name may already be in use (a field of an earlier
     // class): the type is defined, empty, so that text stays valid IR. The
     // class stays unregistered, so nothing constructs it.

@@ -127,7 +127,7 @@ int32_t _translate_enum_def(Translator* tr, AST* node) {
   if (!tr || !def || !def->name || find_enum(def->name)) return 0;
   support::MemManager* memory = tr->memory;
   if (!has_body(def)) {
-    support::print("[ENUM] %s has no body\n", def->name);
+    report_once(support::format("[ENUM] %s has no body\n", def->name));
     return 0;
   }
   std::vector<PendingMember> members;
@@ -139,7 +139,7 @@ int32_t _translate_enum_def(Translator* tr, AST* node) {
     ++running;
   });
   if (members.empty()) {
-    support::print("[ENUM] %s has no members\n", def->name);
+    report_once(support::format("[ENUM] %s has no members\n", def->name));
     return 0;
   }
   ir::IRType* base = nullptr;
@@ -168,7 +168,7 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
     return 0;
   }
   if (!has_body(def)) {
-    support::print("[UNION] %s has no body\n", def->name);
+    report_once(support::format("[UNION] %s has no body\n", def->name));
     return 0;
   }
   std::vector<PendingMember> fields;
@@ -182,7 +182,7 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
     fields.push_back(PendingMember{name, 0, type});
   });
   if (fields.empty()) {
-    support::print("[UNION] %s has no fields\n", def->name);
+    report_once(support::format("[UNION] %s has no fields\n", def->name));
     return 0;
   }
   // As C lays a union out: its largest member rounded up to the largest

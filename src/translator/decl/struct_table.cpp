@@ -7,6 +7,7 @@
 #include "translator/decl/struct_table.hpp"
 
 #include <cstring>
+#include <set>
 #include <string_view>
 
 #include "support/hash_table.hpp"
@@ -21,6 +22,7 @@ int32_t _struct_count = 0;
 namespace {
 
 int32_t g_strict_visibility = 0;
+std::set<std::string> g_reported;
 support::HashTable* g_visible_structs = nullptr;
 
 constexpr int32_t kInitialFields = 32;
@@ -67,7 +69,12 @@ int32_t flag_by_name(const char* name, Flag StructEntry::*flag) {
 
 }  // namespace
 
+void report_once(const std::string& text) {
+  if (g_reported.insert(text).second) support::print("%s", text.c_str());
+}
+
 void reset_struct_table() {
+  g_reported.clear();
   _struct_table.clear();
   _struct_count = 0;
 }

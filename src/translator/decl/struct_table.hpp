@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "ir/module.hpp"
 #include "ir/type.hpp"
@@ -120,6 +121,12 @@ int32_t is_union_by_type(const ir::IRType* type);
 ir::IRType* get_struct_type_from_value(const ir::Value* value);
 int32_t _is_struct_type(const ir::IRType* type);
 const char* _extract_struct_name(const ir::IRType* type);
+
+// ---- reports ----
+// Prints `text` the first time it is given in the run (the declaration pass
+// and the full pass each meet an empty class, enum or union); reset with the
+// table.
+void report_once(const std::string& text);
 
 // ---- visibility ----
 void reset_visible_structs(support::MemManager* memory, int32_t strict);

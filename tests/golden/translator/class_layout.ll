@@ -7,7 +7,7 @@
 %"0123456789abcdef.VChild" = type {i8*, i32, i32}
 %"0123456789abcdef.Flat" = type {i8*, i32, i32}
 %"0123456789abcdef.NotFlat" = type {i8*, i32, i32}
-%"0123456789abcdef.OnlyMethods" = type opaque
+%"0123456789abcdef.OnlyMethods" = type {i8}
 
 @"0123456789abcdef.VBase.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }
 @"0123456789abcdef.VChild.vtable" = internal constant {i8*} { i8* bitcast (i32 (%"0123456789abcdef.VBase"*)* @"0123456789abcdef.VBase.f" to i8*) }
@@ -164,6 +164,17 @@ entry:
   %0 = getelementptr %"0123456789abcdef.NotFlat", %"0123456789abcdef.NotFlat"* %self, i32 0, i32 0
   %1 = bitcast {i8*, i8*}* @"0123456789abcdef.NotFlat.vtable" to i8*
   store i8* %1, i8** %0
+  ret void
+}
+
+define i32 @"0123456789abcdef.OnlyMethods.m"(%"0123456789abcdef.OnlyMethods"* %self) {
+entry:
+  ret i32 1
+}
+
+define void @"0123456789abcdef.OnlyMethods.__before_init__"(%"0123456789abcdef.OnlyMethods"* %self) {
+entry:
+  store %"0123456789abcdef.OnlyMethods" zeroinitializer, %"0123456789abcdef.OnlyMethods"* %self
   ret void
 }
 

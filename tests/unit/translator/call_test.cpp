@@ -148,10 +148,15 @@ TEST_F(CallTest, UnresolvedAttributeCallsAndModuleGlobalsAreFatal) {
 
 // A class without fields is not laid out: constructing it is an error, and a
 // field that names it still refers to a defined type.
-TEST_F(CallTest, AClassWithoutFieldsIsNeverConstructed) {
-  EXPECT_EQ(fatal_message("class V:\n    def __init__(self):\n        self.x = 1\n\n"
+// A class with methods but no fields is laid out and constructed; one with
+// neither is skipped and never constructed.
+TEST_F(CallTest, AClassWithoutFieldsOrMethodsIsNeverConstructed) {
+  EXPECT_EQ(fatal_message("class V:\n    pass\n\n"
                           "def f() -> int:\n    v = V()\n    return 0\n"),
             "裸名调用 'V' 未定义且未导入\n");
+  std::string methods = translate("class W:\n    def __init__(self):\n        pass\n\n"
+                                  "def f() -> int:\n    w = W()\n    return 0\n");
+  EXPECT_NE(methods.find("call void @W.__init__(%\"W\"* %0)"), std::string::npos) << methods;
   std::string ir = translate("class Foo:\n    pass\n\n\nclass Bar:\n    foo: Foo\n");
   EXPECT_NE(ir.find("%\"Foo\" = type "), std::string::npos) << ir;
 }

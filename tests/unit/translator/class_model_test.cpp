@@ -118,13 +118,34 @@ TEST_F(ClassModelTest, DeclarationPassRegistersWithoutFunctionsAndTheFullPassReu
   EXPECT_NE(dump(full).find("define double @\"0123456789abcdef.Shape.area\""), std::string::npos);
 }
 
-TEST_F(ClassModelTest, ClassWithoutFieldsIsReportedAndSkipped) {
+TEST_F(ClassModelTest, ClassWithMethodsButNoFieldsIsLaidOutAndTranslated) {
   testing::internal::CaptureStdout();
-  Translator* tr = translate_classes("import t\nclass M(Object):\n    def m(self) -> t.CInt:\n        return 1\n",
-                                     kShapeModule);
+  Translator* tr = translate_classes(
+      "import t\n"
+      "class M(Object):\n    def m(self) -> t.CInt:\n        return 1\n"
+      "@t.CVTable\n"
+      "class Shape(Object):\n    def area(self) -> t.CInt:\n        return 0\n"
+      "class Sq(Shape):\n    s: t.CInt\n    def area(self) -> t.CInt:\n        return self.s\n",
+      kShapeModule);
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find("has no fields"), std::string::npos);
+  ASSERT_NE(find_struct("M"), nullptr);
+  EXPECT_EQ(find_struct("M")->field_count, 0);
+  StructEntry* shape = find_struct("Shape");
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(shape->field_count, 1) << "just the table pointer";
+  EXPECT_EQ(shape->vtable_count, 1);
+  std::string ir = dump(tr);
+  EXPECT_NE(ir.find("define i32 @\"0123456789abcdef.M.m\""), std::string::npos) << ir;
+  EXPECT_NE(ir.find("%\"0123456789abcdef.Shape\" = type {i8*}"), std::string::npos) << ir;
+}
+
+TEST_F(ClassModelTest, ClassWithNeitherFieldsNorMethodsIsReportedOnceAndSkipped) {
+  testing::internal::CaptureStdout();
+  Translator* tr = translate_classes("import t\nclass E(Object):\n    pass\n", kShapeModule);
   std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("[CLASS] M has no fields\n"), std::string::npos);
-  EXPECT_EQ(find_struct("M"), nullptr);
+  size_t first = out.find("[CLASS] E has no fields\n");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(out.find("[CLASS] E has no fields\n", first + 1), std::string::npos) << "printed once for both passes";
   EXPECT_EQ(dump(tr).find("define"), std::string::npos);
 }
 
