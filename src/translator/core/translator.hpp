@@ -87,6 +87,9 @@ struct Translator {
   TextList* generic_params = nullptr;  // while a generic class is specialized
   TextList* generic_args = nullptr;
   int32_t pass_mode = kPassFull;
+  // The module's AST while it is translated: `global x` in a function
+  // defined before `x` finds x's statement there.
+  frontend::AST* module_ast = nullptr;
 
   AssignHandle* assign_handle = nullptr;
   ReturnHandle* return_handle = nullptr;
@@ -128,5 +131,10 @@ int32_t translate_children(Translator* translator, frontend::AST* module_ast);
 
 // 1 when a module variable was created, else 0.
 int32_t handle_module_level_var(Translator* translator, frontend::AST* statement);
+
+// The module variable `name` that `global name` (at `name_node`) refers to,
+// created now when its statement comes later in the module; a compile error
+// when the module defines no such variable.
+ir::Value* module_var_for_global(Translator* translator, frontend::AST* name_node, const char* name);
 
 }  // namespace translator

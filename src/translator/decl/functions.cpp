@@ -7,6 +7,7 @@
 // of its own return type there.
 
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "translator/decl/functions.hpp"
@@ -195,8 +196,29 @@ const char* extract_func_attrs(support::MemManager* memory, frontend::ASTList* d
   return text.empty() ? nullptr : support::arena_strdup(text);
 }
 
+namespace {
+
+// Two bodies of one module-level function would reach the IR compiler as two
+// definitions of one symbol: a compile error naming both lines. Declarations
+// (`CExtern`, `State`) may repeat.
+void reject_duplicate_definitions(AST* module_node) {
+  std::map<std::string_view, const frontend::FunctionDef*> first;
+  for (AST* statement : *module_node->children) {
+    auto* def = as<frontend::FunctionDef>(statement);
+    if (!def || !def->name || FuncMarkers(def->returns).declaration_only()) continue;
+    auto [seen, fresh] = first.emplace(def->name, def);
+    if (fresh) continue;
+    std::string message =
+        support::format("函数 '%s' 重复定义（第 %d 行和第 %d 行）", def->name, seen->second->lineno, def->lineno);
+    fatal_error(statement, message.c_str());
+  }
+}
+
+}  // namespace
+
 int32_t forward_declare_functions(Translator* translator, AST* module_node) {
   if (!translator || !module_node || !module_node->children) return 0;
+  reject_duplicate_definitions(module_node);
   for (AST* statement : *module_node->children) {
     auto* def = as<frontend::FunctionDef>(statement);
     if (!def || !def->name) continue;

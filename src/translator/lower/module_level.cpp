@@ -154,6 +154,36 @@ int32_t handle_module_level_var(Translator* translator, AST* statement) {
   return 0;
 }
 
+namespace {
+
+// The module-level statement that defines variable `name`, or null.
+AST* module_var_statement(AST* module_ast, const char* name) {
+  if (!module_ast || !module_ast->children) return nullptr;
+  for (AST* statement : *module_ast->children) {
+    AST* target = nullptr;
+    if (auto* ann = as<frontend::AnnAssign>(statement)) {
+      if (!has_decorator_marker(ann->annotation, "CDefine")) target = ann->target;
+    } else if (auto* assign = as<frontend::Assign>(statement); assign && assign->targets && !assign->targets->empty()) {
+      target = (*assign->targets)[0];
+    }
+    auto* defined = as<frontend::Name>(target);
+    if (defined && defined->id && std::string_view(defined->id) == name) return statement;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ir::Value* module_var_for_global(Translator* translator, AST* name_node, const char* name) {
+  if (ir::Value* existing = lookup_module_var(translator->symtab, name)) return existing;
+  if (AST* statement = module_var_statement(translator->module_ast, name)) {
+    handle_module_level_var(translator, statement);
+    return lookup_module_var(translator->symtab, name);
+  }
+  std::string message = support::format("global '%s' 没有同名的模块变量", name);
+  fatal_error(name_node, message.c_str());
+}
+
 int32_t translate_children(Translator* translator, AST* module_ast) {
   if (!translator || !module_ast || !module_ast->children) return 0;
   int32_t created = 0;
@@ -184,6 +214,7 @@ int32_t translate_children(Translator* translator, AST* module_ast) {
 
 void Translator::_translate_module_level(support::MemManager* mm, ir::LLVMModule* ir_module, AST* module_ast) {
   if (!module_ast->children) return;
+  this->module_ast = module_ast;
   reserve_class_types(this, module_ast);
   if (pass_mode == kPassFull) {
     record_imports(this, module_ast);

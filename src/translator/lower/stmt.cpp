@@ -111,7 +111,13 @@ void translate_jump(Translator* tr, AST* statement, ir::BasicBlock* target) {
 }  // namespace
 
 void declare_global_names(Translator* tr, frontend::Global* statement) {
-  if (statement) translate_names(tr, statement->names, add_global_name);
+  if (!statement || !statement->names) return;
+  for (AST* node : *statement->names) {
+    auto* name = frontend::as<frontend::Name>(node);
+    if (!name || !name->id) continue;
+    module_var_for_global(tr, node, name->id);
+    add_global_name(tr, name->id);
+  }
 }
 
 int32_t translate_stmt(Translator* tr, AST* statement) {

@@ -69,7 +69,7 @@ TEST_F(ClosureTest, CapturedValuesAreCopiedAsI32) {
 }
 
 TEST_F(ClosureTest, TheEnclosingNameListsSurviveANestedBody) {
-  open();
+  open("import c\nimport t\ng = 0\n");
   translator::add_nonlocal_name(tr, "outer");
   translator::add_global_name(tr, "counter");
   ASSERT_EQ(define_nested("def inner():\n    nonlocal a, b\n    global g\n    return 0\n"), 1);

@@ -108,7 +108,7 @@ TEST_F(StmtTest, CodeAfterReturnOpensADeadBlock) {
 }
 
 TEST_F(StmtTest, NoDeadBlockForStatementsThatEmitNothing) {
-  Outputs o = translate("def f(a: int) -> int:\n    return a\n    pass\n    global a\n");
+  Outputs o = translate("g = 0\ndef f(a: int) -> int:\n    return a\n    pass\n    global g\n");
   EXPECT_EQ(o.ir.find("dead."), std::string::npos) << o.ir;
 }
 
@@ -201,6 +201,9 @@ TEST_F(StmtErrorTest, CompileErrorsNameTheConstruct) {
        "'g' 的参数无法翻译（表达式 'IfExp' 没有值）"},
       {"def f(a: int) -> int:\n    printf(\"%d\", a if a else 1)\n    return 0\n", "printf 的参数无法翻译"},
       {"def f(a: int) -> int:\n    printf(a, 1)\n    return 0\n", "printf 的格式必须是字符串"},
+      {"def f() -> int:\n    global nowhere\n    return 0\n", "global 'nowhere' 没有同名的模块变量"},
+      {"def f() -> int:\n    return 1\ndef g() -> int:\n    return 2\ndef f() -> int:\n    return 3\n",
+       "函数 'f' 重复定义（第 1 行和第 5 行）"},
       {"import t\nN: t.CDefine = 1.5\n", "CDefine 常量 'N' 的值必须是整数常量表达式"},
       {"import t\ndef f() -> int:\n    M: t.CDefine = f()\n    return M\n", "CDefine 常量 'M' 的值必须是整数常量表达式"},
   };
