@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Build benchmark: single files of thousands of functions and a project of
+many modules, each against peers measured in the same run.
+
+Single file of N functions (the generator of bench/single_file and its C
+twin): translation alone (kestavo-ir), the IR compiler alone on the IR the
+build left (llc-19, one process), the whole build cold and warm (the second
+build finds its object by its key and runs no IR compiler), with --jobs 1
+and with all cores, against `clang-19 -O0 -c` on the C twin and against the
+limit, the llc time divided by the cores.
+
+Project of M modules: cold build, warm build with nothing changed, and a
+build after one module changed, each with --jobs 1 and all cores; the limit
+is the summed llc time of the modules divided by the cores.
+
+usage: bench.py [KESTAVO] [--sizes 1000,5000,20000] [--modules 64] [--opt-level N]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "bench", "single_file"))
+from bench import generate, timed  # noqa: E402  (the single-file generator and timer)
+
+CORES = os.cpu_count() or 1
+LLC = "llc-19"
+
+
+def generate_c(path, functions):
+    """The C twin of `generate`: the same functions and the same main."""
+    lines = ["#include <stdio.h>", ""]
+    for i in range(functions):
+        lines += [f"int f{i}(int x) {{", f"    int y = x * {i % 7 + 1} + {i};",
+                  f"    if (y > {i})", f"        y = y - {i % 13};", "    return y;", "}", ""]
+    lines += ["int main(void) {", "    int total = 0;"]
+    lines += [f"    total = total + f{i}({i % 5});" for i in range(0, functions, max(1, functions // 100))]
+    lines += ['    printf("total %d\\n", total);', "    return 0;", "}", ""]
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
+
+
+def seconds(argv, cwd):
+    return timed(argv, cwd)[0]
+
+
+def llc_seconds(ll_files, cwd):
+    """The IR compiler alone, one process per file, one after the other."""
+    return sum(seconds([LLC, "-filetype=obj", "-relocation-model=pic", "-o", ll + ".bench.o", ll], cwd)
+               for ll in ll_files)
+
+
+def module_ir(where):
+    """The combined IR of each module a build left under WHERE."""
+    found = []
+    for top, _, names in os.walk(where):
+        found += [os.path.join(top, n) for n in names
+                  if n.endswith(".ll") and not n.endswith((".stub.ll", ".text.ll"))]
+    return sorted(found)
+
+
+def fresh_dir(work, name):
+    where = os.path.join(work, name)
+    shutil.rmtree(where, ignore_errors=True)
+    os.makedirs(where)
+    return where
+
+
+def bench_single_file(kestavo, kestavo_ir, work, functions, level):
+    base = fresh_dir(work, f"single{functions}")
+    src = os.path.join(base, "big.py")
+    generate(src, functions)
+    generate_c(os.path.join(base, "big.c"), functions)
+
+    translate_s = seconds([kestavo_ir, src], base)
+    clang_s = seconds(["clang-19", "-O0", "-c", "-o", "big_c.o", "big.c"], base)
+    builds = {}
+    for jobs in sorted({1, CORES}):
+        where = fresh_dir(work, f"single{functions}_j{jobs}")
+        shutil.copy(src, where)
+        argv = [kestavo, "--src", "big.py", "--jobs", str(jobs)] + level
+        builds[jobs] = (seconds(argv, where), seconds(argv, where))
+    llc_s = llc_seconds(module_ir(os.path.join(work, f"single{functions}_j1")), base)
+    limit_s = llc_s / CORES
+
+    print(f"single file, {functions} functions ({os.path.getsize(src)} bytes), {CORES} cores")
+    print(f"  translate (kestavo-ir)   {translate_s:8.3f} s   {translate_s / llc_s * 100:5.1f}% of llc")
+    print(f"  llc, one process         {llc_s:8.3f} s   limit on {CORES} cores {limit_s:.3f} s")
+    print(f"  clang-19 -O0 -c (C twin) {clang_s:8.3f} s")
+    for jobs, (cold_s, warm_s) in builds.items():
+        print(f"  build --jobs {jobs:<3} cold  {cold_s:8.3f} s   {cold_s / limit_s:5.2f}x limit"
+              f"   {cold_s / clang_s:5.2f}x clang -O0")
+        print(f"  build --jobs {jobs:<3} warm  {warm_s:8.3f} s   {warm_s / cold_s * 100:5.1f}% of cold")
+    sys.stdout.flush()
+
+
+def generate_project(where, modules, functions):
+    """MODULES modules of FUNCTIONS functions each and a main that calls into every one."""
+    src = os.path.join(where, "src")
+    os.makedirs(src)
+    with open(os.path.join(where, "project.kpj"), "w") as f:
+        f.write('{"name": "many", "source_dir": "./src", "build_dir": "./.kso_build",'
+                ' "linker": {"output": "many"}}\n')
+    for m in range(modules):
+        write_module(src, m, functions, 0)
+    lines = ["import t"] + [f"import m{m}" for m in range(modules)] + ["", "def main() -> t.CInt:", "    total: t.CInt = 0"]
+    lines += [f"    total = total + m{m}.g{m}_{functions - 1}({m})" for m in range(modules)]
+    lines += ['    printf("total %d\\n", total)', "    return 0", ""]
+    with open(os.path.join(src, "main.py"), "w") as f:
+        f.write("\n".join(lines))
+
+
+def write_module(src, m, functions, edit):
+    lines = ["import t", ""]
+    for i in range(functions):
+        lines += [f"def g{m}_{i}(x: t.CInt) -> t.CInt:", f"    y: t.CInt = x * {i % 7 + 1} + {i + edit}",
+                  f"    if y > {i}:", f"        y = y - {i % 13}", "    return y", ""]
+    with open(os.path.join(src, f"m{m}.py"), "w") as f:
+        f.write("\n".join(lines))
+
+
+def bench_project(kestavo, work, modules, functions, level):
+    rows = {}
+    for jobs in sorted({1, CORES}):
+        where = fresh_dir(work, f"project_j{jobs}")
+        generate_project(where, modules, functions)
+        argv = [kestavo, "--project", "project.kpj", "--jobs", str(jobs)] + level
+        cold_s = seconds(argv, where)
+        warm_s = seconds(argv, where)
+        write_module(os.path.join(where, "src"), modules // 2, functions, 1)
+        changed_s = seconds(argv, where)
+        rows[jobs] = (cold_s, warm_s, changed_s)
+    llc_s = llc_seconds(module_ir(os.path.join(work, "project_j1", ".kso_build")), work)
+    limit_s = llc_s / CORES
+    print(f"project, {modules} modules of {functions} functions, {CORES} cores")
+    print(f"  llc, one process per module, summed {llc_s:8.3f} s   limit on {CORES} cores {limit_s:.3f} s")
+    for jobs, (cold_s, warm_s, changed_s) in rows.items():
+        print(f"  --jobs {jobs:<3} cold {cold_s:8.3f} s ({cold_s / limit_s:5.2f}x limit)"
+              f"   nothing changed {warm_s:7.3f} s ({warm_s / cold_s * 100:5.1f}% of cold)"
+              f"   one module changed {changed_s:7.3f} s ({changed_s / cold_s * 100:5.1f}% of cold)")
+    sys.stdout.flush()
+
+
+def main():
+    parser = argparse.ArgumentParser(description="build benchmark")
+    parser.add_argument("kestavo", nargs="?", default=os.path.join(ROOT, "build", "kestavo"))
+    parser.add_argument("--sizes", default="1000,5000,20000")
+    parser.add_argument("--modules", type=int, default=64)
+    parser.add_argument("--module-functions", type=int, default=100)
+    parser.add_argument("--opt-level", help="passed to every build (absent: the default pipeline)")
+    args = parser.parse_args()
+    kestavo = os.path.abspath(args.kestavo)
+    kestavo_ir = os.path.join(os.path.dirname(kestavo), "kestavo-ir")
+    level = ["--opt-level", args.opt_level] if args.opt_level is not None else []
+    work = tempfile.mkdtemp(prefix="kestavo_bench_build_")
+    try:
+        for functions in [int(n) for n in args.sizes.split(",") if n]:
+            bench_single_file(kestavo, kestavo_ir, work, functions, level)
+        if args.modules:
+            bench_project(kestavo, work, args.modules, args.module_functions, level)
+    finally:
+        shutil.rmtree(work)
+
+
+if __name__ == "__main__":
+    main()
