@@ -138,7 +138,7 @@ Outcome run_ir_case(const Case& c) {
   if (options.llc && is_whole_module(output, options)) {
     std::string complaint = llc_complaint(output);
     if (!complaint.empty())
-      outcome.failures.push_back("llc-19 rejects the IR (add --no-llc to the first line if it needs other modules):\n" +
+      outcome.failures.push_back("llc-19 or the verifier rejects the IR (add --no-llc to the first line if it needs other modules):\n" +
                                  complaint);
   }
   return outcome;
