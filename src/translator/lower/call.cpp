@@ -315,9 +315,27 @@ Value* _translate_t_type_cast(Translator* tr, Value* value, IRType* type) {
   return ir::build_bitcast(b, value, type);
 }
 
+namespace {
+
+// A call whose argument list the parser could not read to its end holds
+// an argument without an expression; it stops the compilation here, before
+// any callee's lowering (printf's too) sees the gap.
+void require_complete_arguments(frontend::Call* call) {
+  bool complete = true;
+  for (size_t i = 0; i < arg_count(call); ++i) complete = complete && arg_at(call, i);
+  for (size_t i = 0; call->keywords && i < call->keywords->size(); ++i) {
+    auto* keyword = frontend::as<frontend::Keyword>((*call->keywords)[i]);
+    complete = complete && keyword && keyword->value;
+  }
+  if (!complete) fatal_error(call, "调用的参数无法翻译（参数列表不完整，缺少表达式）");
+}
+
+}  // namespace
+
 Value* translate_call(Translator* tr, AST* node) {
   auto* call = frontend::as<frontend::Call>(node);
   if (!call || !tr || !tr->builder) return nullptr;
+  require_complete_arguments(call);
   const char* name = get_func_name(call->func);
   if (!name && frontend::as<frontend::Subscript>(call->func)) {
     const char* specialized = specialized_callee(tr, call);
@@ -372,6 +390,7 @@ Value* printf_format(Translator* tr, AST* format) {
 Value* translate_printf_call(Translator* tr, AST* node) {
   auto* call = frontend::as<frontend::Call>(node);
   if (!call || !tr || !tr->builder) return nullptr;
+  require_complete_arguments(call);
   if (!arg_count(call)) {
     warn_skipped(call, "a printf call without a format is not translated");
     return nullptr;
