@@ -23,6 +23,8 @@
 
 namespace frontend {
 struct AST;
+template <class T>
+class ArenaList;
 }
 
 namespace translator {
@@ -70,6 +72,8 @@ struct Translator {
   const char* imported_modules = nullptr;  // space-separated module names (decl/imports.hpp)
   const char* from_imports = nullptr;      // space-separated "name:module" entries
   ir::Function* cur_func = nullptr;        // null at module level
+  // Its statements while they are translated (frontend::ASTList).
+  frontend::ArenaList<frontend::AST*>* cur_func_body = nullptr;
   ir::IRBuilder* builder = nullptr;        // null at module level
   ir::BasicBlock* break_target = nullptr;
   ir::BasicBlock* continue_target = nullptr;

@@ -56,8 +56,11 @@ FunctionBodyScope::~FunctionBodyScope() {
 
 void translate_body_statements(Translator* translator, frontend::ASTList* body) {
   if (!body) return;
+  frontend::ASTList* outer_body = translator->cur_func_body;
+  translator->cur_func_body = body;
   for (AST* statement : *body) pre_scan_allocas(translator, statement);
   for (AST* statement : *body) translate_stmt(translator, statement);
+  translator->cur_func_body = outer_body;
 }
 
 bool ends_with_return(frontend::ASTList* body) {

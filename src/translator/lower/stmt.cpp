@@ -6,6 +6,7 @@
 // after a terminator (a `return` followed by more statements) first opens
 // a fresh "dead.N" block, so every instruction lands in a block of its own.
 
+#include "translator/lower/loop_objects.hpp"
 #include "translator/lower/stmt.hpp"
 
 #include <cstring>
@@ -212,6 +213,7 @@ int32_t WhileHandle::Handle(AST* statement) {
   Translator* tr = translator;
   auto* node = frontend::as<frontend::While>(statement);
   if (!node || !tr->cur_func || !tr->builder) return 0;
+  warn_escaping_loop_objects(tr, node);
   ir::IRBuilder* b = tr->builder;
   int32_t n = tr->label_counter++;
   ir::BasicBlock* cond_block = new_labeled_block(tr, "while.cond", n);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frontend/ast.hpp"
+#include "translator/lower/loop_objects.hpp"
 #include "translator/lower/arith.hpp"
 #include "ir/builder.hpp"
 #include "translator/lower/expr.hpp"
@@ -98,6 +99,7 @@ int32_t ForHandle::Handle(AST* statement) {
   auto* node = frontend::as<frontend::For>(statement);
   auto* target = node ? frontend::as<frontend::Name>(node->target) : nullptr;
   if (!node || !tr->cur_func || !tr->builder) return 0;
+  warn_escaping_loop_objects(tr, node);
   if (!target || !target->id || !node->iter) {
     warn_skipped(node, "a for loop whose target is not a plain name is not translated");
     return 0;
