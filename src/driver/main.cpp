@@ -9,6 +9,7 @@
 
 #include "driver/driver.hpp"
 #include "support/mem.hpp"
+#include "support/stack.hpp"
 
 namespace {
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
   support::_mbuddy = buddy;
   support::InitLib();
 
-  int status = driver::run_compiler(argc, argv);
+  // Walks over long operator chains recurse deeply: the run gets a large stack.
+  int status = support::run_on_large_stack([&] { return driver::run_compiler(argc, argv); });
   std::fflush(stdout);
   return status;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,20 @@ void _count_errors(int32_t* count, SourcePos* first, int32_t n, SourcePos at) {
   if (n <= 0) return;
   if (*count == 0) *first = at;
   *count += n;
+}
+
+void _add_message(MessageList* list, support::MemManager* alloc, SourceSpan at, std::string_view text) {
+  if (!list || !alloc) return;
+  auto* message = static_cast<SyntaxMessage*>(support::manager_calloc(alloc, 1, sizeof(SyntaxMessage)));
+  auto* copy = static_cast<char*>(support::manager_calloc(alloc, 1, text.size() + 1));
+  if (!message || !copy) return;
+  std::memcpy(copy, text.data(), text.size());
+  message->at = at;
+  message->text = copy;
+  if (list->tail) list->tail->next = message;
+  else list->head = message;
+  list->tail = message;
+  ++list->count;
 }
 
 ErrorTally combined(const ErrorTally& a, const ErrorTally& b) { return {a.count + b.count, earliest(a, b)}; }
@@ -204,15 +219,20 @@ void set_warnings_as_errors(bool on) { g_warnings_as_errors = on; }
 bool warnings_as_errors() { return g_warnings_as_errors; }
 int32_t error_count() { return g_error_count; }
 
-void warn_parse_report(const char* file, const ParseReport& report) {
-  if (!has_errors(report)) return;
-  std::string counts;
-  if (report.lexical.count > 0) support::appendf(counts, "%d lexical error(s)", report.lexical.count);
-  if (report.lexical.count > 0 && report.syntax.count > 0) counts += " and ";
-  if (report.syntax.count > 0) support::appendf(counts, "%d syntax error(s)", report.syntax.count);
-  SourcePos at = earliest(report.lexical, report.syntax);
-  frontend::report(Severity::kWarning, file, {at.line, at.col, 0}, "%s; what could not be read is left out of the program",
-         counts.c_str());
+bool report_syntax_errors(const char* file, const ParseReport& report) {
+  int32_t shown = 0;
+  for (const SyntaxMessage& message : report.messages) {
+    if (shown == kMaxShownSyntaxErrors) break;
+    frontend::report(Severity::kError, file, message.at, "%s", message.text);
+    ++shown;
+  }
+  int32_t rest = static_cast<int32_t>(report.messages.size()) - shown;
+  if (rest > 0) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: %d more syntax error%s not shown\n", file ? file : "<unknown>", rest,
+                 rest == 1 ? "" : "s");
+  }
+  return !report.messages.empty();
 }
 
 bool report_nul_byte(const char* file, std::string_view text) {

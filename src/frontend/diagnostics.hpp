@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "support/mem.hpp"
 
 namespace frontend {
 
@@ -32,13 +35,45 @@ struct ErrorTally {
   SourcePos first;
 };
 
+// Where a diagnostic points: line 1-based, columns 0-based in bytes, as
+// tokens and nodes carry them. `end_col` is just past the construct on the
+// same line; a value not above `col` means the extent is unknown (a bare
+// caret).
+struct SourceSpan {
+  int32_t line;
+  int32_t col;
+  int32_t end_col;
+};
+
+// One error the lexer or the parser found, with the words that explain it
+// ("expected ')'", "unterminated string literal"); records and texts live
+// in the arena, in the order they were found.
+struct SyntaxMessage {
+  SourceSpan at;
+  const char* text;
+  SyntaxMessage* next;
+};
+
+struct MessageList {
+  SyntaxMessage* head;
+  SyntaxMessage* tail;
+  int32_t count;
+};
+
+// Appends a message (its text copied); nothing when memory runs out.
+void _add_message(MessageList* list, support::MemManager* alloc, SourceSpan at, std::string_view text);
+
 // What the front end could not read in one source text. Errors inside
 // f-string replacement fields are included, at the f-string's position
 // (the field is lexed and parsed on its own, so its positions are relative
 // to the field); the lexer's and parser's own `errors` do not count them.
+// `messages` are the errors to show, lexical and syntax ones together in
+// text order, one per line (the first found on it: later ones on the same
+// line mostly follow from it).
 struct ParseReport {
   ErrorTally lexical;  // bytes the lexer skipped
   ErrorTally syntax;   // tokens the parser could not use
+  std::vector<SyntaxMessage> messages;
 };
 
 inline bool has_errors(const ParseReport& report) { return report.lexical.count > 0 || report.syntax.count > 0; }
@@ -80,16 +115,6 @@ ErrorTally combined(const ErrorTally& a, const ErrorTally& b);
 
 enum class Severity { kError, kWarning };
 
-// Where a diagnostic points: line 1-based, columns 0-based in bytes, as
-// tokens and nodes carry them. `end_col` is just past the construct on the
-// same line; a value not above `col` means the extent is unknown (a bare
-// caret).
-struct SourceSpan {
-  int32_t line;
-  int32_t col;
-  int32_t end_col;
-};
-
 struct AST;
 // The span of a node: its position, and its end when it lies on the same
 // line. A null node gives line 0.
@@ -112,10 +137,15 @@ int32_t error_count();
 // at either end): tabs expanded, "^" under `at.col`, "~" up to `at.end_col`.
 std::string caret_lines(const std::string& line_text, SourceSpan at);
 
-// The one warning line for a report with errors, at its earliest error:
-// "N syntax error(s); what could not be read is left out of the program"
-// (lexical errors named likewise). Nothing for a clean report.
-void warn_parse_report(const char* file, const ParseReport& report);
+// At most this many syntax errors of one file are shown; one line then
+// counts the rest.
+inline constexpr int32_t kMaxShownSyntaxErrors = 20;
+
+// Reports the report's messages as errors of `file`, the first
+// kMaxShownSyntaxErrors of them, then "FILE: N more syntax errors not
+// shown"; answers whether there was any. A module with such errors is not
+// compiled.
+bool report_syntax_errors(const char* file, const ParseReport& report);
 
 // The UTF-8 byte-order mark an editor may put before the first line; the
 // lexer skips it and columns on line 1 count from after it.

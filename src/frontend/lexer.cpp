@@ -6,12 +6,17 @@
 // of every logical line outside brackets `_handle_indent` skips blank and
 // comment-only lines and turns the change of indentation into INDENT and
 // DEDENT tokens. A byte no reader accepts is counted in `errors` and skipped;
-// `lexical_error` counts every error and keeps where the first one is.
+// `lexical_error` counts every error, keeps where the first one is and
+// records each with what went wrong.
 
 #include "frontend/lexer.hpp"
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
+
+#include "support/text.hpp"
 
 namespace frontend {
 
@@ -80,8 +85,16 @@ Token* emit_new(Lexer* lx, int32_t kind, int32_t line, int32_t col) {
 }
 
 // One lexical error at (line, col): the byte or the string at fault.
-void lexical_error(Lexer* lx, int32_t line, int32_t col) {
+void lexical_error(Lexer* lx, int32_t line, int32_t col, std::string_view message) {
   _count_errors(&lx->errors, &lx->first_error, 1, {line, col});
+  _add_message(&lx->messages, lx->alloc, {line, col, 0}, message);
+}
+
+// The message for a byte no token starts with.
+std::string unknown_byte_message(char c) {
+  if (static_cast<unsigned char>(c) >= 0x80) return "non-ASCII character outside a string or comment";
+  if (c < ' ' || c == 0x7f) return support::format("invalid character (byte 0x%02x)", static_cast<unsigned char>(c));
+  return support::format("invalid character '%c'", c);
 }
 
 bool is_prefix_letter(char c) {
@@ -137,6 +150,7 @@ void _lexer_init(Lexer* lexer, const char* text, support::MemManager* alloc) {
   lexer->at_line_start = 1;
   lexer->errors = 0;
   lexer->first_error = {0, 0};
+  lexer->messages = {};
   lexer->chunk = nullptr;
   lexer->chunk_left = 0;
   lexer->chunk_next = kFirstChunkBytes;
@@ -215,7 +229,7 @@ static bool _handle_indent(Lexer* lx) {
     if (width > stack[lx->indent_top]) {
       if (lx->indent_top + 1 > kMaxIndentLevels) {
         // The level is refused; the line's tokens stay at the innermost level.
-        lexical_error(lx, lx->lineno, lx->col);
+        lexical_error(lx, lx->lineno, lx->col, "too many indentation levels (more than 255)");
       } else {
         stack[++lx->indent_top] = width;
         emit_new(lx, INDENT, lx->lineno, 0);
@@ -421,7 +435,7 @@ static void _read_string(Lexer* lx) {
     advance(lx, 1);
   }
   if (at_end(lx) || !is_quote(s[lx->pos])) {
-    lexical_error(lx, start_line, start_col);
+    lexical_error(lx, start_line, start_col, "a string prefix without a quote");
     return;
   }
   char q = s[lx->pos];
@@ -459,7 +473,7 @@ static void _read_string(Lexer* lx) {
         break;
       }
       if (c == '\n') {  // unterminated: the partial string is dropped
-        lexical_error(lx, start_line, start_col);
+        lexical_error(lx, start_line, start_col, "unterminated string literal");
         return;
       }
       if (c == '\\' && !raw && lx->pos + 1 < lx->len) {
@@ -503,7 +517,7 @@ static void _read_operator(Lexer* lx) {
   int32_t length = 0;
   int32_t id = match_operator(lx->src + lx->pos, lx->len - lx->pos, &length);
   if (id < 0) {
-    lexical_error(lx, lx->lineno, lx->col);
+    lexical_error(lx, lx->lineno, lx->col, unknown_byte_message(lx->src[lx->pos]));
     advance(lx, 1);
     return;
   }

@@ -34,6 +34,7 @@ struct Lexer {
   int32_t at_line_start;   // the next byte begins a logical line
   int32_t errors;          // lexical errors counted
   SourcePos first_error;   // where the first of them is; {0, 0} while none
+  MessageList messages;    // each of them, with what went wrong
   // Tokens and their texts are carved from blocks taken from `alloc`, so the
   // arena sees one request per few hundred tokens instead of two per token.
   char* chunk;             // free part of the current block

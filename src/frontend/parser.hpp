@@ -4,14 +4,16 @@
 // `Module` tree of ast.hpp.
 //
 // It is tolerant: it never stops on a syntax error. Each unexpected token is
-// counted in `errors`, skipped or stepped over, and the tree holds whatever
-// could be parsed; only null input (or a parser record that cannot be
-// allocated) gives a null result. `parse_with_report` also hands back what
-// was counted and where the first errors are, for the caller to warn about.
+// counted in `errors`, recorded with a message, skipped or stepped over, and
+// the tree holds whatever could be parsed; only null input (or a parser
+// record that cannot be allocated) gives a null result. `parse_with_report`
+// also hands back what was found, for the caller to report; a build does
+// not compile a module with errors (`parse_for_build`).
 // Nesting is bounded: past kMaxNestingDepth levels the parser counts one
 // error and stops descending, so no input can exhaust the native stack.
 
 #include <cstdint>
+#include <string_view>
 
 #include "frontend/ast.hpp"
 #include "frontend/diagnostics.hpp"
@@ -20,8 +22,9 @@
 
 namespace frontend {
 
-// Deepest nesting of brackets, blocks, patterns, operator chains and the
+// Deepest nesting of brackets, blocks, patterns, trailer chains and the
 // like the parser follows; one error is counted where a text goes deeper.
+// Chains of binary operators are no nesting, whatever their length.
 // The parser also stops descending when its thread's stack runs low (frames
 // are much larger under AddressSanitizer), whichever comes first.
 inline constexpr int32_t kMaxNestingDepth = 3000;
@@ -32,6 +35,7 @@ struct Parser {
   support::MemManager* alloc;  // allocator for all nodes
   int32_t errors;           // syntax errors counted
   SourcePos first_error;    // the token of the first of them; {0, 0} while none
+  MessageList messages;     // each of them (and those of f-string fields), with what went wrong
   ASTList* decorators;      // pending decorator expressions, null when none
   int32_t depth;            // current nesting depth, bounded by kMaxNestingDepth
   uintptr_t stack_floor;    // the parser descends no further below this stack address
@@ -63,6 +67,11 @@ Module* parse(const char* text, support::MemManager* alloc);
 // `parse`, and what the lexer and the parser could not read in `*report`
 // (all zero for a clean text or a null result). A null `report` is allowed.
 Module* parse_with_report(const char* text, support::MemManager* alloc, ParseReport* report);
+// The Module a build compiles: `text` (NUL-terminated just past its end)
+// parsed, and null when it holds a NUL byte or the lexer or the parser found
+// errors, which are then reported as errors of `file` on standard error (a
+// module that could not be read whole is not compiled).
+Module* parse_for_build(const char* file, std::string_view text, support::MemManager* alloc);
 // The report of a finished parse: the lexer's and the parser's counts, f-string
 // fields included. The lexer may be null (a parse of a token list).
 ParseReport _parse_report(const Lexer* lexer, const Parser* parser);

@@ -12,13 +12,17 @@
 // commas of list and dict displays, after "{", and in bracketed targets.
 //
 // Nesting is bounded (see DepthGuard): every level of recursion and every
-// link of a left-leaning chain (a + b + c, a.b.c, f()()) counts, so neither
-// the parser nor a later walk over the tree can run out of stack.
+// link of a trailer chain (a.b.c, f()()) counts. Chains of binary operators
+// (a + b + c, a ** b ** c) are read in loops and never count, whatever
+// their length; the walks over their trees run on a large stack (see
+// support/stack.hpp).
 
 #include <string>
+#include <vector>
 
 #include "frontend/lexer.hpp"
 #include "frontend/parser_internal.hpp"
+#include "support/text.hpp"
 
 namespace frontend {
 
@@ -60,10 +64,9 @@ int32_t _binary_precedence(const Parser* p) {
 // BinOp is positioned at its leftmost operand.
 AST* _parse_binary(Parser* p, int32_t min_prec) {
   AST* left = _parse_factor(p);
-  ChainDepth chain(p);
   for (;;) {
     int32_t prec = _binary_precedence(p);
-    if (prec == 0 || prec < min_prec || !chain.deepen()) break;
+    if (prec == 0 || prec < min_prec) break;
     int32_t op = _binop_from_op(_cur_op(p));
     _advance(p);
     AST* right = _parse_binary(p, prec + 1);
@@ -179,14 +182,22 @@ AST* _parse_factor(Parser* p) {
 }
 
 // atom-expression ["**" factor]: right-associative, and -2**2 is -(2**2).
+// A chain a ** b ** c is read in one loop and folded from the right, so its
+// length is no nesting; an exponent that starts with a unary operator is a
+// factor of its own (and ends the chain inside it).
 AST* _parse_power(Parser* p) {
-  AST* base = _parse_atom_expr(p);
-  if (!_match_op(p, OP_DSTAR)) return base;
-  DepthGuard level(p);
-  if (!level.ok()) return base;
-  _advance(p);
-  AST* exponent = _parse_factor(p);
-  return _node_at_node<BinOp>(p, base, base, AstOp::Pow, exponent);
+  std::vector<AST*> operands{_parse_atom_expr(p)};
+  while (_accept_op(p, OP_DSTAR)) {
+    if (_unary_op(p) != AstOp::NoneOp) {
+      operands.push_back(_parse_factor(p));
+      break;
+    }
+    operands.push_back(_parse_atom_expr(p));
+  }
+  AST* result = operands.back();
+  for (size_t i = operands.size() - 1; i-- > 0;)
+    result = _node_at_node<BinOp>(p, operands[i], operands[i], AstOp::Pow, result);
+  return result;
 }
 
 // "(" arguments ")": positional, *args, name=value and **kwargs.
@@ -438,6 +449,9 @@ AST* _parse_sub_expr(Parser* p, const std::string& text) {
   ParseReport field = _parse_report(lexer, &sub);
   _count_errors(&p->field_lexical.count, &p->field_lexical.first, field.lexical.count, at);
   _count_errors(&p->field_syntax.count, &p->field_syntax.first, field.syntax.count, at);
+  for (const SyntaxMessage& message : field.messages)
+    _add_message(&p->messages, p->alloc, {at.line, at.col, 0},
+                 support::format("in an f-string replacement field: %s", message.text));
   return value;
 }
 

@@ -9,6 +9,8 @@
 // (or what it has built so far) and the caller goes on as if the token had
 // been there.
 
+#include <string_view>
+
 #include "frontend/ast.hpp"
 #include "frontend/parser.hpp"
 #include "frontend/token.hpp"
@@ -53,10 +55,15 @@ inline void _skip_nls_and_newlines(Parser* p) {
   while (_cur_type(p) == NL || _cur_type(p) == NEWLINE) _advance(p);
 }
 
-// One syntax error at the current token, the one the parser cannot use.
-inline void _syntax_error(Parser* p) {
-  _count_errors(&p->errors, &p->first_error, 1, {_cur_lineno(p), _cur_col(p)});
-}
+// ---- Syntax errors (parser_errors.cpp) ----
+
+// One syntax error at the current token, the one the parser cannot use,
+// with what went wrong; the first form says "unexpected" and names the token.
+void _syntax_error(Parser* p, std::string_view message);
+void _syntax_error(Parser* p);
+// "expected ':', found end of line" and the like.
+void _expected_op_error(Parser* p, int32_t id);
+void _expected_kind_error(Parser* p, int32_t kind);
 
 // Takes the token when it has the kind; otherwise counts one error and stays.
 inline bool _expect_type(Parser* p, int32_t kind) {
@@ -64,12 +71,12 @@ inline bool _expect_type(Parser* p, int32_t kind) {
     _advance(p);
     return true;
   }
-  _syntax_error(p);
+  _expected_kind_error(p, kind);
   return false;
 }
 inline bool _expect_op(Parser* p, int32_t id) {
   if (_accept_op(p, id)) return true;
-  _syntax_error(p);
+  _expected_op_error(p, id);
   return false;
 }
 
@@ -79,7 +86,7 @@ inline bool _expect_op(Parser* p, int32_t id) {
 // when the native stack is nearly used up).
 inline bool _deepen(Parser* p) {
   if (p->depth >= kMaxNestingDepth || reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < p->stack_floor) {
-    _syntax_error(p);
+    _syntax_error(p, "nesting too deep for the parser");
     return false;
   }
   ++p->depth;

@@ -11,12 +11,13 @@
 // The `else` and `finally` suites are collected into a fresh Module used only
 // as a container; its statement list becomes the `orelse`/`finalbody` list.
 
-#include <pthread.h>
-
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frontend/lexer.hpp"
 #include "frontend/parser_internal.hpp"
+#include "support/stack.hpp"
 
 namespace frontend {
 
@@ -510,7 +511,7 @@ void _parse_suite_into_children(Parser* p, AST* node) {
   _advance(p);
   _skip_nl(p);
   if (_cur_type(p) != INDENT) {
-    _syntax_error(p);
+    _expected_kind_error(p, INDENT);
     return;
   }
   DepthGuard level(p);
@@ -579,30 +580,6 @@ Arguments* _parse_varargslist(Parser* p, int32_t is_lambda) {
 
 // ---- Entry points ----
 
-namespace {
-
-// Room kept below the stack floor for the frames between two depth checks.
-constexpr uintptr_t kStackReserve = 256 * 1024;
-
-// The lowest stack address this thread's parsers descend to: the end of the
-// thread's stack plus a reserve. Asked once per thread (the query is slow).
-uintptr_t _stack_floor() {
-  thread_local uintptr_t floor = [] {
-    uintptr_t result = 0;
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-      void* low = nullptr;
-      size_t size = 0;
-      if (pthread_attr_getstack(&attr, &low, &size) == 0 && low) result = reinterpret_cast<uintptr_t>(low) + kStackReserve;
-      pthread_attr_destroy(&attr);
-    }
-    return result;
-  }();
-  return floor;
-}
-
-}  // namespace
-
 Parser* new_parser(support::MemManager* alloc) { return alloc ? _ast_make<Parser>(alloc) : nullptr; }
 
 void _parser_init(Parser* parser, Token* tokens, support::MemManager* alloc) {
@@ -611,12 +588,13 @@ void _parser_init(Parser* parser, Token* tokens, support::MemManager* alloc) {
   parser->cur = tokens;
   parser->alloc = alloc;
   parser->errors = 0;
+  parser->messages = {};
   parser->first_error = {0, 0};
   parser->field_lexical = {};
   parser->field_syntax = {};
   parser->decorators = nullptr;
   parser->depth = 0;
-  parser->stack_floor = _stack_floor();
+  parser->stack_floor = support::stack_floor();
 }
 
 Module* _parse_module(Parser* parser) {
@@ -675,7 +653,38 @@ Module* parse_with_report(const char* text, support::MemManager* alloc, ParseRep
   return module;
 }
 
+Module* parse_for_build(const char* file, std::string_view text, support::MemManager* alloc) {
+  if (report_nul_byte(file, text)) return nullptr;
+  ParseReport report;
+  Module* module = parse_with_report(text.data(), alloc, &report);
+  return report_syntax_errors(file, report) ? nullptr : module;
+}
+
 Module* parse(const char* text, support::MemManager* alloc) { return parse_with_report(text, alloc, nullptr); }
+
+namespace {
+
+void _append_messages(std::vector<SyntaxMessage>& out, const MessageList& list) {
+  for (const SyntaxMessage* m = list.head; m; m = m->next) out.push_back(*m);
+}
+
+// Text order, and one message per line: the first one found there (a
+// lexical error before the syntax errors it causes).
+std::vector<SyntaxMessage> _shown_messages(const Lexer* lexer, const Parser* parser) {
+  std::vector<SyntaxMessage> all;
+  if (lexer) _append_messages(all, lexer->messages);
+  if (parser) _append_messages(all, parser->messages);
+  std::stable_sort(all.begin(), all.end(), [](const SyntaxMessage& a, const SyntaxMessage& b) {
+    return a.at.line < b.at.line;
+  });
+  std::vector<SyntaxMessage> shown;
+  for (const SyntaxMessage& m : all)
+    if (shown.empty() || shown.back().at.line != m.at.line) shown.push_back(m);
+  for (SyntaxMessage& m : shown) m.next = nullptr;
+  return shown;
+}
+
+}  // namespace
 
 ParseReport _parse_report(const Lexer* lexer, const Parser* parser) {
   ParseReport report{};
@@ -684,6 +693,7 @@ ParseReport _parse_report(const Lexer* lexer, const Parser* parser) {
     report.lexical = combined(report.lexical, parser->field_lexical);
     report.syntax = combined({parser->errors, parser->first_error}, parser->field_syntax);
   }
+  report.messages = _shown_messages(lexer, parser);
   return report;
 }
 

@@ -95,12 +95,7 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   log.info("文件读取完成", "fileio");
   support::print("读取 %d 字节\n", int(length));
 
-  frontend::ParseReport syntax;
-  frontend::Module* module_ast = nullptr;
-  if (!frontend::report_nul_byte(request.src_path, std::string_view(source, length))) {
-    module_ast = frontend::parse_with_report(source, memory, &syntax);
-    frontend::warn_parse_report(request.src_path, syntax);
-  }
+  frontend::Module* module_ast = frontend::parse_for_build(request.src_path, std::string_view(source, length), memory);
   if (!module_ast) {
     log.error("AST 解析失败", "ast");
     return {1, false};

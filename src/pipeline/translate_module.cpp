@@ -33,11 +33,9 @@ ParsedSource parse_source_file(const std::string& path) {
   char* source = file.read_whole_arena(&length);
   if (!source || length == 0) return {SourceStatus::kEmpty, nullptr, {}};
   std::string_view text(source, length);
-  // A NUL byte is reported at its position; the file then holds no module.
-  if (frontend::report_nul_byte(path.c_str(), text)) return {SourceStatus::kNoModule, nullptr, text};
-  frontend::ParseReport syntax;
-  frontend::Module* module_ast = frontend::parse_with_report(source, support::_mbuddy, &syntax);
-  frontend::warn_parse_report(path.c_str(), syntax);
+  // A NUL byte or a lexical or syntax error is reported at its position;
+  // the file then holds no module.
+  frontend::Module* module_ast = frontend::parse_for_build(path.c_str(), text, support::_mbuddy);
   if (!module_ast) return {SourceStatus::kNoModule, nullptr, text};
   return {SourceStatus::kParsed, module_ast, text};
 }

@@ -50,8 +50,9 @@ translator::Translator* translate_source_file(const std::string& path, const cha
 
 // The translated Translator of the file at `path`: `identity` prefixes its
 // symbols (null in single-file mode), `package` is its dotted package (or
-// null), `mode` the pass mode. Null when the file cannot be read or is empty,
-// or when translation does not start. Visibility tracking is off only for
+// null), `mode` the pass mode. Null when the file cannot be read, is empty
+// or has lexical or syntax errors (reported on standard error), or when
+// translation does not start. Visibility tracking is off only for
 // files inside the configured includes directory.
 translator::Translator* TranslateFileGetTrans(const std::string& path, const char* identity, const char* package,
                                               int32_t mode);

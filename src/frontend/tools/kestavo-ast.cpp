@@ -14,6 +14,7 @@
 #include "frontend/ast.hpp"
 #include "frontend/parser.hpp"
 #include "support/mem.hpp"
+#include "support/stack.hpp"
 #include "support/text.hpp"
 
 namespace {
@@ -52,9 +53,7 @@ bool read_file(const char* path, std::string& text) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int dump_file(int argc, char** argv) {
   if (argc != 2) {
     support::print("[kestavo-ast] usage: kestavo-ast FILE\n");
     std::fflush(stdout);
@@ -74,4 +73,10 @@ int main(int argc, char** argv) {
   std::fwrite(out.str().data(), 1, out.size(), stdout);
   std::fflush(stdout);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return support::run_on_large_stack([&] { return dump_file(argc, argv); });
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/stack.hpp"
 #include "translator/lower/call.hpp"
 #include "translator/core/ast_access.hpp"
 #include "translator/lower/method_calls.hpp"
@@ -697,6 +698,9 @@ const char* get_func_name(AST* node) {
 
 Value* translate_value(Translator* tr, AST* node) {
   if (!node || !tr || !tr->builder) return nullptr;
+  // Every nested expression comes through here; a chain of operators as
+  // long as the stack allows is translated, a longer one is an error.
+  if (support::stack_nearly_exhausted()) fatal_error(node, "表达式嵌套过深，超出编译器的栈");
   switch (node->kind()) {
     case NodeKind::Name: return translate_name_value(tr, node);
     case NodeKind::Constant: return translate_constant(tr, node);

@@ -41,9 +41,7 @@ Translator* translate_module_two_pass(const char* path, frontend::AST* module_as
 
 Translator* translate_source_two_pass(const char* path, const char* source, const TranslateOptions& options) {
   support::InitLib();
-  frontend::ParseReport syntax;
-  frontend::Module* module_ast = frontend::parse_with_report(source ? source : "", support::_mbuddy, &syntax);
-  frontend::warn_parse_report(path, syntax);
+  frontend::Module* module_ast = frontend::parse_for_build(path, source ? source : "", support::_mbuddy);
   return translate_module_two_pass(path, module_ast, options);
 }
 

@@ -35,9 +35,8 @@ Translator* translate_module_pass(const char* path, frontend::AST* module_ast, c
 Translator* translate_module_two_pass(const char* path, frontend::AST* module_ast, const TranslateOptions& options);
 
 // The full-pass Translator of `source` (named `path` in error reports), or
-// null when the text cannot be parsed or a pass does not start. Syntax
-// errors the tolerant front end counted are announced in one warning on
-// standard error; the translation goes on with what could be read.
+// null when the text has lexical or syntax errors (reported on standard
+// error) or a pass does not start.
 Translator* translate_source_two_pass(const char* path, const char* source, const TranslateOptions& options);
 
 // The same for the whole file at `path`; null also when it cannot be read.

@@ -8,7 +8,8 @@
 // pass alone and 2 the import pass alone, to show what each registers.
 // With --sha1 the module is translated under that identity instead of in
 // single-file mode. Exits 0 after printing, 1 when the file cannot be read
-// or translated (a fatal source error prints its traceback report first),
+// or translated (a fatal source error prints its traceback report first,
+// lexical and syntax errors their reports),
 // 2 on a usage error. Standard output holds the IR alone, so the output can
 // be piped into llc: every message of the front end and the translator,
 // tagged lines and reports alike, goes to standard error.
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "support/mem.hpp"
+#include "support/stack.hpp"
 #include "support/text.hpp"
 #include "translator/lower/translate_file.hpp"
 
@@ -70,9 +72,7 @@ private:
   int saved_ = -1;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int translate_and_print(int argc, char** argv) {
   const char* path = nullptr;
   int32_t mode = 0;
   translator::TranslateOptions options;
@@ -105,4 +105,10 @@ int main(int argc, char** argv) {
   std::fwrite(ir.str().data(), 1, ir.size(), stdout);
   std::fflush(stdout);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return support::run_on_large_stack([&] { return translate_and_print(argc, argv); });
 }

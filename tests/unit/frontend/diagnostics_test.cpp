@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
-
+#include <fstream>
 #include <string>
 
 #include "frontend/lexer.hpp"
@@ -133,27 +134,70 @@ TEST_F(ParseReportTest, NullInputsGiveAnEmptyReport) {
   EXPECT_NE(parse_with_report("x = )\n", support::_mbuddy, nullptr), nullptr);
 }
 
-std::string warning_for(const char* text) {
+std::string errors_for(const std::string& text) {
   support::InitLib();
-  ParseReport report;
-  parse_with_report(text, support::_mbuddy, &report);
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
-  warn_parse_report("dir/prog.py", report);
+  Module* module = parse_for_build("dir/prog.py", text.c_str(), support::_mbuddy);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  return testing::internal::GetCapturedStderr();
+  std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(module == nullptr, !errors.empty());
+  return errors;
 }
 
-// One line at the earliest error, columns counted from 1.
-TEST(ParseWarning, OneLineAtTheEarliestError) {
-  const std::string tail = "; what could not be read is left out of the program\n";
-  EXPECT_EQ(warning_for("x = 1\n"), "");
-  EXPECT_EQ(warning_for("x = 1\n)\n)\n"), "dir/prog.py:2:1: warning: 6 syntax error(s)" + tail);
-  EXPECT_EQ(warning_for("x = 1 $ 2\n"), "dir/prog.py:1:7: warning: 1 lexical error(s)" + tail);
-  EXPECT_EQ(warning_for("x = 1\ny = )\nz = 1 $ 2\n"),
-            "dir/prog.py:2:5: warning: 1 lexical error(s) and 4 syntax error(s)" + tail);
-  EXPECT_EQ(warning_for("z = 1 $ 2\ny = )\n"),
-            "dir/prog.py:1:7: warning: 1 lexical error(s) and 4 syntax error(s)" + tail);
+// Every error is reported, one per line at the first found there, with what
+// went wrong; columns count from 1.
+TEST(SyntaxErrors, EachErrorWithItsMessage) {
+  struct Case {
+    const char* text;
+    const char* errors;
+  } cases[] = {
+      {"x = 1\n", ""},
+      {"x = 1\n)\ny = 2\n)\n",
+       "dir/prog.py:2:1: error: unexpected ')'\ndir/prog.py:4:1: error: unexpected ')'\n"},
+      {"x = (1 +\nif y\nz = ]\n",
+       "dir/prog.py:1:9: error: unexpected line break inside brackets\n"
+       "dir/prog.py:2:5: error: expected ':', found line break inside brackets\n"
+       "dir/prog.py:3:5: error: unexpected ']'\n"},
+      {"x = 1 $ 2\n", "dir/prog.py:1:7: error: invalid character '$'\n"},
+      {"s = 1 \xc3\xa9\n", "dir/prog.py:1:7: error: non-ASCII character outside a string or comment\n"},
+      // The unterminated string, not the missing value it leaves behind.
+      {"a = 1\nb = 'abc\n", "dir/prog.py:2:5: error: unterminated string literal\n"},
+      {"if x:\ny = 1\n", "dir/prog.py:2:1: error: expected an indented block, found 'y'\n"},
+      {"def f(:\n    pass\n", "dir/prog.py:1:7: error: unexpected ':'\n"},
+      {"while x\n    pass\n", "dir/prog.py:1:8: error: expected ':', found end of line\n"},
+      {"x = 1\ny = f'{a +}'\n",
+       "dir/prog.py:2:5: error: in an f-string replacement field: unexpected end of line\n"},
+      {"import t\ndef f() -> t.CInt\n    return 1 +\nx = = 2\n",
+       "dir/prog.py:2:18: error: expected ':', found end of line\n"
+       "dir/prog.py:3:15: error: unexpected end of line\n"
+       "dir/prog.py:4:5: error: unexpected '='\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(errors_for(c.text), c.errors);
+  }
+}
+
+TEST(SyntaxErrors, PastTheLimitTheRestAreCounted) {
+  std::string text;
+  for (int i = 0; i < kMaxShownSyntaxErrors + 3; ++i) text += ")\n";
+  std::string errors = errors_for(text);
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), kMaxShownSyntaxErrors + 1);
+  EXPECT_NE(errors.find("dir/prog.py:20:1: error: unexpected ')'\ndir/prog.py: 3 more syntax errors not shown\n"),
+            std::string::npos);
+}
+
+// Brackets nested past the parser's bound are one error; a chain of binary
+// operators of any length is no nesting.
+TEST(SyntaxErrors, OverDeepNestingIsAnErrorAndLongChainsAreNot) {
+  std::string deep = "x = " + std::string(kMaxNestingDepth + 10, '(') + "1" + std::string(kMaxNestingDepth + 10, ')') + "\n";
+  std::string errors = errors_for(deep);
+  EXPECT_NE(errors.find("dir/prog.py:1:"), std::string::npos);
+  EXPECT_NE(errors.find("error: nesting too deep for the parser\n"), std::string::npos);
+  std::string chain = "x = 1";
+  for (int i = 0; i < 3 * kMaxNestingDepth; ++i) chain += i % 2 ? " - 1" : " + 2";
+  EXPECT_EQ(errors_for(chain + "\n"), "");
 }
 
 // The first NUL byte is an error at its line and column; columns on line 1

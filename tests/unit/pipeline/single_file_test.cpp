@@ -4,6 +4,7 @@
 
 #include "pipeline/single_file.hpp"
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,27 +157,28 @@ TEST(PartitionCount, OnePartitionPerEighthMebibyteUpToTheJobs) {
 // The front end leaves out what it cannot read; the road says so in one
 // warning on standard error and its standard output stays exactly that of a
 // clean source of the same length.
-TEST_F(SingleFile, SyntaxErrorsAreAnnouncedOnStandardErrorOnly) {
-  const std::string head = "import t\n\ndef main() -> t.CInt:\n    x: t.CInt = ";
-  const std::string tail = "\n    printf(\"%d\\n\", x)\n    return 0\n";
-  write("broken.py", head + "(1 +\n 2)" + tail);  // a parenthesised expression across lines
-  write("clean.py", head + "(1 +  2)" + tail);
-  auto road_with_stderr = [&](const std::string& src, std::string* err) {
-    testing::internal::CaptureStderr();
-    pipeline::SingleFileOutcome outcome = road(path(src), false, false);
-    *err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(outcome.exit_status, 0) << src;
-    return out;
-  };
-  std::string clean_err, broken_err;
-  std::string clean_out = road_with_stderr("clean.py", &clean_err);
-  std::string broken_out = road_with_stderr("broken.py", &broken_err);
-  EXPECT_EQ(broken_out, clean_out);
-  EXPECT_EQ(clean_err, "");
-  const std::string warning =
-      path("broken.py") + ":4:21: warning: 5 syntax error(s); what could not be read is left out of the program\n";
-  EXPECT_EQ(broken_err.substr(0, broken_err.find('\n') + 1), warning) << broken_err;
-  EXPECT_EQ(broken_err.find("syntax error", warning.size()), std::string::npos) << broken_err;
+// Every syntax error is reported on standard error, and the module is not
+// compiled: the road ends with status 1 after the parse.
+TEST_F(SingleFile, SyntaxErrorsAreAllReportedAndNothingIsCompiled) {
+  write("broken.py", "import t\n\ndef main() -> t.CInt\n    x: t.CInt = (1 + )\n    y = = 1\n    return 0\n");
+  testing::internal::CaptureStderr();
+  pipeline::SingleFileOutcome outcome = road(path("broken.py"), true, true);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(outcome.exit_status, 1);
+  EXPECT_FALSE(outcome.normal_end);
+  EXPECT_TRUE(printed("[ERROR][ast] AST 解析失败\n")) << out;
+  EXPECT_FALSE(printed("LLVM IR 翻译")) << out;
+  const std::string file = path("broken.py");
+  EXPECT_EQ(err, file + ":3:21: error: expected ':', found end of line\n"
+                        "def main() -> t.CInt\n"
+                        "                    ^\n" +
+                     file + ":4:22: error: unexpected ')'\n"
+                            "    x: t.CInt = (1 + )\n"
+                            "                     ^\n" +
+                     file + ":5:9: error: unexpected '='\n"
+                            "    y = = 1\n"
+                            "        ^\n");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '^'), 3);
 }
 
 TEST_F(SingleFile, AMissingSourceFailsWithItsPath) {

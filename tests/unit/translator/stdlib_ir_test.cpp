@@ -1,6 +1,7 @@
 // Every .py file of the Python standard library on this machine goes
 // through build/kestavo-ir as a child process and must end in IR alone on
-// standard output (exit 0) or a traceback report (exit 1) — never a signal,
+// standard output (exit 0), a traceback report or a report of syntax errors
+// (exit 1) — never a signal,
 // a sanitizer report or any other outcome — and a fixed sample of the IR
 // must be accepted by llc-19. Children run in parallel batches, each with
 // its streams in files of its own. Skipped with a note when python3 or the
@@ -95,8 +96,8 @@ std::vector<Outcome> run_all(const std::vector<std::string>& command, const std:
   return outcomes;
 }
 
-// Empty when the outcome is IR alone on standard output or a traceback
-// report, else what went wrong.
+// Empty when the outcome is IR alone on standard output or an error report
+// (a traceback, syntax errors), else what went wrong.
 std::string judge(const Outcome& o) {
   if (o.status == -1) return o.output;
   if (WIFSIGNALED(o.status)) return "killed by signal " + std::to_string(WTERMSIG(o.status));
@@ -106,6 +107,7 @@ std::string judge(const Outcome& o) {
   int code = WEXITSTATUS(o.status);
   if (code == 0 && o.ir.rfind("; ModuleID = 'main'", 0) == 0) return "";
   if (code == 1 && o.ir.empty() && o.output.find("Traceback (most recent call last):") != std::string::npos) return "";
+  if (code == 1 && o.ir.empty() && o.output.find(": error: ") != std::string::npos) return "";
   return "exit " + std::to_string(code) + ":\n" + o.ir.substr(0, 1000) + o.output.substr(0, 2000);
 }
 
@@ -115,7 +117,7 @@ std::string judge(const Outcome& o) {
 // translate.
 constexpr size_t kLlcStride = 4;
 
-TEST(StdlibIrTest, EveryFileEndsInIrOrATracebackReportAndTheIrCompiles) {
+TEST(StdlibIrTest, EveryFileEndsInIrOrAnErrorReportAndTheIrCompiles) {
   std::string dir = frontend::find_stdlib_dir();
   if (dir.empty()) GTEST_SKIP() << "python3 is not available: no standard library to translate";
   const std::string tool = std::string(KESTAVO_BINARY_DIR) + "/kestavo-ir";
