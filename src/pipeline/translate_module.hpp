@@ -25,7 +25,7 @@ enum class SourceStatus {
   kParsed,
   kCannotOpen,  // missing, a directory, no permission
   kEmpty,       // nothing could be read
-  kNoModule,    // the parser gave no module
+  kNoModule,    // a NUL byte, lexical or syntax errors (reported), or no module from the parser
 };
 
 struct ParsedSource {
