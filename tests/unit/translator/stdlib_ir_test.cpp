@@ -163,7 +163,7 @@ TEST(StdlibIrTest, EveryFileEndsInIrOrAnErrorReportAndTheIrCompiles) {
   }
   fs::remove_all(scratch);
   EXPECT_EQ(rejected, 0u);
-  std::printf("[stdlib-ir] %zu files: %zu IR (%zu of them through llc-19), %zu traceback reports\n", files.size(), ir,
+  std::printf("[stdlib-ir] %zu files: %zu IR (%zu of them through llc-19), %zu error reports\n", files.size(), ir,
               sample.size(), files.size() - ir - failures);
 }
 
