@@ -7,8 +7,10 @@
 
 #include <cstring>
 
+#include "frontend/diagnostics.hpp"
 #include "pipeline/clean_dir.hpp"
 #include "pipeline/config.hpp"
+#include "pipeline/version.hpp"
 #include "driver/argparse.hpp"
 #include "support/logger.hpp"
 #include "driver/options.hpp"
@@ -36,6 +38,36 @@ const char* load_project_file(const char* given, support::Logger* logger) {
 void clean_dir_reporting(const char* dir) {
   if (!dir) return;
   support::print("[clean] %s: 删除 %d 个文件\n", dir, pipeline::CleanDir(dir));
+}
+
+// --temp, --output and --cc take the place of what the project file (or,
+// without one, the built-in default) says; the warnings become errors when
+// the command line or the project file asks for it.
+void apply_command_line(const ParsedArgs& args) {
+  pipeline::ProjectConfig& config = pipeline::project_config();
+  if (const char* temp = args.get_str("temp")) config.temp_dir = temp;
+  if (const char* output = args.get_str("output")) config.output_dir = output;
+  if (const char* cc = args.get_str("cc")) config.compiler_cmd = cc;
+  frontend::set_warnings_as_errors(args.get_bool("warnings-as-errors") || config.warnings_as_errors);
+}
+
+void clear_cache_reporting() {
+  const char* temp_dir = pipeline::build_settings(pipeline::FlagChoice::kBuiltIn).temp_dir;
+  support::print("\n[clear-cache] 清除缓存目录...\n");
+  support::print("[clear-cache] %s: 删除 %d 个缓存文件\n", temp_dir, pipeline::ClearCache(temp_dir));
+}
+
+// "--help" and "--version" answer and end the run: true when one was asked.
+bool answer_help_or_version(const ArgumentParser& parser, const ParsedArgs& args) {
+  if (args.get_bool("help")) {
+    parser.print_help();
+    return true;
+  }
+  if (args.get_bool("version")) {
+    pipeline::print_version(args.get_str("cc"));
+    return true;
+  }
+  return false;
 }
 
 void clean_build_dirs() {
@@ -103,6 +135,10 @@ int run_compiler(int argc, char** argv) {
   ArgumentParser parser("Kestavo", "Kestavo 命令行参数解析", support::_mbuddy);
   define_options(parser);
   ParsedArgs* args = parser.parse_args(support::_argc, support::_argv);
+  if (args && answer_help_or_version(parser, *args)) {
+    release(args);
+    return 0;
+  }
   std::optional<PhaseSelection> phases = args ? select_phases(args->get_str("phase")) : std::nullopt;
   if (args && !phases) {
     support::print("error: --phase must be 1, 2 or all, not '%s'\n", args->get_str("phase"));
@@ -133,7 +169,9 @@ int run_compiler(int argc, char** argv) {
     release(args);
     return 1;
   }
+  apply_command_line(*args);
   if (args->get_bool("clean")) clean_build_dirs();
+  if (args->get_bool("clear-cache")) clear_cache_reporting();
 
   support::print("[phase] 模式: %s (phase1=%d phase2=%d)\n", phases->text, phases->phase1 ? 1 : 0,
                  phases->phase2 ? 1 : 0);

@@ -1,7 +1,5 @@
 // The option table and the summary printed after parsing. Value options are
-// strings with no default; flags are booleans set by store_true. Several
-// options ("--temp", "--output", "--cc", "--clear-cache") are accepted and
-// echoed but change nothing else.
+// strings with no default; flags are booleans set by store_true.
 
 #include "driver/options.hpp"
 
@@ -28,6 +26,11 @@ const OptionSpec kOptions[] = {
      "  --opt-level:     ", nullptr, Echo::kWhenGiven},
     {"--jobs", OptionKind::kValue, "工程构建中同时运行的 IR 编译器进程数（默认 CPU 核数，覆盖 project.json）",
      "  --jobs:          ", nullptr, Echo::kWhenGiven},
+    {"--warnings-as-errors", OptionKind::kFlag, "把跳过结构的警告当作错误：全部报告后以状态 1 结束，不编译（覆盖 project.json）",
+     "  --warnings-as-errors: ", nullptr, Echo::kWhenGiven},
+    {"--help", OptionKind::kFlag, "显示用法和全部选项后退出", "  --help:          ", nullptr, Echo::kWhenGiven},
+    {"--version", OptionKind::kFlag, "显示编译器版本和找到的 IR 编译器后退出", "  --version:       ", nullptr,
+     Echo::kWhenGiven},
 };
 
 void define_options(ArgumentParser& parser) {
@@ -49,7 +52,9 @@ void print_options_summary(const ParsedArgs& parsed) {
       if (!value && option.echo == Echo::kWhenGiven) continue;
       shown = value ? value : option.absent_text;
     } else {
-      shown = parsed.get_bool(dest) ? "True" : "False";
+      bool set = parsed.get_bool(dest) != 0;
+      if (!set && option.echo == Echo::kWhenGiven) continue;
+      shown = set ? "True" : "False";
     }
     support::print("%s%s\n", option.summary_prefix, shown);
   }

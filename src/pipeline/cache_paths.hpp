@@ -18,6 +18,9 @@
 
 namespace pipeline {
 
+// Every kind of file the cache tree holds, by suffix.
+inline constexpr std::string_view kCacheSuffixes[] = {"ll", "obj", "objkey", "stub.ll", "text.ll", "deps.txt", "pyi", "inputs.txt"};
+
 // The configured slice level held to 0..kMaxSliceLevel.
 int slice_level();
 // `level` held to 0..kMaxSliceLevel; the first value outside prints

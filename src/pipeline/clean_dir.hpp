@@ -2,7 +2,8 @@
 // Emptying a build directory: the files lying directly in it are deleted,
 // its sub-directories (and the cache files kept in them) are left alone,
 // except for the object keys, so that the next build compiles every module
-// again.
+// again. Clearing the cache: the cache sub-directories of a temp directory
+// go, the files lying directly in it stay.
 
 #include <cstdint>
 
@@ -12,5 +13,14 @@ namespace pipeline {
 // below it: the number deleted, or -1 for a null directory. A directory that
 // cannot be listed gives 0.
 int32_t CleanDir(const char* dir);
+
+// Deletes the cache tree below `temp_dir`: in every sub-directory named by a
+// pair of lowercase hex digits (a slice of the tree, see cache_paths.hpp),
+// at any depth, the files named IDENTITY.SUFFIX with a cache suffix, and
+// then each such directory when it is left empty. Nothing else is touched:
+// the files lying directly in `temp_dir`, other directories, and files of
+// other kinds inside the slices stay. The number of files deleted, or -1
+// for a null directory.
+int32_t ClearCache(const char* temp_dir);
 
 }  // namespace pipeline

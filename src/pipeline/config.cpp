@@ -101,6 +101,7 @@ const char* read_project_text(const char* path) {
 void read_options(const JsonValue* root, ProjectConfig& config) {
   config.slice_level = 1;
   config.strict_mode = 1;
+  config.warnings_as_errors = 0;
   const JsonValue* options = object_member(root, "options");
   if (!options) return;
   const JsonValue* slice = options->__getitem__("slice_level");
@@ -113,6 +114,8 @@ void read_options(const JsonValue* root, ProjectConfig& config) {
     config.jobs = static_cast<int32_t>(jobs->as_int());
   else if (jobs)
     support::print("  警告: options.jobs 应为 1 到 %d 的整数，已忽略\n", kMaxJobs);
+  const JsonValue* werror = options->__getitem__("warnings_as_errors");
+  if (werror && werror->is_bool()) config.warnings_as_errors = werror->as_bool() ? 1 : 0;
   const JsonValue* level = options->__getitem__("opt_level");
   if (!level) return;
   if (level->is_int() && level->as_int() >= 0 && level->as_int() <= kMaxOptLevel)

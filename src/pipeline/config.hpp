@@ -38,6 +38,7 @@ struct ProjectConfig {
   const char* target_data_layout = nullptr;  // "target" -> "datalayout"
   int32_t slice_level = 0;                   // "options" -> "slice_level", 1 on load, 0..kMaxSliceLevel
   int32_t strict_mode = 0;                   // "options" -> "strict_mode", 1 on load
+  int32_t warnings_as_errors = 0;            // "options" -> "warnings_as_errors", 0 on load
   int32_t opt_level = kNoOptLevel;           // "options" -> "opt_level" or --opt-level, 0..3
   int32_t jobs = 0;                          // "options" -> "jobs" or --jobs; 0: one per core
   const char* includes_dir = nullptr;        // first element of "includes"

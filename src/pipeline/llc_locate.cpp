@@ -14,22 +14,22 @@ namespace {
 // Highest versioned name tried; each miss costs one failed spawn.
 constexpr int kNewestLlvmMajorTried = 40;
 
-int major_version_of(const std::string& program) {
-  support::CompletedProcess* result = support::run({program, "--version"}, true);
-  if (!result || result->returncode != 0 || !result->stdout_text) return 0;
-  return parse_llvm_major(std::string_view(result->stdout_text, result->stdout_len));
-}
-
 std::optional<std::string> locate_llvm_tool(const std::string& name) {
-  if (major_version_of(name) >= kMinLlvmMajor) return name;
+  if (llvm_major_version(name) >= kMinLlvmMajor) return name;
   for (int major = kNewestLlvmMajorTried; major >= kMinLlvmMajor; major--) {
     std::string versioned = support::format("%s-%d", name.c_str(), major);
-    if (major_version_of(versioned) >= kMinLlvmMajor) return versioned;
+    if (llvm_major_version(versioned) >= kMinLlvmMajor) return versioned;
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+int llvm_major_version(const std::string& program) {
+  support::CompletedProcess* result = support::run({program, "--version"}, true);
+  if (!result || result->returncode != 0 || !result->stdout_text) return 0;
+  return parse_llvm_major(std::string_view(result->stdout_text, result->stdout_len));
+}
 
 int parse_llvm_major(std::string_view version_output) {
   for (std::string_view marker : {"LLVM version ", "clang version "}) {

@@ -18,6 +18,10 @@ inline constexpr int kMinLlvmMajor = 17;
 // ("LLVM version 19.1.7", "clang version 19.1.7"), or 0.
 int parse_llvm_major(std::string_view version_output);
 
+// The major version `program --version` reports, or 0 when it cannot be run
+// or names none.
+int llvm_major_version(const std::string& program);
+
 // `name` when it reports LLVM 17 or newer, else the newest `name-NN`
 // (NN >= 17) that can be started from the PATH; nothing when none can.
 // Looked up once per name and run.

@@ -1,5 +1,6 @@
 // The project build, phase by phase.
 
+#include "frontend/diagnostics.hpp"
 #include "pipeline/project.hpp"
 
 #include <cstdio>
@@ -100,7 +101,9 @@ void translate_modules(std::vector<Module>& modules, const std::string& temp_dir
   for (Module& module : modules) {
     const std::string& identity = module.file.identity;
     std::string inputs = translation_inputs_of(temp_dir, identity, map);
-    if (cache_entry_current(temp_dir, identity, inputs)) {
+    // Taking warnings as errors, every module is translated again: a cached
+    // one would not show its warnings.
+    if (!frontend::warnings_as_errors() && cache_entry_current(temp_dir, identity, inputs)) {
       support::print("[Phase A] 未变化，沿用缓存: %s (sha1=%s)\n", module.file.relative_path.c_str(), identity.c_str());
       continue;
     }
@@ -362,8 +365,15 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
 
   if (request.phase1) {
     log.banner("Phase A: 生成 stub + text");
+    int32_t errors_before = frontend::error_count();
     preregister(modules, temp_dir);
     translate_modules(modules, temp_dir, map);
+    // Errors reported on standard error (warnings taken as errors among
+    // them): nothing is compiled.
+    if (frontend::error_count() > errors_before) {
+      support::print("[project] 源代码有错误，不编译\n");
+      return 1;
+    }
     if (!request.phase2) {
       support::print("[project] Phase A 完成（仅 stub 生成）\n");
       return failed_count(modules) ? 1 : 0;

@@ -105,10 +105,17 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   // The declaration pass first, so every signature sees every class of the file.
   translator::TranslateOptions options;
   options.target_triple = project_config().target_triple;
+  int32_t errors_before = frontend::error_count();
   translator::Translator* translator = translator::translate_module_two_pass(request.src_path, module_ast, options);
   if (!translator) {
     log.error("翻译失败", "translator");
     return {1, true};
+  }
+  // Errors reported on standard error (warnings taken as errors among them):
+  // the module is not compiled.
+  if (frontend::error_count() > errors_before) {
+    log.error("翻译失败", "translator");
+    return {1, false};
   }
 
   log.banner("编译管线");

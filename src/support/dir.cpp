@@ -82,6 +82,10 @@ bool is_directory(const char* path) {
   return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+void remove_empty_dir(const char* path) {
+  if (path) ::rmdir(path);
+}
+
 bool is_file(const char* path) {
   struct stat st;
   return ::stat(path, &st) == 0 && S_ISREG(st.st_mode);

@@ -40,6 +40,8 @@ int32_t delete_matching(const std::string& dir, std::string_view pattern);
 
 // Creates one directory level; an existing directory or any error is ignored.
 void make_dir(const char* path);
+// Removes a directory when it is empty; anything else is left as it is.
+void remove_empty_dir(const char* path);
 
 bool is_directory(const char* path);
 bool is_file(const char* path);

@@ -181,10 +181,24 @@ Outcome run_cpython_case(const Case& c) {
   return compared_only(outcome);
 }
 
+constexpr std::string_view kKestavoMarker = "# kestavo: ";
+
+// The words of a second line "# kestavo: --flag ...", given after `--src NAME.py`.
+std::vector<std::string> extra_arguments(const Case& c) {
+  std::string text = read_text(c.path);
+  size_t first_end = text.find('\n');
+  if (first_end == std::string::npos || text.compare(first_end + 1, kKestavoMarker.size(), kKestavoMarker) != 0) return {};
+  size_t start = first_end + 1 + kKestavoMarker.size();
+  std::istringstream words(text.substr(start, text.find('\n', start) - start));
+  std::vector<std::string> args;
+  for (std::string word; words >> word;) args.push_back(word);
+  return args;
+}
+
 Outcome run_diagnostic_case(const Case& c) {
   Build b;
   std::string err = b.dir.path("compile.err");
-  build(c, b, {b.dir.path("compile.out"), err});
+  build(c, b, {b.dir.path("compile.out"), err}, extra_arguments(c));
   Outcome outcome;
   outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".stderr"), read_text(err)));
   outcome.expectations.push_back(exit_line(c.path, b.exit));

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(CompilerOptions, AllTenAreDefinedAsValuesOrFlags) {
-  ASSERT_EQ(parser.count, 13);
+  ASSERT_EQ(parser.count, 16);
   const char* names[] = {"--project", "--src",   "--temp",   "--output",          "--phase",
                          "--cc",      "--clean", "--run",    "--rebuild-includes", "--clear-cache"};
   for (int i = 0; i < 10; ++i) {
@@ -153,7 +153,7 @@ TEST_F(CompilerOptions, RejectedCommandLines) {
       {{"--run", "--src"}, "error: --src requires a value\n"},
       {{"--bogus=1"}, "error: unrecognized argument '--bogus=1'\n"},
       {{"--bogus"}, "error: unrecognized argument '--bogus'\n"},
-      {{"--help"}, "error: unrecognized argument '--help'\n"},
+      {{"--help=maybe"}, "error: --help expects 1/0, true/false, yes/no or on/off, not 'maybe'\n"},
       {{"-h"}, "error: unrecognized argument '-h'\n"},
       {{"--phas=1"}, "error: unrecognized argument '--phas=1'\n"},  // a name prefix is not the name
       {{"--phase1"}, "error: unrecognized argument '--phase1'\n"},

@@ -147,8 +147,6 @@ TEST_F(KestavoRun, CommandLinesWithoutAProjectFile) {
       {"--phase last", {"--phase"}, std::string(kStart) + "error: --phase requires a value\n" + kArgError, 1},
       {"undefined option with a value", {"--bogus=1"},
        std::string(kStart) + "error: unrecognized argument '--bogus=1'\n" + kArgError, 1},
-      {"--help is not defined", {"--help"},
-       std::string(kStart) + "error: unrecognized argument '--help'\n" + kArgError, 1},
       {"bare word", {"app.py"}, std::string(kStart) + "error: unexpected argument 'app.py'\n" + kArgError, 1},
       {"--phase=2", {"--phase=2"}, kStart + summary({{"phase", "2"}}) + phase_line("2", 0, 1) + kDone, 0},
       {"--phase 2", {"--phase", "2"}, kStart + summary({{"phase", "2"}}) + phase_line("2", 0, 1) + kDone, 0},
@@ -160,11 +158,11 @@ TEST_F(KestavoRun, CommandLinesWithoutAProjectFile) {
        std::string(kStart) + "error: --phase must be 1, 2 or all, not 'ALL'\n" + kArgError, 1},
       {"empty phase", {"--phase="}, std::string(kStart) + "error: --phase must be 1, 2 or all, not ''\n" + kArgError,
        1},
-      {"echoed-only options", {"--temp", "t", "--output=o", "--cc", "llc-19", "--rebuild-includes", "--clear-cache"},
+      {"directory and compiler options", {"--temp", "t", "--output=o", "--cc", "llc-19", "--rebuild-includes", "--clear-cache"},
        kStart +
            summary({{"temp", "t"}, {"output", "o"}, {"cc", "llc-19"}, {"rebuild-includes", "True"},
                     {"clear-cache", "True"}}) +
-           kAll + kDone,
+           "\n[clear-cache] 清除缓存目录...\n[clear-cache] t: 删除 0 个缓存文件\n" + kAll + kDone,
        0},
       {"--clean=yes is true", {"--clean=yes", "--run"},
        kStart + summary({{"clean", "True"}, {"run", "True"}}) + "\n[clean] 清理临时目录...\n" + kAll + kDone, 0},
@@ -287,6 +285,66 @@ TEST_F(KestavoRun, DamagedProjectFilesFailToLoadAndTheRunGoesOn) {
   Outcome outcome = run_kestavo(dir, {"--project", "dir.kpj"});
   EXPECT_NE(outcome.out.find("  警告: 无法加载 project.kpj: dir.kpj\n"), std::string::npos);
   EXPECT_EQ(outcome.status, 0);
+}
+
+// --help lists every option with its help text; --version names the
+// compiler and the IR compiler; both end the run at once with status 0.
+TEST_F(KestavoRun, HelpAndVersionAnswerAndExit) {
+  Outcome help = run_kestavo(dir, {"--help", "--src", "app.py"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind(std::string(kStart) + "usage: Kestavo [options]\n\nKestavo 命令行参数解析\n", 0), 0u)
+      << help.out;
+  for (const char* line : {"  --project              project.json 路径（默认查找当前目录）\n",
+                           "  --clear-cache          清除 .kestavoc_cache 全局缓存\n",
+                           "  --warnings-as-errors   把跳过结构的警告当作错误", "  --version              "})
+    EXPECT_NE(help.out.find(line), std::string::npos) << line << "\n" << help.out;
+  EXPECT_EQ(help.out.find("参数解析结果"), std::string::npos) << help.out;
+
+  Outcome version = run_kestavo(dir, {"--version", "--cc", "llc-19"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind(std::string(kStart) + "Kestavo ", 0), 0u) << version.out;
+  EXPECT_NE(version.out.find("IR 编译器: llc-19 (LLVM 19)\n"), std::string::npos) << version.out;
+  EXPECT_EQ(run_kestavo(dir, {"--version"}).status, 0);
+}
+
+// --output and --temp move the single-file build's executable and cache;
+// --cc names the IR compiler.
+TEST_F(KestavoRun, OutputTempAndCcOverrideTheDefaults) {
+  write_file(dir / "app.py", "import t\n\ndef main() -> t.CInt:\n    return 3\n");
+  Outcome built = run_kestavo(dir, {"--src", "app.py", "--output", "bin/x", "--temp", "tmp", "--cc", "llc-19"});
+  EXPECT_EQ(built.status, 0) << built.out;
+  EXPECT_NE(built.out.find("输出: bin/x/app\n"), std::string::npos) << built.out;
+  EXPECT_TRUE(fs::exists(dir / "bin" / "x" / "app"));
+  EXPECT_FALSE(fs::exists(dir / "app"));
+  EXPECT_FALSE(fs::is_empty(dir / "tmp"));
+  Outcome wrong_cc = run_kestavo(dir, {"--src", "app.py", "--output", "bin2", "--cc", "no-such-llc"});
+  EXPECT_EQ(wrong_cc.status, 1) << wrong_cc.out;
+  EXPECT_FALSE(fs::exists(dir / "bin2" / "app"));
+}
+
+// --clear-cache removes the cache slices of the temp directory and only
+// the cache's own files in them.
+TEST_F(KestavoRun, ClearCacheRemovesCacheDirectoriesOnly) {
+  write_file(dir / "project.kpj", R"({"build_dir": "./b"})");
+  const fs::path temp = dir / "b" / "temp";
+  write_file(temp / "_sha1_map.txt", "keep");
+  write_file(temp / "0123456789abcdef.stub.ll", "keep: not in a slice");
+  write_file(temp / "01" / "0123456789abcdef.stub.ll", "x");
+  write_file(temp / "01" / "0123456789abcdef.text.ll", "x");
+  write_file(temp / "01" / "23" / "0123456789abcdef.deps.txt", "x");
+  write_file(temp / "fe" / "fedcba9876543210.pyi", "x");
+  write_file(temp / "fe" / "notes.txt", "keep: not a cache file");
+  write_file(temp / "src" / "0123456789abcdef.ll", "keep: not a slice");
+  Outcome outcome = run_kestavo(dir, {"--clear-cache"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_NE(outcome.out.find("\n[clear-cache] 清除缓存目录...\n[clear-cache] b/temp: 删除 4 个缓存文件\n"),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_FALSE(fs::exists(temp / "01"));
+  EXPECT_FALSE(fs::exists(temp / "fe" / "fedcba9876543210.pyi"));
+  for (const fs::path& kept : {temp / "_sha1_map.txt", temp / "0123456789abcdef.stub.ll", temp / "fe" / "notes.txt",
+                               temp / "src" / "0123456789abcdef.ll"})
+    EXPECT_TRUE(fs::exists(kept)) << kept;
 }
 
 TEST_F(KestavoRun, CleanDeletesTopLevelFilesOnly) {
