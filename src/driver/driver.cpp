@@ -52,9 +52,12 @@ void apply_command_line(const ParsedArgs& args) {
 }
 
 void clear_cache_reporting() {
-  const char* temp_dir = pipeline::build_settings(pipeline::FlagChoice::kBuiltIn).temp_dir;
+  pipeline::BuildSettings settings = pipeline::build_settings(pipeline::FlagChoice::kBuiltIn);
   support::print("\n[clear-cache] 清除缓存目录...\n");
-  support::print("[clear-cache] %s: 删除 %d 个缓存文件\n", temp_dir, pipeline::ClearCache(temp_dir));
+  support::print("[clear-cache] %s: 删除 %d 个缓存文件\n", settings.temp_dir, pipeline::ClearCache(settings.temp_dir));
+  // The object cache goes too: without their keys every object is built again.
+  if (int32_t keys = pipeline::ForgetObjectKeys(settings.output_dir); keys > 0)
+    support::print("[clear-cache] %s: 删除 %d 个目标文件键\n", settings.output_dir, keys);
 }
 
 // "--help" and "--version" answer and end the run: true when one was asked.

@@ -66,6 +66,11 @@ int32_t CleanDir(const char* dir) {
   return support::delete_matching(dir, "*") + delete_object_keys_below(dir);
 }
 
+int32_t ForgetObjectKeys(const char* output_dir) {
+  if (!output_dir) return -1;
+  return support::delete_matching(output_dir, "*.objkey") + delete_object_keys_below(output_dir);
+}
+
 int32_t ClearCache(const char* temp_dir) {
   if (!temp_dir) return -1;
   int32_t deleted = 0;

@@ -23,4 +23,9 @@ int32_t CleanDir(const char* dir);
 // for a null directory.
 int32_t ClearCache(const char* temp_dir);
 
+// Deletes the object keys ("*.objkey") in `output_dir` and below it, so the
+// next build compiles every module again: the number deleted, or -1 for a
+// null directory.
+int32_t ForgetObjectKeys(const char* output_dir);
+
 }  // namespace pipeline

@@ -40,6 +40,16 @@ TEST_F(CleanDirTest, ForgetsTheObjectKeysOfEveryLevel) {
   EXPECT_FALSE(exists("ab/cd/abcd000000000000.objkey"));
 }
 
+TEST_F(CleanDirTest, ForgettingObjectKeysKeepsTheObjects) {
+  write("a.objkey", "x");
+  write("3f/3f00000000000000.obj", "x");
+  write("3f/3f00000000000000.objkey", "x");
+  EXPECT_EQ(pipeline::ForgetObjectKeys(root.c_str()), 2);
+  EXPECT_TRUE(exists("3f/3f00000000000000.obj"));
+  EXPECT_FALSE(exists("3f/3f00000000000000.objkey"));
+  EXPECT_EQ(pipeline::ForgetObjectKeys(nullptr), -1);
+}
+
 TEST_F(CleanDirTest, MissingAndNullDirectories) {
   EXPECT_EQ(pipeline::CleanDir(path("absent").c_str()), 0);
   EXPECT_EQ(pipeline::CleanDir(nullptr), -1);
