@@ -9,7 +9,7 @@
 #include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
 #include "support/file.hpp"
-#include "translator/lower/call.hpp"
+#include "translator/decl/module_identities.hpp"
 #include "translator/lower/translate_file.hpp"
 
 namespace pipeline {
@@ -64,9 +64,9 @@ translator::Translator* TranslateFileGetTrans(const std::string& path, const cha
 }
 
 void install_module_map(const ModuleMap& map) {
-  std::vector<translator::ModuleSha1> pairs;
+  std::vector<translator::ModuleIdentity> pairs;
   for (const ModuleMapEntry& entry : map) pairs.push_back({entry.identity, entry.module_name});
-  translator::set_module_sha1_map(std::move(pairs));
+  translator::set_module_identities(std::move(pairs));
 }
 
 std::string import_list_text(const translator::Translator* translator) {

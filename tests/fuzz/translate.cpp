@@ -19,6 +19,7 @@
 #include "support/mem.hpp"
 #include "support/text.hpp"
 #include "translator/lower/translate_file.hpp"
+#include "translator/core/registries.hpp"
 #include "translator/core/types.hpp"
 
 namespace {
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  translator::reset_translation_registries();
+  translator::registries().reset();
   support::_mbuddy->reset();
   std::string source(reinterpret_cast<const char*>(data), size);
   try {

@@ -4,6 +4,7 @@
 // default handler follows the traceback with the same error as a source
 // diagnostic on standard error: file, line and column, the line and a caret.
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,5 +80,12 @@ void fatal_error(frontend::AST* node, const char* message) {
 }
 
 void fatal_type_error(frontend::AST* node, const char* message) { fatal_error(node, message); }
+
+void warn_skipped(frontend::AST* node, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  frontend::vreport(frontend::Severity::kWarning, get_current_file(), frontend::span_of(node), fmt, args);
+  va_end(args);
+}
 
 }  // namespace translator

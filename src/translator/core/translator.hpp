@@ -8,13 +8,10 @@
 // Pass modes: 0 full translation (imports, forward declarations, function
 // bodies, classes, module variables), 1 declaration pass (imports, classes,
 // C-export registrations, CDefine constants), 2 import pass (imports only).
-//
-// Statement families are translated by small handler objects created once
-// per Translator through their factories; every handler derives from Mixin,
-// which holds the Translator it works for.
 
 #include <cstdint>
 
+#include "frontend/ast.hpp"
 #include "ir/builder.hpp"
 #include "ir/module.hpp"
 #include "ir/type.hpp"
@@ -29,27 +26,21 @@ class ArenaList;
 
 namespace translator {
 
-struct FuncEntry;    // decl/functions.hpp
-struct SymbolTable;  // translator/symbols.hpp
+struct FuncEntry;    // registries.hpp
+struct SymbolTable;  // symbols.hpp
 struct Translator;
 
-// The statement handlers; each family defines its own class and factory.
-class AssignHandle;
-class ReturnHandle;
-class ImportsHandle;
-class AnnAssignHandle;
-class AugAssignHandle;
-class IfHandle;
-class WhileHandle;
-class ForHandle;
-class ExprHandle;
-class ExprCallHandle;
-
-// The common base of the handlers: the Translator they work for.
-class Mixin {
-public:
-  Translator* translator = nullptr;
-  void InitMixin(Translator* owner) { translator = owner; }
+// What a declaration needs from the statement and constructor lowering when
+// it emits code: a function or method body, and the field defaults of a
+// generated `__before_init__`. Declarations (decl/) and the state here
+// (core/) never include the lowering (lower/); the module walk installs its
+// entries in every Translator it starts (`_init_state`).
+struct BodyLowering {
+  // Pre-scans the stack slots of a body, then translates its statements.
+  void (*body_statements)(Translator* translator, frontend::ASTList* body);
+  // Stores every field default of `class_name` into `object`, in field order.
+  void (*struct_defaults)(Translator* translator, ir::IRType* struct_type, const char* class_name,
+                          ir::Value* object);
 };
 
 // Pass modes.
@@ -95,18 +86,8 @@ struct Translator {
   // defined before `x` finds x's statement there.
   frontend::AST* module_ast = nullptr;
 
-  AssignHandle* assign_handle = nullptr;
-  ReturnHandle* return_handle = nullptr;
-  ImportsHandle* imports_handle = nullptr;
-  AnnAssignHandle* ann_assign_handle = nullptr;
-  AugAssignHandle* aug_assign_handle = nullptr;
-  IfHandle* if_handle = nullptr;
-  WhileHandle* while_handle = nullptr;
-  ForHandle* for_handle = nullptr;
-  ExprHandle* expr_handle = nullptr;
-  ExprCallHandle* expr_call_handle = nullptr;
-
   SymbolTable* symtab = nullptr;
+  const BodyLowering* lowering = nullptr;
 
   // Set by the creator: the module's target triple, or null for the host's
   // default (support/host.hpp).
@@ -118,8 +99,10 @@ struct Translator {
 
   Translator() = default;
   void __init__() { *this = Translator(); }
-  void _init_state(support::MemManager* memory);
 
+  // The module walk's (lower/module_level.cpp): the state every
+  // translation starts from, and the translation of a module.
+  void _init_state(support::MemManager* memory);
   // 0 when the module was translated, 1 when translation did not start.
   int32_t translate(frontend::AST* module_ast);
   void _translate_module_level(support::MemManager* memory, ir::LLVMModule* module, frontend::AST* module_ast);

@@ -75,6 +75,12 @@ int32_t get_llvm_type_bits(const ir::IRType* ty) {
   return ty && ty->kind == ir::kIntegerKind ? static_cast<int32_t>(ty->first.width) : 0;
 }
 
+bool is_int_type(const ir::IRType* ty) { return ty && ty->kind == ir::kIntegerKind; }
+bool is_float_type(const ir::IRType* ty) { return ty && ty->kind == ir::kFloatKind; }
+bool is_ptr_type(const ir::IRType* ty) { return ty && ty->kind == ir::kPointerKind; }
+
+int32_t get_llvm_float_bits(const ir::IRType* ty) { return is_float_type(ty) ? static_cast<int32_t>(ty->first.width) : 0; }
+
 const char* zero_text_for_type(const ir::IRType* ty) {
   if (!ty) return nullptr;
   switch (ty->kind) {

@@ -13,9 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "translator/decl/generics.hpp"
-#include "translator/decl/imports.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/import_lists.hpp"
+#include "translator/core/struct_table.hpp"
 #include "support/text.hpp"
 #include "translator/core/types.hpp"
 

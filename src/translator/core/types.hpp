@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/ast.hpp"
 #include "ir/module.hpp"
@@ -37,6 +38,11 @@ const char* resolve_generic_type_name(const char* name);
 // True while a specialization is translated and `name` is one of its type
 // arguments, spelled exactly.
 bool is_generic_type_argument(const char* name);
+// The type-argument names of a subscript slice (`X[A]` one, `X[A, B]` one
+// per tuple element), each spelled as written and mapped through the
+// generic context of a specialization in progress; names that yield nothing
+// are left out.
+std::vector<const char*> generic_type_args_from_slice(support::MemManager* memory, frontend::AST* slice);
 
 // ---- current source file of error reports ----
 void set_current_file(const char* path);
@@ -59,6 +65,11 @@ int32_t has_decorator_marker(frontend::AST* annotation, const char* marker);
 
 // The width of an integer type; 0 for any other type or null.
 int32_t get_llvm_type_bits(const ir::IRType* ty);
+// The width of a floating type (16, 32, 64, 128); 0 for any other type or null.
+int32_t get_llvm_float_bits(const ir::IRType* ty);
+bool is_int_type(const ir::IRType* ty);
+bool is_float_type(const ir::IRType* ty);
+bool is_ptr_type(const ir::IRType* ty);
 
 // ---- return-type inference for functions without a return annotation ----
 // "name:width" per named parameter, joined by ","; null without parameters.
@@ -89,6 +100,9 @@ FatalHandler set_fatal_handler(FatalHandler handler);
 std::string format_fatal_report(frontend::AST* node, const char* message);
 [[noreturn]] void fatal_error(frontend::AST* node, const char* message);
 [[noreturn]] void fatal_type_error(frontend::AST* node, const char* message);
+// "<file>:<line>:<col>: warning: <message>" on standard error: a construct
+// was skipped. Standard output keeps its exact messages.
+void warn_skipped(frontend::AST* node, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 // A copy of line `line` (1-based) of the file, "\r" before "\n" dropped; null
 // when the file cannot be read or has no such terminated line.
 char* _read_source_line(const char* path, int32_t line);

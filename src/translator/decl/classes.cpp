@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "translator/lower/constructors.hpp"
 #include "translator/decl/enums.hpp"
 #include "translator/decl/functions.hpp"
 #include "translator/decl/generics.hpp"
 #include "translator/decl/methods.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "translator/decl/vtables.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
-#include "translator/lower/expr.hpp"
 #include "translator/core/types.hpp"
 
 namespace translator {
@@ -260,7 +258,7 @@ namespace {
 
 // The class with which the hierarchy above `entry` begins.
 const char* hierarchy_root(Translator* tr, StructEntry* entry) {
-  for (int32_t depth = 0; entry && entry->parent_name && depth < _struct_count; ++depth) {
+  for (int32_t depth = 0; entry && entry->parent_name && depth < struct_count(); ++depth) {
     StructEntry* parent = parent_entry(tr, entry->parent_name);
     if (!parent) break;
     entry = parent;
@@ -408,7 +406,7 @@ void _generate_before_init(Translator* tr, ir::IRType* struct_type, const char* 
     ir::Value* slot = ir::build_gep_struct(b, struct_type, i8p, self, 0);
     ir::build_store(b, ir::build_bitcast(b, global, i8p), slot);
   }
-  _apply_struct_defaults(tr, struct_type, class_name, self);
+  tr->lowering->struct_defaults(tr, struct_type, class_name, self);
   if (!ir::builder_cur_block_is_terminated(b)) ir::build_ret_void(b);
 }
 
@@ -416,7 +414,7 @@ int32_t translate_class_def(Translator* tr, AST* node) {
   auto* class_def = as<frontend::ClassDef>(node);
   if (!tr || !class_def || !class_def->name || !tr->module) return 0;
   const char* class_name = class_def->name;
-  add_visible_struct(tr->memory, class_name);
+  add_visible_struct(class_name);
   if (_is_enum_class(node)) return _translate_enum_def(tr, node);
   if (_is_union_class(node)) return _translate_union_def(tr, node);
   if (_is_generic_class(node)) {
@@ -449,7 +447,7 @@ void reserve_class_types(Translator* tr, AST* module_ast) {
     }
     ir::IRType* type = ir::Struct(tr->memory, nullptr, 0, class_type_name(tr, class_def->name));
     if (StructEntry* entry = register_struct(tr->memory, class_def->name, type, tr->sha1)) entry->reserved = 1;
-    add_visible_struct(tr->memory, class_def->name);
+    add_visible_struct(class_def->name);
   }
 }
 

@@ -5,14 +5,12 @@
 
 #include <cstring>
 
+#include "translator/core/registries.hpp"
 #include "translator/decl/enums.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
 
 namespace translator {
-
-std::deque<EnumEntry> _enum_table;
-int32_t _enum_count = 0;
 
 namespace {
 
@@ -24,11 +22,6 @@ EnumMember* new_member_array(int32_t capacity) {
 
 }  // namespace
 
-void reset_enum_table() {
-  _enum_table.clear();
-  _enum_count = 0;
-}
-
 EnumEntry* register_enum(support::MemManager* memory, const char* name, ir::IRType* base_type) {
   if (!memory || !name) return nullptr;
   if (EnumEntry* existing = find_enum(name)) return existing;
@@ -37,9 +30,8 @@ EnumEntry* register_enum(support::MemManager* memory, const char* name, ir::IRTy
   entry.base_type = base_type;
   entry.members = new_member_array(kInitialMembers);
   entry.member_capacity = kInitialMembers;
-  _enum_table.push_back(entry);
-  ++_enum_count;
-  return &_enum_table.back();
+  registries().enums.push_back(entry);
+  return &registries().enums.back();
 }
 
 int32_t add_enum_member(support::MemManager* memory, EnumEntry* entry, const char* name, int64_t value,
@@ -57,7 +49,7 @@ int32_t add_enum_member(support::MemManager* memory, EnumEntry* entry, const cha
 }
 
 EnumEntry* find_enum(const char* name) {
-  for (EnumEntry& entry : _enum_table) {
+  for (EnumEntry& entry : registries().enums) {
     if (streq(entry.name, name)) return &entry;
   }
   return nullptr;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "translator/decl/classes.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
 #include "translator/core/types.hpp"
@@ -162,7 +162,7 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
   auto* def = frontend::as<frontend::ClassDef>(node);
   if (!tr || !def || !def->name) return 0;
   support::MemManager* memory = tr->memory;
-  add_visible_struct(memory, def->name);
+  add_visible_struct(def->name);
   if (StructEntry* existing = find_struct_by_module(def->name, tr->sha1)) {
     add_union_type(tr, existing);
     return 0;
@@ -206,7 +206,7 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
     support::print("[UNION] failed to register %s\n", def->name);
     return 0;
   }
-  add_visible_struct(memory, def->name);
+  add_visible_struct(def->name);
   entry->is_union = 1;
   for (const PendingMember& field : fields) add_field(memory, entry, field.name, field.type, nullptr, nullptr);
   add_union_type(tr, entry);

@@ -17,37 +17,17 @@
 // Both tables grow: no enum, member or union field is ever dropped.
 
 #include <cstdint>
-#include <deque>
 
 #include "frontend/ast.hpp"
 #include "ir/module.hpp"
 #include "ir/type.hpp"
 #include "support/mem.hpp"
+#include "translator/core/registries.hpp"
 #include "translator/core/translator.hpp"
 
 namespace translator {
 
-struct EnumMember {
-  const char* name;  // copied
-  int64_t value;
-  ir::IRType* type;  // the member's own type
-};
-
-struct EnumEntry {
-  const char* name;         // the enum class name (copied)
-  ir::IRType* base_type;    // the widest member type
-  int32_t member_count;
-  EnumMember* members;      // grows; never moves a member a caller holds
-  int32_t member_capacity;  // slots allocated in `members`
-};
-
-// The table (grows without moving entries) and its fill count.
-extern std::deque<EnumEntry> _enum_table;
-extern int32_t _enum_count;
-// Forgets every enum (tests).
-void reset_enum_table();
-
-// ---- the enum table ----
+// ---- the enum table (`registries().enums`) ----
 // The entry already registered under `name` (unchanged), else a new one;
 // null when an argument is missing.
 EnumEntry* register_enum(support::MemManager* memory, const char* name, ir::IRType* base_type);

@@ -10,6 +10,7 @@
 
 #include "translator/decl/functions.hpp"
 #include "support/text.hpp"
+#include "translator/core/registries.hpp"
 #include "translator/core/translator.hpp"
 
 namespace translator {
@@ -17,21 +18,6 @@ namespace translator {
 namespace {
 
 constexpr int32_t kIdentityLength = 16;
-
-// The process-wide table: entries in registration order, indexed by name.
-struct GlobalFuncTable {
-  std::vector<FuncEntry> entries;
-  std::unordered_map<std::string, ir::Function*> by_name;
-};
-GlobalFuncTable& global_funcs() {
-  static GlobalFuncTable table;
-  return table;
-}
-
-std::vector<std::pair<std::string, std::string>>& cexports() {
-  static std::vector<std::pair<std::string, std::string>> pairs;
-  return pairs;
-}
 
 bool is_identity_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
@@ -116,40 +102,33 @@ FuncEntry* find_func_in_table(FuncEntry* table, int32_t count, const char* name)
 
 int32_t _register_global_func(const char* name, ir::Function* function) {
   if (!name || !function) return 1;
-  GlobalFuncTable& table = global_funcs();
+  FunctionRegistry& table = registries().functions;
   if (table.by_name.emplace(name, function).second) table.entries.push_back(FuncEntry{name, function});
   return 0;
 }
 
 ir::Function* find_func_global(const char* name) {
   if (!name) return nullptr;
-  GlobalFuncTable& table = global_funcs();
+  FunctionRegistry& table = registries().functions;
   auto found = table.by_name.find(name);
   return found == table.by_name.end() ? nullptr : found->second;
 }
 
-void reset_global_func_table() {
-  global_funcs().entries.clear();
-  global_funcs().by_name.clear();
-}
-
 int32_t register_cexport_func(const char* sha1, const char* name) {
   if (!sha1 || !name) return 0;
-  cexports().emplace_back(sha1, name);
+  registries().cexports.emplace_back(sha1, name);
   return 1;
 }
 
 int32_t is_cexport_func(const char* sha1, const char* name) {
   if (!sha1 || !name) return 0;
-  for (const auto& [module, function] : cexports()) {
+  for (const auto& [module, function] : registries().cexports) {
     if (module == sha1 && function == name) return 1;
   }
   return 0;
 }
 
-int32_t cexport_count() { return static_cast<int32_t>(cexports().size()); }
-
-void reset_cexport_registry() { cexports().clear(); }
+int32_t cexport_count() { return static_cast<int32_t>(registries().cexports.size()); }
 
 ir::Function* find_func_in_module(ir::LLVMModule* module, const char* name) {
   if (!module || !name) return nullptr;

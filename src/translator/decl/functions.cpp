@@ -15,10 +15,10 @@
 #include "translator/decl/imports.hpp"
 #include "translator/decl/methods.hpp"
 #include "support/text.hpp"
-#include "translator/lower/stmt.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/translator.hpp"
 #include "translator/core/types.hpp"
+#include "translator/core/import_lists.hpp"
 
 namespace translator {
 
@@ -136,7 +136,7 @@ void translate_body(Translator* translator, ir::Function* function, frontend::Fu
   FunctionBodyScope body(translator, function);
   if (!body.ready()) return;
   bind_parameters(translator, body.builder(), function, def);
-  translate_body_statements(translator, def->children);
+  translator->lowering->body_statements(translator, def->children);
   if (!ends_with_return(def->children)) emit_zero_return(translator, body.builder(), function);
 }
 

@@ -21,6 +21,7 @@
 #include "frontend/ast.hpp"
 #include "ir/module.hpp"
 #include "support/mem.hpp"
+#include "translator/core/registries.hpp"
 
 namespace translator {
 
@@ -29,12 +30,6 @@ struct Translator;
 // Slots a function table starts with; it grows beyond them.
 inline constexpr int32_t kFuncTableSlots = 256;
 
-// One slot of a function table: the source-level key (`f`, `Class.method`)
-// and its IR function.
-struct FuncEntry {
-  const char* name;
-  ir::Function* function;
-};
 
 // ---- module-level functions ----
 // Declares every module-level function before any body (pass mode 0). Returns 0.
@@ -75,15 +70,12 @@ FuncEntry* find_func_in_table(FuncEntry* table, int32_t count, const char* name)
 // Keeps the first function registered under a name; 0 on success.
 int32_t _register_global_func(const char* name, ir::Function* function);
 ir::Function* find_func_global(const char* name);
-// Forgets every process-wide function (tests).
-void reset_global_func_table();
 
 // ---- the C-export registry ----
 // 1 on success, 0 when an argument is null.
 int32_t register_cexport_func(const char* sha1, const char* name);
 int32_t is_cexport_func(const char* sha1, const char* name);
 int32_t cexport_count();
-void reset_cexport_registry();
 
 // The function of `module` named `name`. A bare name (no '.') matches
 // exactly or as `<identity>.name`; a dotted name (`Class.m`) matches exactly

@@ -10,15 +10,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <set>
 #include <string>
 #include <utility>
 
 #include "translator/decl/classes.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
+#include "translator/core/registries.hpp"
 #include "translator/core/types.hpp"
 
 namespace translator {
@@ -30,34 +29,7 @@ namespace {
 
 constexpr int32_t kMaxSpecializationDepth = 64;
 
-// A specialization's clone, with what it was made from.
-struct Specialization {
-  frontend::ClassDef* template_def;
-  frontend::ClassDef* clone;
-  std::vector<const char*> type_args;
-};
-
-// The imports of the module that defined a template: its annotations are
-// written in that module's terms (`t.CPtr` with `import t` there).
-struct TemplateImports {
-  const char* modules;
-  const char* from_names;
-};
-
-struct GenericRegistry {
-  std::map<std::string, frontend::ClassDef*> templates;
-  std::map<std::string, TemplateImports> template_imports;  // by template name
-  std::map<std::string, std::string> cache;  // "G<A>" -> "G[A]"
-  std::map<std::string, Specialization> clones;  // by specialized name
-  // (IR module, specialized name): the specialization's methods are in
-  // that module (or being emitted into it).
-  std::set<std::pair<const ir::LLVMModule*, std::string>> emitted;
-};
-
-GenericRegistry& registry() {
-  static GenericRegistry instance;
-  return instance;
-}
+GenericRegistry& registry() { return registries().generics; }
 
 bool traced(const char* name) { return streq(name, "GSListNode"); }
 
@@ -379,22 +351,6 @@ frontend::ClassDef* _clone_classdef_for_spec(support::MemManager* memory, fronte
 
 // ---- requests from annotations and bases ----
 
-std::vector<const char*> generic_type_args_from_slice(support::MemManager* memory, AST* slice) {
-  std::vector<const char*> args;
-  auto add = [&](AST* element) {
-    const char* text = _get_type_name_from_annotation(memory, element);
-    if (text) args.push_back(resolve_generic_type_name(text));
-  };
-  if (auto* tuple = as<frontend::Tuple>(slice)) {
-    if (tuple->elts) {
-      for (AST* element : *tuple->elts) add(element);
-    }
-  } else if (slice) {
-    add(slice);
-  }
-  return args;
-}
-
 void specialize_annotation_generics(Translator* translator, AST* annotation) {
   if (!translator || !annotation) return;
   if (auto* binop = as<frontend::BinOp>(annotation)) {
@@ -418,15 +374,6 @@ void _trigger_base_specialization(Translator* translator, frontend::ClassDef* cl
     std::vector<const char*> args = generic_type_args_from_slice(translator->memory, subscript->slice);
     if (!args.empty()) _specialize_generic_class(translator, generic->id, args);
   }
-}
-
-void reset_generic_registry() {
-  GenericRegistry& r = registry();
-  r.templates.clear();
-  r.template_imports.clear();
-  r.cache.clear();
-  r.clones.clear();
-  r.emitted.clear();
 }
 
 }  // namespace translator

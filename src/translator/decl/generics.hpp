@@ -54,12 +54,6 @@ frontend::AST* _clone_annotation(support::MemManager* memory, frontend::AST* ann
 frontend::AST* _clone_arguments(support::MemManager* memory, frontend::AST* arguments,
                                 const frontend::StrList* type_params, const std::vector<const char*>& type_args);
 
-// The type-argument names of a subscript slice (`X[A]` one, `X[A, B]` one
-// per tuple element), each spelled as written and mapped through the
-// generic context of a specialization in progress; names that yield nothing
-// are left out.
-std::vector<const char*> generic_type_args_from_slice(support::MemManager* memory, frontend::AST* slice);
-
 // Specializes every `G[A]` of a registered template `G` that `annotation`
 // names (also inside `|` unions), so the annotation can resolve to it.
 void specialize_annotation_generics(Translator* translator, frontend::AST* annotation);
@@ -67,8 +61,5 @@ void specialize_annotation_generics(Translator* translator, frontend::AST* annot
 // For each base `G[A]` or `G[A, B]` that is not a marker, specializes `G`
 // with its arguments so the parent exists before layout.
 void _trigger_base_specialization(Translator* translator, frontend::ClassDef* class_def);
-
-// Forgets every template, cache entry and emission record (tests).
-void reset_generic_registry();
 
 }  // namespace translator

@@ -1,89 +1,18 @@
-// Import statements and the two name lists they fill.
-//
-// Both lists are single texts of space-separated entries, copied into a new
-// arena text on every addition; a lookup returns a pointer into the list.
+// Import statements, which fill the two name lists of the Translator
+// (core/import_lists.hpp).
 
 #include "translator/decl/imports.hpp"
 
-#include <cstring>
 #include <string>
-#include <string_view>
 
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/import_lists.hpp"
+#include "translator/core/struct_table.hpp"
 #include "frontend/ast.hpp"
 #include "support/text.hpp"
 
 namespace translator {
 
 using frontend::as;
-
-namespace {
-
-// Calls `visit(entry)` for each space-separated entry until it returns true;
-// the entry found, or an empty view.
-template <class Visit>
-std::string_view find_entry(const char* list, Visit visit) {
-  if (!list) return {};
-  std::string_view rest = list;
-  while (!rest.empty()) {
-    size_t end = rest.find(' ');
-    std::string_view entry = rest.substr(0, end);
-    if (!entry.empty() && visit(entry)) return entry;
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return {};
-}
-
-const char* append_entry(const char* list, std::string_view entry) {
-  std::string text = list && *list ? std::string(list) + " " : std::string();
-  text += entry;
-  return support::arena_strdup(text);
-}
-
-}  // namespace
-
-const char* add_imported_module(support::MemManager* memory, const char* list, const char* name) {
-  if (!name) return list;
-  return append_entry(list, name);
-}
-
-int32_t is_module_imported(const char* list, const char* name) {
-  if (!name) return 0;
-  return !find_entry(list, [&](std::string_view entry) { return entry == name; }).empty();
-}
-
-const char* add_from_import(support::MemManager* memory, const char* list, const char* name, const char* module) {
-  if (!name || !module) return list;
-  return append_entry(list, support::format("%s:%s", name, module));
-}
-
-const char* lookup_from_import(const char* list, const char* name, int32_t allow_star) {
-  if (!list || !name) return nullptr;
-  std::string_view last_star;
-  bool stopped = false;
-  std::string_view found = find_entry(list, [&](std::string_view entry) {
-    size_t colon = entry.find(':');
-    if (colon == std::string_view::npos) {
-      stopped = true;  // scanning stops at the first entry without ':'
-      return true;
-    }
-    std::string_view bound = entry.substr(0, colon);
-    if (bound == name) return true;
-    if (bound == "*") last_star = entry;
-    return false;
-  });
-  if (!found.empty() && !stopped) return found.data() + found.find(':') + 1;
-  if (allow_star && !last_star.empty()) return last_star.data() + 2;
-  return nullptr;
-}
-
-const char* lookup_from_import_copy(support::MemManager* memory, const char* list, const char* name,
-                                    int32_t allow_star) {
-  const char* module = lookup_from_import(list, name, allow_star);
-  if (!module) return nullptr;
-  return support::arena_strndup(module, std::strcspn(module, " "));
-}
 
 const char* _resolve_relative_module(support::MemManager* memory, const char* package, int32_t level,
                                      const char* module) {
@@ -115,7 +44,7 @@ const char* compute_package_from_relpath(support::MemManager* memory, const char
   return support::arena_strdup(path);
 }
 
-void ImportsHandle::HandleImport(frontend::AST* statement) {
+void translate_import(Translator* translator, frontend::AST* statement) {
   auto* import = as<frontend::Import>(statement);
   if (!import || !import->names || !translator) return;
   for (frontend::AST* node : *import->names) {
@@ -129,7 +58,9 @@ void ImportsHandle::HandleImport(frontend::AST* statement) {
   }
 }
 
-void ImportsHandle::HandleImportFromModule(frontend::AST* statement) {
+namespace {
+
+void import_from_module(Translator* translator, frontend::AST* statement) {
   auto* from = as<frontend::ImportFrom>(statement);
   if (!from || !translator) return;
   const char* module = _resolve_relative_module(translator->memory, translator->package, from->level, from->module);
@@ -138,7 +69,7 @@ void ImportsHandle::HandleImportFromModule(frontend::AST* statement) {
   }
 }
 
-void ImportsHandle::HandleImportFromNames(frontend::AST* statement) {
+void import_from_names(Translator* translator, frontend::AST* statement) {
   auto* from = as<frontend::ImportFrom>(statement);
   if (!from || !from->names || !translator) return;
   const char* module = _resolve_relative_module(translator->memory, translator->package, from->level, from->module);
@@ -149,14 +80,15 @@ void ImportsHandle::HandleImportFromNames(frontend::AST* statement) {
     const char* bound = alias->asname ? alias->asname : alias->name;
     if (!bound) continue;
     translator->from_imports = add_from_import(translator->memory, translator->from_imports, bound, module);
-    add_visible_struct(translator->memory, bound);
+    add_visible_struct(bound);
   }
 }
 
-ImportsHandle* NewImportsHandle(support::MemManager* memory, Translator* translator) {
-  ImportsHandle* handle = support::make<ImportsHandle>(memory);
-  if (handle) handle->InitMixin(translator);
-  return handle;
+}  // namespace
+
+void translate_import_from(Translator* translator, frontend::AST* statement) {
+  import_from_module(translator, statement);
+  import_from_names(translator, statement);
 }
 
 }  // namespace translator

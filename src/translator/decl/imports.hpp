@@ -1,13 +1,7 @@
 #pragma once
 // Imports: `import` and `from ... import` emit no code; they fill the two
-// per-module lists of the Translator that decide how names are resolved.
-//
-// The imported-module list is one text of space-separated module names
-// (`os pkg.sub.mod ml`): modules as written, alias names, and the resolved
-// module of every `from` import; `t` and `c` must be in it for their names
-// to act. The from-import list is one text of space-separated "name:module"
-// entries (`Point:geo.shapes`, `*:geo` for a star import). Both lists only
-// grow; each addition copies into a new arena text.
+// per-module lists of the Translator that decide how names are resolved
+// (core/import_lists.hpp).
 
 #include <cstdint>
 
@@ -20,32 +14,12 @@ struct AST;
 
 namespace translator {
 
-class ImportsHandle : public Mixin {
-public:
-  // `import a.b as c`: adds `a.b`, and `c` when aliased.
-  void HandleImport(frontend::AST* statement);
-  // `from m import ...`: adds the resolved module to the imported-module list.
-  void HandleImportFromModule(frontend::AST* statement);
-  // `from m import A as B`: adds "B:m" to the from-import list and makes B a
-  // visible struct name.
-  void HandleImportFromNames(frontend::AST* statement);
-};
+// `import a.b as c`: adds `a.b`, and `c` when aliased.
+void translate_import(Translator* translator, frontend::AST* statement);
+// `from m import A as B`: adds the resolved module to the imported-module
+// list, "B:m" to the from-import list, and makes B a visible struct name.
+void translate_import_from(Translator* translator, frontend::AST* statement);
 
-ImportsHandle* NewImportsHandle(support::MemManager* memory, Translator* translator);
-
-// The list with `name` appended after one space (a copy of `name` for an
-// empty list).
-const char* add_imported_module(support::MemManager* memory, const char* list, const char* name);
-// 1 when some space-separated entry equals `name` exactly.
-int32_t is_module_imported(const char* list, const char* name);
-const char* add_from_import(support::MemManager* memory, const char* list, const char* name, const char* module);
-// The module part of the first entry bound to `name`, as a pointer into the
-// list (it runs to the next space or the end); with `allow_star` the last `*`
-// entry is the fallback. Null when nothing matches.
-const char* lookup_from_import(const char* list, const char* name, int32_t allow_star);
-// The same module part as a new NUL-terminated text, or null.
-const char* lookup_from_import_copy(support::MemManager* memory, const char* list, const char* name,
-                                    int32_t allow_star);
 // The absolute module of `from <dots><module> import ...` in `package`.
 const char* _resolve_relative_module(support::MemManager* memory, const char* package, int32_t level,
                                      const char* module);

@@ -9,72 +9,12 @@
 #include "translator/decl/classes.hpp"
 #include "translator/decl/functions.hpp"
 #include "support/text.hpp"
-#include "translator/lower/expr.hpp"
-#include "translator/lower/stmt.hpp"
 #include "translator/core/types.hpp"
 
 namespace translator {
 
 using frontend::AST;
 using frontend::as;
-
-FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* function)
-    : translator_(translator),
-      saved_func_(translator->cur_func),
-      saved_builder_(translator->builder),
-      saved_global_count_(translator->global_count),
-      saved_nonlocal_count_(translator->nonlocal_count),
-      saved_env_slot_count_(translator->env_slot_count),
-      saved_break_(translator->break_target),
-      saved_continue_(translator->continue_target) {
-  support::MemManager* memory = translator->memory;
-  ir::BasicBlock* entry = ir::create_block(memory, function, "entry");
-  ir::IRBuilder* builder = entry ? ir::new_builder(memory, function) : nullptr;
-  enter_scope(translator->symtab, kFunctionScope);
-  saved_slots_ = begin_function_slots(translator->symtab, entry);
-  if (!builder) return;
-  ir::position_at_end(builder, entry);
-  builder_ = builder;
-  translator->cur_func = function;
-  translator->builder = builder;
-  translator->break_target = nullptr;
-  translator->continue_target = nullptr;
-  clear_scope_names(translator);
-}
-
-FunctionBodyScope::~FunctionBodyScope() {
-  exit_scope(translator_->symtab);
-  end_function_slots(translator_->symtab, saved_slots_);
-  translator_->cur_func = saved_func_;
-  translator_->builder = saved_builder_;
-  translator_->global_count = saved_global_count_;
-  translator_->nonlocal_count = saved_nonlocal_count_;
-  translator_->env_slot_count = saved_env_slot_count_;
-  translator_->break_target = saved_break_;
-  translator_->continue_target = saved_continue_;
-}
-
-void translate_body_statements(Translator* translator, frontend::ASTList* body) {
-  if (!body) return;
-  frontend::ASTList* outer_body = translator->cur_func_body;
-  translator->cur_func_body = body;
-  for (AST* statement : *body) pre_scan_allocas(translator, statement);
-  for (AST* statement : *body) translate_stmt(translator, statement);
-  translator->cur_func_body = outer_body;
-}
-
-bool ends_with_return(frontend::ASTList* body) {
-  return body && !body->empty() && as<frontend::Return>(body->back()) != nullptr;
-}
-
-void emit_zero_return(Translator* translator, ir::IRBuilder* builder, ir::Function* function) {
-  ir::Value* zero = make_zero_value(translator->memory, function->ret_ty);
-  if (!zero) {
-    ir::build_ret_void(builder);
-    return;
-  }
-  ir::build_ret(builder, zero);
-}
 
 ir::Function* find_function_by_symbol(ir::LLVMModule* module, const char* symbol) {
   for (ir::Function* f = module && symbol ? module->functions.head : nullptr; f; f = f->next) {
@@ -180,7 +120,7 @@ ir::Function* _translate_method(Translator* tr, frontend::FunctionDef* def, ir::
   FunctionBodyScope body(tr, function);
   if (!body.ready()) return function;
   bind_method_parameters(tr, body.builder(), function, def, class_name);
-  translate_body_statements(tr, def->children);
+  tr->lowering->body_statements(tr, def->children);
   emit_closing_return(tr, tr->builder, function);
   return function;
 }

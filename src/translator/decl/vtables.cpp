@@ -16,10 +16,11 @@
 #include "translator/decl/classes.hpp"
 #include "translator/decl/functions.hpp"
 #include "translator/decl/methods.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
-#include "translator/lower/expr.hpp"
+#include "translator/core/registries.hpp"
+#include "translator/core/types.hpp"
 
 namespace translator {
 
@@ -28,24 +29,12 @@ using frontend::as;
 
 namespace {
 
-// Who implements a slot: the class whose method fills it and the identity
-// of that class's module (null in single-file mode).
-struct SlotOwner {
-  const char* owner_class;
-  const char* owner_sha1;
-};
-
 struct Slot {
   const char* method;
   SlotOwner owner;
 };
 
-// Slot owners per class, keyed by the class's IR struct type (unique for
-// the whole run, unlike entry addresses after a table reset in tests).
-std::map<const ir::IRType*, std::vector<SlotOwner>>& slot_owners() {
-  static std::map<const ir::IRType*, std::vector<SlotOwner>> owners;
-  return owners;
-}
+std::map<const ir::IRType*, std::vector<SlotOwner>>& slot_owners() { return registries().vtable_slots; }
 
 bool is_constructor_hook(const char* name) {
   return streq(name, "__init__") || streq(name, "__before_init__") || streq(name, "__new__");
@@ -241,7 +230,5 @@ void _generate_vtable(Translator* tr, frontend::ClassDef* class_def, const char*
   global->linkage = "internal";
   ir::module_add_global(tr->module, global);
 }
-
-void reset_vtable_slots() { slot_owners().clear(); }
 
 }  // namespace translator

@@ -40,7 +40,4 @@ int32_t _vtable_name_needs_quote(const char* name);
 // decorated CVTable.
 int32_t _has_any_func_cvtable(frontend::ClassDef* class_def);
 
-// Forgets the recorded slot owners (tests).
-void reset_vtable_slots();
-
 }  // namespace translator

@@ -8,11 +8,12 @@
 #include "translator/lower/arith.hpp"
 #include "translator/lower/method_calls.hpp"
 #include "translator/decl/functions.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
 #include "translator/lower/expr.hpp"
 #include "translator/core/symbols.hpp"
+#include "translator/core/types.hpp"
 
 namespace translator {
 

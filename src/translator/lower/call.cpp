@@ -20,17 +20,19 @@
 #include "translator/lower/constructors.hpp"
 #include "translator/lower/intrinsics.hpp"
 #include "translator/lower/method_calls.hpp"
-#include "translator/decl/closures.hpp"
+#include "translator/lower/closures.hpp"
 #include "translator/decl/functions.hpp"
 #include "translator/decl/generics.hpp"
 #include "translator/decl/imports.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/decl/module_identities.hpp"
+#include "translator/core/struct_table.hpp"
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
 #include "translator/core/ast_access.hpp"
 #include "translator/lower/expr.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/types.hpp"
+#include "translator/core/import_lists.hpp"
 
 namespace translator {
 
@@ -145,7 +147,7 @@ Value* translate_list_op(Translator* tr, frontend::Call* call, frontend::Attribu
   bool is_set = streq(op, "set") || streq(op, "__setitem__");
   bool is_append = streq(op, "append");
   if ((is_get && n < 1) || (is_set && n < 2) || (is_append && n < 1)) return nullptr;
-  const char* list_sha1 = is_append ? _lookup_module_sha1("_list") : nullptr;
+  const char* list_sha1 = is_append ? lookup_module_identity("_list") : nullptr;
   if (is_append && !list_sha1) return nullptr;
   Value* list = translate_value(tr, callee->value);
   if (!list || !is_ptr_type(list->ty)) return nullptr;
@@ -201,12 +203,12 @@ bool is_constructor(Translator* tr, const char* name, frontend::Name* base) {
 
 // The identity of module `m` in `m.f()`, or a fatal report when there is none.
 const char* module_sha1_for_call(Translator* tr, frontend::Call* call, const char* m, const char* f) {
-  if (const char* sha1 = _lookup_module_sha1(m)) return sha1;
+  if (const char* sha1 = lookup_module_identity(m)) return sha1;
   if (is_module_imported(tr->imported_modules, m)) {
     std::string message = support::format("模块 '%s' 已导入但 SHA1 未注册（该模块未被编译）", m);
     fatal_error(call, message.c_str());
   }
-  if (const char* sha1 = _lookup_mod_sha1(tr->from_imports, m, false)) return sha1;
+  if (const char* sha1 = lookup_imported_identity(tr->from_imports, m, false)) return sha1;
   std::string message = support::format("跨模块调用 '%s.%s' 找不到模块 SHA1", m, f);
   fatal_error(call, message.c_str());
 }
@@ -244,7 +246,7 @@ Callee resolve_callee(Translator* tr, frontend::Call* call, const char* name) {
                                           expression_text(call->func).c_str());
     fatal_error(call, message.c_str());
   }
-  const char* sha1 = _lookup_mod_sha1(tr->from_imports, name, true);
+  const char* sha1 = lookup_imported_identity(tr->from_imports, name, true);
   if (!sha1) {
     std::string message = support::format("裸名调用 '%s' 未定义且未导入", name);
     fatal_error(call, message.c_str());
@@ -404,14 +406,6 @@ Value* translate_printf_call(Translator* tr, AST* node) {
   // printf's one fixed parameter is the format text.
   return ir::build_call(tr->builder, "printf", chain_call_arguments(m, args), static_cast<int32_t>(args.size()),
                         ir::Int32(m), 1, 1);
-}
-
-Value* ExprCallHandle::HandleCall(AST* call) { return translate_call(translator, call); }
-
-Value* ExprCallHandle::HandlePrintfCall(AST* call) { return translate_printf_call(translator, call); }
-
-ExprCallHandle* NewExprCallHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<ExprCallHandle>(memory, translator);
 }
 
 }  // namespace translator

@@ -16,7 +16,7 @@
 
 #include "translator/lower/method_calls.hpp"
 #include "translator/decl/functions.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
@@ -103,7 +103,7 @@ AST* declared_default(AST* declared, const char* parameter) {
 // itself when it defines one, else the nearest ancestor that does (a class
 // inherits its parent's constructor).
 const StructEntry* constructor_owner(const StructEntry* entry, uint32_t StructEntry::*defines) {
-  for (int32_t depth = 0; entry && depth <= _struct_count; ++depth) {
+  for (int32_t depth = 0; entry && depth <= struct_count(); ++depth) {
     if (entry->*defines) return entry;
     if (!entry->parent_name) return nullptr;
     StructEntry* parent = find_struct_by_module(entry->parent_name, entry->module_sha1);

@@ -21,11 +21,12 @@
 #include "translator/lower/call.hpp"
 #include "translator/core/ast_access.hpp"
 #include "translator/lower/method_calls.hpp"
-#include "translator/decl/closures.hpp"
+#include "translator/lower/closures.hpp"
 #include "translator/decl/enums.hpp"
 #include "translator/decl/functions.hpp"
 #include "translator/decl/imports.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/decl/module_identities.hpp"
+#include "translator/core/struct_table.hpp"
 #include "frontend/ast.hpp"
 #include "frontend/diagnostics.hpp"
 #include "ir/alloc.hpp"
@@ -34,6 +35,7 @@
 #include "translator/lower/binop.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/types.hpp"
+#include "translator/core/import_lists.hpp"
 
 namespace translator {
 
@@ -46,12 +48,6 @@ using ir::Value;
 // ---------------------------------------------------------------------------
 // Type predicates and small value helpers
 // ---------------------------------------------------------------------------
-
-bool is_int_type(const IRType* ty) { return ty && ty->kind == ir::kIntegerKind; }
-bool is_float_type(const IRType* ty) { return ty && ty->kind == ir::kFloatKind; }
-bool is_ptr_type(const IRType* ty) { return ty && ty->kind == ir::kPointerKind; }
-
-int32_t get_llvm_float_bits(const IRType* ty) { return is_float_type(ty) ? static_cast<int32_t>(ty->first.width) : 0; }
 
 namespace {
 
@@ -88,13 +84,6 @@ Value* to_bool(Translator* tr, Value* v) {
 
 ir::BasicBlock* new_labeled_block(Translator* tr, const char* stem, int32_t number) {
   return ir::create_block(tr->memory, tr->cur_func, block_label(stem, number));
-}
-
-void warn_skipped(AST* node, const char* fmt, ...) {
-  va_list args;
-  va_start(args, fmt);
-  frontend::vreport(frontend::Severity::kWarning, get_current_file(), frontend::span_of(node), fmt, args);
-  va_end(args);
 }
 
 Value* translate_required_value(Translator* tr, AST* node, const char* what) {
@@ -633,7 +622,7 @@ Value* _resolve_module_attribute_global(Translator* tr, AST* node, IRType* defau
   ir::GlobalVariable* g = find_global_in_module(tr->module, attr->attr);
   // Another module's global is declared by that module's stub, so the
   // module must be one the build compiles.
-  if (!g && !_lookup_module_sha1(module_name->id) && !_lookup_mod_sha1(tr->from_imports, module_name->id, false)) {
+  if (!g && !lookup_module_identity(module_name->id) && !lookup_imported_identity(tr->from_imports, module_name->id, false)) {
     std::string message = support::format("无法解析的模块属性 '%s'：模块 '%s' 已导入但未被编译",
                                           expression_text(node).c_str(), module_name->id);
     fatal_error(node, message.c_str());
@@ -714,12 +703,6 @@ Value* translate_value(Translator* tr, AST* node) {
     case NodeKind::List: return translate_list_literal(tr, node);
     default: return nullptr;
   }
-}
-
-Value* ExprHandle::HandleValue(AST* node) { return translate_value(translator, node); }
-
-ExprHandle* NewExprHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<ExprHandle>(memory, translator);
 }
 
 }  // namespace translator

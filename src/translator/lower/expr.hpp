@@ -80,13 +80,6 @@ ir::GlobalVariable* find_global_in_module(ir::LLVMModule* module, const char* na
 ir::Value* make_global_ref(support::MemManager* memory, const char* name, ir::IRType* ty);
 ir::Value* _resolve_module_attribute_global(Translator* translator, frontend::AST* node, ir::IRType* default_ty);
 
-// Floating width of a type (16, 32, 64, 128), 0 otherwise; the integer width
-// is `get_llvm_type_bits` of the type-resolution module.
-int32_t get_llvm_float_bits(const ir::IRType* ty);
-bool is_int_type(const ir::IRType* ty);
-bool is_float_type(const ir::IRType* ty);
-bool is_ptr_type(const ir::IRType* ty);
-
 // ---- helpers shared by the translation files ----
 // `v` as an i1: unchanged when it is one, else `v != 0` (fcmp une for floats).
 ir::Value* to_bool(Translator* translator, ir::Value* v);
@@ -106,27 +99,9 @@ const char* held_class_name(Translator* translator, frontend::AST* object, bool 
 // when that class defines `method` (`__getitem__`, `__setitem__`): its
 // subscripts are calls of the method. Null otherwise.
 const char* item_method_class(Translator* translator, frontend::AST* object, const char* method);
-// "<file>:<line>:<col>: warning: <message>" on standard error: a construct
-// was skipped. Standard output keeps its exact messages.
-void warn_skipped(frontend::AST* node, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 // The value of `node` where a construct cannot do without one (a condition,
 // a call or range argument): an expression that yields nothing ends the
 // compilation with a report naming `what` and the expression's kind.
 ir::Value* translate_required_value(Translator* translator, frontend::AST* node, const char* what);
-
-// A handler object bound to its Translator (the factories New*Handle).
-template <class Handle>
-Handle* new_handle(support::MemManager* memory, Translator* translator) {
-  Handle* handle = support::make<Handle>(memory);
-  if (handle) handle->InitMixin(translator);
-  return handle;
-}
-
-// The handler object the Translator keeps for expressions.
-class ExprHandle : public Mixin {
-public:
-  ir::Value* HandleValue(frontend::AST* node);
-};
-ExprHandle* NewExprHandle(support::MemManager* memory, Translator* translator);
 
 }  // namespace translator

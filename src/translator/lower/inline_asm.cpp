@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "translator/lower/fstring_parts.hpp"
-#include "translator/decl/closures.hpp"
+#include "translator/lower/closures.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"

@@ -16,7 +16,7 @@
 #include "translator/core/types.hpp"
 #include "translator/decl/functions.hpp"
 #include "translator/decl/generics.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "translator/lower/expr.hpp"
 #include "translator/lower/method_calls.hpp"
 

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "translator/decl/generics.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "translator/core/symbols.hpp"
+#include "translator/core/types.hpp"
 #include "translator/lower/expr.hpp"
 
 namespace translator {

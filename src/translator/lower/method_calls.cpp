@@ -19,7 +19,8 @@
 #include "translator/lower/constructors.hpp"
 #include "translator/decl/functions.hpp"
 #include "translator/decl/methods.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/decl/module_identities.hpp"
+#include "translator/core/struct_table.hpp"
 #include "ir/builder.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
@@ -70,7 +71,7 @@ ir::Function* find_method_of(Translator* tr, const char* cls, const char* method
 ir::Function* find_method_up(Translator* tr, const StructEntry* entry, const char* class_name, const char* method) {
   if (ir::Function* f = find_method_of(tr, class_name, method)) return f;
   const char* parent = entry && entry->parent_name ? entry->parent_name : get_parent_name(class_name);
-  for (int32_t depth = 0; parent && depth < _struct_count; ++depth) {
+  for (int32_t depth = 0; parent && depth < struct_count(); ++depth) {
     if (ir::Function* f = find_method_of(tr, parent, method)) return f;
     parent = get_parent_name(parent);
   }
@@ -81,7 +82,7 @@ ir::Function* find_method_up(Translator* tr, const StructEntry* entry, const cha
 const char* class_sha1(const StructEntry* entry, const char* class_name) {
   if (entry && entry->module_sha1) return entry->module_sha1;
   const char* name = class_name;
-  for (int32_t depth = 0; name && depth <= _struct_count; ++depth) {
+  for (int32_t depth = 0; name && depth <= struct_count(); ++depth) {
     if (const char* sha1 = get_struct_sha1(name)) return sha1;
     name = get_parent_name(name);
   }
@@ -164,7 +165,7 @@ Value* call_on_variable(Translator* tr, frontend::Call* call, const char* method
   }
   if (!dot) return nullptr;
   std::string module(annotated, dot - annotated);
-  const char* sha1 = _lookup_module_sha1(module.c_str());
+  const char* sha1 = lookup_module_identity(module.c_str());
   if (!sha1) return nullptr;
   *handled = true;
   Value* object = ir::build_load(tr->builder, ir::Ptr(m, ir::Int8(m)), v);
@@ -306,7 +307,7 @@ Value* _call_method_on_ptr(Translator* tr, const char* class_name, const char* m
     symbol = f->name;
   } else {
     const char* sha1 = entry && entry->module_sha1 ? entry->module_sha1 : get_struct_sha1(class_name);
-    if (!sha1) sha1 = _lookup_mod_sha1(tr->from_imports, class_name, true);
+    if (!sha1) sha1 = lookup_imported_identity(tr->from_imports, class_name, true);
     if (!sha1) {
       std::string message = support::format("类 '%s' 方法 '%s' 找不到模块 SHA1", class_name, method);
       fatal_error(nullptr, message.c_str());

@@ -16,8 +16,10 @@
 #include "translator/decl/classes.hpp"
 #include "translator/decl/functions.hpp"
 #include "translator/decl/imports.hpp"
+#include "support/host.hpp"
 #include "support/text.hpp"
 #include "translator/lower/const_fold.hpp"
+#include "translator/lower/constructors.hpp"
 #include "translator/lower/expr.hpp"
 #include "translator/lower/stmt.hpp"
 #include "translator/core/symbols.hpp"
@@ -31,16 +33,25 @@ using frontend::as;
 
 namespace {
 
-void handle_import_from(Translator* translator, AST* statement) {
-  translator->imports_handle->HandleImportFromModule(statement);
-  translator->imports_handle->HandleImportFromNames(statement);
+// `declare i32 @printf(i8* %fmt, ...)`; null when it cannot be made.
+ir::Function* declare_printf(support::MemManager* memory, ir::LLVMModule* module) {
+  ir::Function* printf_decl = ir::create_declare(memory, module, "printf", ir::Int32(memory));
+  if (!printf_decl) return nullptr;
+  ir::add_param(memory, printf_decl, ir::Ptr(memory, ir::Int8(memory)), "%fmt");
+  printf_decl->is_vararg = 1;
+  return printf_decl;
+}
+
+void declare_malloc(support::MemManager* memory, ir::LLVMModule* module) {
+  ir::Function* malloc_decl = ir::create_declare(memory, module, "malloc", ir::Ptr(memory, ir::Int8(memory)));
+  if (malloc_decl) ir::add_param(memory, malloc_decl, ir::Int64(memory), "%size");
 }
 
 void record_imports(Translator* translator, AST* module_ast) {
   for (AST* statement : *module_ast->children) {
     if (!statement) continue;
-    if (statement->kind() == frontend::NodeKind::Import) translator->imports_handle->HandleImport(statement);
-    if (statement->kind() == frontend::NodeKind::ImportFrom) handle_import_from(translator, statement);
+    if (statement->kind() == frontend::NodeKind::Import) translate_import(translator, statement);
+    if (statement->kind() == frontend::NodeKind::ImportFrom) translate_import_from(translator, statement);
   }
 }
 
@@ -191,8 +202,8 @@ int32_t translate_children(Translator* translator, AST* module_ast) {
   for (AST* statement : *module_ast->children) {
     if (!statement) continue;
     switch (statement->kind()) {
-      case frontend::NodeKind::Import: translator->imports_handle->HandleImport(statement); break;
-      case frontend::NodeKind::ImportFrom: handle_import_from(translator, statement); break;
+      case frontend::NodeKind::Import: translate_import(translator, statement); break;
+      case frontend::NodeKind::ImportFrom: translate_import_from(translator, statement); break;
       case frontend::NodeKind::FunctionDef:
         if (mode == kPassFull) translate_function_def(translator, statement);
         if (mode == kPassDeclarations) _register_cexport_from_funcdef(translator, statement);
@@ -222,6 +233,31 @@ void Translator::_translate_module_level(support::MemManager* mm, ir::LLVMModule
     forward_declare_class_methods(this, module_ast);
   }
   translate_children(this, module_ast);
+}
+
+void Translator::_init_state(support::MemManager* mm) {
+  static const BodyLowering kLowering{translate_body_statements, _apply_struct_defaults};
+  memory = mm;
+  if (!symtab) symtab = init_symbol_table(mm);
+  lowering = &kLowering;
+}
+
+int32_t Translator::translate(frontend::AST* module_ast) {
+  if (!module_ast || !support::_mbuddy) return 1;
+  _init_state(support::_mbuddy);
+  module = ir::new_module(memory, "main");
+  if (!module) {
+    support::print("[TR] NewModule returned NULL\n");
+    return 1;
+  }
+  ir::module_set_target(module, target_triple ? target_triple : support::host_defaults().target_triple);
+  if (!declare_printf(memory, module)) {
+    support::print("[TR] CreateDeclare printf returned NULL\n");
+    return 1;
+  }
+  declare_malloc(memory, module);
+  _translate_module_level(memory, module, module_ast);
+  return 0;
 }
 
 }  // namespace translator

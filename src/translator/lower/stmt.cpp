@@ -14,7 +14,7 @@
 
 #include "translator/lower/call.hpp"
 #include "translator/decl/classes.hpp"
-#include "translator/decl/closures.hpp"
+#include "translator/lower/closures.hpp"
 #include "translator/decl/imports.hpp"
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
@@ -86,9 +86,9 @@ void translate_expr_stmt(Translator* tr, AST* statement) {
   if (!call) return;
   const char* callee = get_func_name(call->func);
   if (callee && (std::strcmp(callee, "printf") == 0 || std::strcmp(callee, "print") == 0)) {
-    tr->expr_call_handle->HandlePrintfCall(call);
+    translate_printf_call(tr, call);
   } else {
-    tr->expr_call_handle->HandleCall(call);
+    translate_call(tr, call);
   }
 }
 
@@ -126,19 +126,18 @@ int32_t translate_stmt(Translator* tr, AST* statement) {
   if (terminated(tr) && emits_code(statement)) open_dead_block(tr);
   switch (statement->kind()) {
     case NodeKind::Expr: translate_expr_stmt(tr, statement); break;
-    case NodeKind::Assign: tr->assign_handle->Handle(statement); break;
-    case NodeKind::AnnAssign: tr->ann_assign_handle->Handle(statement); break;
+    case NodeKind::Assign: translate_assign(tr, statement); break;
+    case NodeKind::AnnAssign: translate_ann_assign(tr, statement); break;
     case NodeKind::FunctionDef: translate_nested_function_def(tr, statement); break;
-    case NodeKind::Return: tr->return_handle->Handle(statement); break;
-    case NodeKind::If: tr->if_handle->Handle(statement); break;
-    case NodeKind::While: tr->while_handle->Handle(statement); break;
-    case NodeKind::AugAssign: tr->aug_assign_handle->Handle(statement); break;
-    case NodeKind::For: tr->for_handle->Handle(statement); break;
+    case NodeKind::Return: translate_return(tr, statement); break;
+    case NodeKind::If: translate_if(tr, statement); break;
+    case NodeKind::While: translate_while(tr, statement); break;
+    case NodeKind::AugAssign: translate_aug_assign(tr, statement); break;
+    case NodeKind::For: translate_for(tr, statement); break;
     case NodeKind::ClassDef: translate_class_def(tr, statement); break;
-    case NodeKind::Import: tr->imports_handle->HandleImport(statement); break;
+    case NodeKind::Import: translate_import(tr, statement); break;
     case NodeKind::ImportFrom:
-      tr->imports_handle->HandleImportFromModule(statement);
-      tr->imports_handle->HandleImportFromNames(statement);
+      translate_import_from(tr, statement);
       break;
     case NodeKind::Global: declare_global_names(tr, frontend::as<frontend::Global>(statement)); break;
     case NodeKind::Nonlocal:
@@ -152,12 +151,20 @@ int32_t translate_stmt(Translator* tr, AST* statement) {
   return 0;
 }
 
+void translate_body_statements(Translator* translator, frontend::ASTList* body) {
+  if (!body) return;
+  frontend::ASTList* outer_body = translator->cur_func_body;
+  translator->cur_func_body = body;
+  for (AST* statement : *body) pre_scan_allocas(translator, statement);
+  for (AST* statement : *body) translate_stmt(translator, statement);
+  translator->cur_func_body = outer_body;
+}
+
 // ---------------------------------------------------------------------------
 // return
 // ---------------------------------------------------------------------------
 
-int32_t ReturnHandle::Handle(AST* statement) {
-  Translator* tr = translator;
+int32_t translate_return(Translator* tr, AST* statement) {
   auto* ret = frontend::as<frontend::Return>(statement);
   if (!ret || !tr->cur_func || !tr->builder) return 0;
   support::MemManager* m = tr->memory;
@@ -185,8 +192,7 @@ int32_t ReturnHandle::Handle(AST* statement) {
 // if / while
 // ---------------------------------------------------------------------------
 
-int32_t IfHandle::Handle(AST* statement) {
-  Translator* tr = translator;
+int32_t translate_if(Translator* tr, AST* statement) {
   auto* node = frontend::as<frontend::If>(statement);
   if (!node || !tr->cur_func || !tr->builder) return 0;
   ir::IRBuilder* b = tr->builder;
@@ -209,8 +215,7 @@ int32_t IfHandle::Handle(AST* statement) {
   return 0;
 }
 
-int32_t WhileHandle::Handle(AST* statement) {
-  Translator* tr = translator;
+int32_t translate_while(Translator* tr, AST* statement) {
   auto* node = frontend::as<frontend::While>(statement);
   if (!node || !tr->cur_func || !tr->builder) return 0;
   warn_escaping_loop_objects(tr, node);
@@ -231,18 +236,6 @@ int32_t WhileHandle::Handle(AST* statement) {
   ir::position_at_end(b, end_block);
   if (node->orelse && !node->orelse->empty()) warn_skipped(node, "the else part of a while loop is not translated");
   return 0;
-}
-
-IfHandle* NewIfHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<IfHandle>(memory, translator);
-}
-
-WhileHandle* NewWhileHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<WhileHandle>(memory, translator);
-}
-
-ReturnHandle* NewReturnHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<ReturnHandle>(memory, translator);
 }
 
 }  // namespace translator

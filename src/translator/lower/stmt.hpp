@@ -19,6 +19,10 @@ int32_t translate_stmt(Translator* translator, frontend::AST* statement);
 
 // Stack slots for an annotated local, before the body is translated.
 void pre_scan_allocas(Translator* translator, frontend::AST* statement);
+// Pre-scans the stack slots of a function body, then translates its
+// statements in order (functions, methods and closures alike).
+void translate_body_statements(Translator* translator, frontend::ASTList* body);
+
 
 // 1 when the annotation is `x.CDefine`, or a BinOp either side of which is one.
 int32_t is_cdefine_annotation(frontend::AST* annotation);
@@ -30,43 +34,13 @@ int64_t extract_cdefine_int_value(frontend::AST* value, const char* name);
 ir::Value* _apply_aug_op(Translator* translator, int32_t op, ir::Value* current, ir::Value* value,
                          frontend::AST* node);
 
-class AssignHandle : public Mixin {
-public:
-  int32_t Handle(frontend::AST* statement);
-};
-class AnnAssignHandle : public Mixin {
-public:
-  int32_t PreScan(frontend::AST* statement);
-  int32_t Handle(frontend::AST* statement);
-};
-class AugAssignHandle : public Mixin {
-public:
-  int32_t Handle(frontend::AST* statement);
-};
-class IfHandle : public Mixin {
-public:
-  int32_t Handle(frontend::AST* statement);
-};
-class WhileHandle : public Mixin {
-public:
-  int32_t Handle(frontend::AST* statement);
-};
-class ForHandle : public Mixin {
-public:
-  int32_t Handle(frontend::AST* statement);
-  int32_t _handle_ptr_iter(frontend::AST* statement);
-};
-class ReturnHandle : public Mixin {
-public:
-  int32_t Handle(frontend::AST* statement);
-};
-
-AssignHandle* NewAssignHandle(support::MemManager* memory, Translator* translator);
-AnnAssignHandle* NewAnnAssignHandle(support::MemManager* memory, Translator* translator);
-AugAssignHandle* NewAugAssignHandle(support::MemManager* memory, Translator* translator);
-IfHandle* NewIfHandle(support::MemManager* memory, Translator* translator);
-WhileHandle* NewWhileHandle(support::MemManager* memory, Translator* translator);
-ForHandle* NewForHandle(support::MemManager* memory, Translator* translator);
-ReturnHandle* NewReturnHandle(support::MemManager* memory, Translator* translator);
+// The statement families translate_stmt hands a statement to; each returns 0.
+int32_t translate_assign(Translator* translator, frontend::AST* statement);
+int32_t translate_ann_assign(Translator* translator, frontend::AST* statement);
+int32_t translate_aug_assign(Translator* translator, frontend::AST* statement);
+int32_t translate_if(Translator* translator, frontend::AST* statement);
+int32_t translate_while(Translator* translator, frontend::AST* statement);
+int32_t translate_for(Translator* translator, frontend::AST* statement);
+int32_t translate_return(Translator* translator, frontend::AST* statement);
 
 }  // namespace translator

@@ -13,7 +13,7 @@
 #include "translator/lower/arith.hpp"
 #include "translator/lower/const_fold.hpp"
 #include "translator/lower/method_calls.hpp"
-#include "translator/decl/closures.hpp"
+#include "translator/lower/closures.hpp"
 #include "translator/decl/generics.hpp"
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
@@ -109,8 +109,7 @@ int64_t extract_cdefine_int_value(AST* value, const char* name) {
 // Annotated assignment and the pre-scan
 // ---------------------------------------------------------------------------
 
-int32_t AnnAssignHandle::PreScan(AST* statement) {
-  Translator* tr = translator;
+int32_t pre_scan_ann_assign(Translator* tr, AST* statement) {
   auto* node = frontend::as<frontend::AnnAssign>(statement);
   const char* name = node ? name_id(node->target) : nullptr;
   if (!name || !tr->builder) return 0;
@@ -125,8 +124,7 @@ int32_t AnnAssignHandle::PreScan(AST* statement) {
   return 0;
 }
 
-int32_t AnnAssignHandle::Handle(AST* statement) {
-  Translator* tr = translator;
+int32_t translate_ann_assign(Translator* tr, AST* statement) {
   auto* node = frontend::as<frontend::AnnAssign>(statement);
   if (!node || !tr->cur_func || !tr->builder) return 0;
   const char* name = name_id(node->target);
@@ -164,7 +162,7 @@ void pre_scan_allocas(Translator* tr, AST* statement) {
   // stores into the module variable and must not get a local slot, which
   // every later use of the name by slot (a loop variable, c.Addr) would take.
   if (auto* global = frontend::as<frontend::Global>(statement)) declare_global_names(tr, global);
-  if (tr->ann_assign_handle) tr->ann_assign_handle->PreScan(statement);
+  pre_scan_ann_assign(tr, statement);
 }
 
 // ---------------------------------------------------------------------------
@@ -224,8 +222,7 @@ void assign_name(Translator* tr, AST* target, const char* name, AST* source, Val
 
 }  // namespace
 
-int32_t AssignHandle::Handle(AST* statement) {
-  Translator* tr = translator;
+int32_t translate_assign(Translator* tr, AST* statement) {
   auto* node = frontend::as<frontend::Assign>(statement);
   if (!node) {
     report_skipped(statement, "[ASGN] cast failed\n");
@@ -319,8 +316,7 @@ Value* aug_target_address(Translator* tr, frontend::AugAssign* node) {
 
 }  // namespace
 
-int32_t AugAssignHandle::Handle(AST* statement) {
-  Translator* tr = translator;
+int32_t translate_aug_assign(Translator* tr, AST* statement) {
   auto* node = frontend::as<frontend::AugAssign>(statement);
   if (!node || !tr->cur_func || !tr->builder) return 0;
   ir::IRBuilder* b = tr->builder;
@@ -346,18 +342,6 @@ int32_t AugAssignHandle::Handle(AST* statement) {
   }
   ir::build_store(b, coerce_to_type(tr, combined, ty), address);
   return 0;
-}
-
-AssignHandle* NewAssignHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<AssignHandle>(memory, translator);
-}
-
-AnnAssignHandle* NewAnnAssignHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<AnnAssignHandle>(memory, translator);
-}
-
-AugAssignHandle* NewAugAssignHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<AugAssignHandle>(memory, translator);
 }
 
 }  // namespace translator

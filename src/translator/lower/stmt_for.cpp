@@ -92,10 +92,46 @@ Value* range_argument(Translator* tr, AST* node) {
   return v;
 }
 
+int32_t translate_pointer_for(Translator* tr, AST* statement) {
+  auto* node = frontend::as<frontend::For>(statement);
+  auto* target = frontend::as<frontend::Name>(node->target);
+  support::MemManager* m = tr->memory;
+  ir::IRBuilder* b = tr->builder;
+  Value* iterable = translate_value(tr, node->iter);
+  if (!iterable) fatal_error(node->iter, "指针迭代: 无法翻译迭代器表达式");
+  if (!is_ptr_type(iterable->ty)) fatal_error(node->iter, "指针迭代: 迭代器不是指针类型");
+  IRType* element = iterable->ty->first.pointee;
+  if (!element) fatal_error(node->iter, "指针迭代: 无法获取元素类型");
+  if (!is_int_type(element)) fatal_error(node->iter, "指针迭代: 元素类型不是整数，无法检查 null 终止符");
+
+  Value* var = loop_variable(tr, target->id, element);
+  Value* index_slot = build_local_alloca(tr->symtab, b, ir::Int32(m));
+  if (!var || !index_slot) return 0;
+  IRType* var_ty = loop_variable_type(tr, var, target);
+  ir::build_store(b, ir::const_int32(m, 0), index_slot);
+  LoopBlocks blocks = make_loop_blocks(tr, "ptr");
+  ir::build_br(b, blocks.cond);
+
+  ir::position_at_end(b, blocks.cond);
+  Value* index = ir::build_load(b, ir::Int32(m), index_slot);
+  Value* item = ir::build_load(b, element, ir::build_gep(b, element, iterable, index));
+  Value* zero = ir::const_int(m, static_cast<int32_t>(element->first.width), 0);
+  ir::build_cond_br(b, ir::build_icmp(b, ir::kICmpEq, item, zero), blocks.end, blocks.body);
+
+  ir::position_at_end(b, blocks.body);
+  store_loop_value(tr, item, var, var_ty);
+  translate_loop_body(tr, node, blocks);
+
+  ir::position_at_end(b, blocks.incr);
+  ir::build_store(b, ir::build_add(b, index, ir::const_int32(m, 1)), index_slot);
+  ir::build_br(b, blocks.cond);
+  ir::position_at_end(b, blocks.end);
+  return 0;
+}
+
 }  // namespace
 
-int32_t ForHandle::Handle(AST* statement) {
-  Translator* tr = translator;
+int32_t translate_for(Translator* tr, AST* statement) {
   auto* node = frontend::as<frontend::For>(statement);
   auto* target = node ? frontend::as<frontend::Name>(node->target) : nullptr;
   if (!node || !tr->cur_func || !tr->builder) return 0;
@@ -106,7 +142,7 @@ int32_t ForHandle::Handle(AST* statement) {
   }
   auto* call = frontend::as<frontend::Call>(node->iter);
   const char* callee = call ? get_func_name(call->func) : nullptr;
-  if (!callee) return _handle_ptr_iter(statement);
+  if (!callee) return translate_pointer_for(tr, statement);
   if (std::strcmp(callee, "range") != 0) {
     std::string message = support::format("仅支持 range() 或指针迭代，got call '%s'", callee);
     fatal_error(node->iter, message.c_str());
@@ -149,48 +185,6 @@ int32_t ForHandle::Handle(AST* statement) {
   ir::build_br(b, blocks.cond);
   ir::position_at_end(b, blocks.end);
   return 0;
-}
-
-int32_t ForHandle::_handle_ptr_iter(AST* statement) {
-  Translator* tr = translator;
-  auto* node = frontend::as<frontend::For>(statement);
-  auto* target = frontend::as<frontend::Name>(node->target);
-  support::MemManager* m = tr->memory;
-  ir::IRBuilder* b = tr->builder;
-  Value* iterable = translate_value(tr, node->iter);
-  if (!iterable) fatal_error(node->iter, "指针迭代: 无法翻译迭代器表达式");
-  if (!is_ptr_type(iterable->ty)) fatal_error(node->iter, "指针迭代: 迭代器不是指针类型");
-  IRType* element = iterable->ty->first.pointee;
-  if (!element) fatal_error(node->iter, "指针迭代: 无法获取元素类型");
-  if (!is_int_type(element)) fatal_error(node->iter, "指针迭代: 元素类型不是整数，无法检查 null 终止符");
-
-  Value* var = loop_variable(tr, target->id, element);
-  Value* index_slot = build_local_alloca(tr->symtab, b, ir::Int32(m));
-  if (!var || !index_slot) return 0;
-  IRType* var_ty = loop_variable_type(tr, var, target);
-  ir::build_store(b, ir::const_int32(m, 0), index_slot);
-  LoopBlocks blocks = make_loop_blocks(tr, "ptr");
-  ir::build_br(b, blocks.cond);
-
-  ir::position_at_end(b, blocks.cond);
-  Value* index = ir::build_load(b, ir::Int32(m), index_slot);
-  Value* item = ir::build_load(b, element, ir::build_gep(b, element, iterable, index));
-  Value* zero = ir::const_int(m, static_cast<int32_t>(element->first.width), 0);
-  ir::build_cond_br(b, ir::build_icmp(b, ir::kICmpEq, item, zero), blocks.end, blocks.body);
-
-  ir::position_at_end(b, blocks.body);
-  store_loop_value(tr, item, var, var_ty);
-  translate_loop_body(tr, node, blocks);
-
-  ir::position_at_end(b, blocks.incr);
-  ir::build_store(b, ir::build_add(b, index, ir::const_int32(m, 1)), index_slot);
-  ir::build_br(b, blocks.cond);
-  ir::position_at_end(b, blocks.end);
-  return 0;
-}
-
-ForHandle* NewForHandle(support::MemManager* memory, Translator* translator) {
-  return new_handle<ForHandle>(memory, translator);
 }
 
 }  // namespace translator

@@ -4,12 +4,7 @@
 
 #include <string>
 
-#include "translator/lower/call.hpp"
-#include "translator/decl/enums.hpp"
-#include "translator/decl/functions.hpp"
-#include "translator/decl/generics.hpp"
-#include "translator/decl/struct_table.hpp"
-#include "translator/decl/vtables.hpp"
+#include "translator/core/struct_table.hpp"
 #include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
 #include "support/file.hpp"
@@ -28,7 +23,7 @@ Translator* translate_module_pass(const char* path, frontend::AST* module_ast, c
   translator->target_triple = options.target_triple;
   set_current_file(path);
   clear_cdefine_constants();
-  reset_visible_structs(memory, options.strict_visibility);
+  reset_visible_structs(options.strict_visibility != 0);
   return translator->translate(module_ast) == 0 ? translator : nullptr;
 }
 
@@ -50,20 +45,6 @@ Translator* translate_file_two_pass(const char* path, const TranslateOptions& op
   if (!path || support::read_file(path, source) != support::kFileOk || frontend::report_nul_byte(path, source))
     return nullptr;
   return translate_source_two_pass(path, source.c_str(), options);
-}
-
-void reset_translation_registries() {
-  clear_cdefine_constants();
-  clear_generic_context();
-  set_current_file(nullptr);
-  reset_struct_table();
-  reset_enum_table();
-  reset_visible_structs(support::_mbuddy, 0);
-  reset_global_func_table();
-  reset_cexport_registry();
-  reset_generic_registry();
-  reset_vtable_slots();
-  clear_module_sha1_map();
 }
 
 }  // namespace translator

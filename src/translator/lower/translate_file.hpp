@@ -42,11 +42,4 @@ Translator* translate_source_two_pass(const char* path, const char* source, cons
 // The same for the whole file at `path`; null also when it cannot be read.
 Translator* translate_file_two_pass(const char* path, const TranslateOptions& options);
 
-// Forgets everything the translations of this run registered process-wide
-// (structs, enums, functions, C-exports, generic specializations, virtual
-// slots, the module identity map, CDefine constants, the generic context,
-// the current file). For tests and fuzzers that translate many unrelated
-// sources in one process, and must do so before the arena is reset.
-void reset_translation_registries();
-
 }  // namespace translator

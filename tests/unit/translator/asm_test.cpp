@@ -10,7 +10,7 @@
 #include <string>
 
 #include "body_fixture.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST_F(AsmTest, OperandsThatCannotBeRecordedAreReported) {
   ir::IRType* box = ir::Struct(mm(), ir::new_param_node(mm(), ir::Int32(mm())), 1, "Box");
   translator::add_field(mm(), translator::register_struct(mm(), "Box", box, nullptr), "v", ir::Int32(mm()), nullptr,
                         nullptr);
-  translator::add_visible_struct(mm(), "Box");
+  translator::add_visible_struct("Box");
   run("y: t.CInt = 1\nb: Box\n");
   struct Case {
     const char* call;

@@ -9,6 +9,7 @@
 
 #include "translator/lower/call.hpp"
 #include "translator/decl/functions.hpp"
+#include "translator/decl/module_identities.hpp"
 #include "ir/builder.hpp"
 #include "ir/module.hpp"
 #include "support/text.hpp"
@@ -18,12 +19,12 @@
 
 namespace {
 
-using translator::ModuleSha1;
+using translator::ModuleIdentity;
 
 class CallTest : public translator_test::TranslatorTest {
 protected:
   void TearDown() override {
-    translator::clear_module_sha1_map();
+    translator::set_module_identities({});
     TranslatorTest::TearDown();
   }
 
@@ -53,40 +54,40 @@ protected:
 // ---- the module SHA-1 map ----
 
 TEST_F(CallTest, Sha1MapLookupsExactSuffixAndNone) {
-  EXPECT_EQ(translator::_lookup_module_sha1("geo"), nullptr) << "no map installed";
-  translator::set_module_sha1_map({{"1111111111111111", "pkg.geo"}, {"2222222222222222", "geo"},
+  EXPECT_EQ(translator::lookup_module_identity("geo"), nullptr) << "no map installed";
+  translator::set_module_identities({{"1111111111111111", "pkg.geo"}, {"2222222222222222", "geo"},
                                    {"3333333333333333", "app.util"}});
-  EXPECT_STREQ(translator::_lookup_module_sha1("geo"), "2222222222222222");
-  EXPECT_EQ(translator::_lookup_module_sha1("util"), nullptr);
-  EXPECT_STREQ(translator::_lookup_module_sha1_suffix("util"), "3333333333333333");
-  EXPECT_STREQ(translator::_lookup_module_sha1_suffix("geo"), "1111111111111111") << "first pair wins";
-  EXPECT_EQ(translator::_lookup_module_sha1_suffix("til"), nullptr) << "a suffix must follow a dot";
-  translator::clear_module_sha1_map();
-  EXPECT_EQ(translator::_lookup_module_sha1("geo"), nullptr);
+  EXPECT_STREQ(translator::lookup_module_identity("geo"), "2222222222222222");
+  EXPECT_EQ(translator::lookup_module_identity("util"), nullptr);
+  EXPECT_STREQ(translator::lookup_module_identity_by_suffix("util"), "3333333333333333");
+  EXPECT_STREQ(translator::lookup_module_identity_by_suffix("geo"), "1111111111111111") << "first pair wins";
+  EXPECT_EQ(translator::lookup_module_identity_by_suffix("til"), nullptr) << "a suffix must follow a dot";
+  translator::set_module_identities({});
+  EXPECT_EQ(translator::lookup_module_identity("geo"), nullptr);
 }
 
 TEST_F(CallTest, Sha1MapHasNoNameLengthLimit) {
   std::string long_name(300, 'm');
-  translator::set_module_sha1_map({{"4444444444444444", "pkg." + long_name}});
-  EXPECT_STREQ(translator::_lookup_module_sha1(("pkg." + long_name).c_str()), "4444444444444444");
+  translator::set_module_identities({{"4444444444444444", "pkg." + long_name}});
+  EXPECT_STREQ(translator::lookup_module_identity(("pkg." + long_name).c_str()), "4444444444444444");
 }
 
 TEST_F(CallTest, LookupModSha1ThroughFromImports) {
-  translator::set_module_sha1_map({{"1111111111111111", "geo"}, {"2222222222222222", "pkg.shapes"},
+  translator::set_module_identities({{"1111111111111111", "geo"}, {"2222222222222222", "pkg.shapes"},
                                    {"3333333333333333", "geo2"}});
   const char* imports = "Point:geo area:..shapes *:geo *:geo2";
-  EXPECT_STREQ(translator::_lookup_mod_sha1(imports, "Point", false), "1111111111111111");
-  EXPECT_STREQ(translator::_lookup_mod_sha1(imports, "area", false), "2222222222222222")
+  EXPECT_STREQ(translator::lookup_imported_identity(imports, "Point", false), "1111111111111111");
+  EXPECT_STREQ(translator::lookup_imported_identity(imports, "area", false), "2222222222222222")
       << "leading dots dropped, then the suffix match";
-  EXPECT_EQ(translator::_lookup_mod_sha1(imports, "g", false), nullptr);
-  EXPECT_STREQ(translator::_lookup_mod_sha1(imports, "g", true), "3333333333333333") << "the last star entry";
-  EXPECT_EQ(translator::_lookup_mod_sha1(nullptr, "g", true), nullptr);
+  EXPECT_EQ(translator::lookup_imported_identity(imports, "g", false), nullptr);
+  EXPECT_STREQ(translator::lookup_imported_identity(imports, "g", true), "3333333333333333") << "the last star entry";
+  EXPECT_EQ(translator::lookup_imported_identity(nullptr, "g", true), nullptr);
 }
 
 // ---- callee symbols ----
 
 TEST_F(CallTest, CrossModuleCallUsesTheModulesIdentity) {
-  translator::set_module_sha1_map({{"abcdef0123456789", "mathlib"}});
+  translator::set_module_identities({{"abcdef0123456789", "mathlib"}});
   std::string ir = translate(
       "import mathlib\n"
       "def square(n: int) -> int:\n    return 0\n"
@@ -98,20 +99,20 @@ TEST_F(CallTest, CrossModuleCallUsesTheModulesIdentity) {
 }
 
 TEST_F(CallTest, CrossModuleCExportKeepsThePlainName) {
-  translator::set_module_sha1_map({{"abcdef0123456789", "mathlib"}});
+  translator::set_module_identities({{"abcdef0123456789", "mathlib"}});
   translator::register_cexport_func("abcdef0123456789", "fast_sqrt");
   std::string ir = translate("import mathlib\ndef main() -> int:\n    return mathlib.fast_sqrt(9)\n");
   EXPECT_NE(ir.find("call i32 @fast_sqrt(i32 9)"), std::string::npos) << ir;
 }
 
 TEST_F(CallTest, StarImportResolvesABareCall) {
-  translator::set_module_sha1_map({{"abcdef0123456789", "pkg.mod"}});
+  translator::set_module_identities({{"abcdef0123456789", "pkg.mod"}});
   std::string ir = translate("from pkg.mod import *\ndef main() -> int:\n    return g()\n");
   EXPECT_NE(ir.find("call i32 @abcdef0123456789.g()"), std::string::npos) << ir;
 }
 
 TEST_F(CallTest, NonStarFromImportThatDoesNotBindTheNameIsFatal) {
-  translator::set_module_sha1_map({{"abcdef0123456789", "pkg.mod"}});
+  translator::set_module_identities({{"abcdef0123456789", "pkg.mod"}});
   EXPECT_EQ(fatal_message("from pkg.mod import h\ndef main() -> int:\n    return g()\n"),
             "裸名调用 'g' 未定义且未导入\n");
 }
@@ -119,7 +120,7 @@ TEST_F(CallTest, NonStarFromImportThatDoesNotBindTheNameIsFatal) {
 // `from p import m` binds m to module p: m.f() is f of p (here found by its
 // dotted suffix).
 TEST_F(CallTest, FromImportedNameResolvesAQualifiedCall) {
-  translator::set_module_sha1_map({{"abcdef0123456789", "app.pkg"}});
+  translator::set_module_identities({{"abcdef0123456789", "app.pkg"}});
   std::string ir = translate("from pkg import geo\ndef main() -> int:\n    return geo.area(2)\n");
   EXPECT_NE(ir.find("call i32 @abcdef0123456789.area(i32 2)"), std::string::npos) << ir;
 }
@@ -141,7 +142,7 @@ TEST_F(CallTest, UnresolvedAttributeCallsAndModuleGlobalsAreFatal) {
   };
   for (const auto& [source, message] : cases) EXPECT_EQ(fatal_message(source), message) << source;
   // A module the build compiles declares its globals in its stub.
-  translator::set_module_sha1_map({{"abcdef0123456789", "sys"}});
+  translator::set_module_identities({{"abcdef0123456789", "sys"}});
   std::string ir = translate("import t\nimport sys\ndef main() -> int:\n    p: t.CPtr = sys.modules\n    return 0\n");
   EXPECT_NE(ir.find("load i8*, i8** @modules"), std::string::npos) << ir;
 }
@@ -181,7 +182,7 @@ TEST_F(CallTest, ExternalSignatureTables) {
 }
 
 TEST_F(CallTest, ExternalWin32ArgumentsWidenToI64) {
-  translator::set_module_sha1_map({{"abcdef0123456789", "kernel"}});
+  translator::set_module_identities({{"abcdef0123456789", "kernel"}});
   std::string ir = translate("import kernel\ndef main() -> int:\n    kernel.Sleep(5)\n    return 0\n");
   EXPECT_NE(ir.find("sext i32 5 to i64"), std::string::npos) << ir;
   EXPECT_NE(ir.find("@abcdef0123456789.Sleep(i64 %"), std::string::npos) << ir;

@@ -7,7 +7,7 @@
 #include "translator/lower/constructors.hpp"
 #include "translator/lower/method_calls.hpp"
 #include "class_support.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "translator/core/symbols.hpp"
 
 namespace {

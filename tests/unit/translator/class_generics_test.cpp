@@ -5,7 +5,7 @@
 #include <string>
 
 #include "class_support.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(ClassGenericsTest, FirstTemplateWinsAndArgumentsAreSpelledWithoutBlanks) 
   ASSERT_EQ(pair->field_count, 2);
   EXPECT_EQ(translator_test::type_text(pair->fields[1].type), "i64");
   EXPECT_STREQ(_specialize_generic_class(tr, "Pair", {"t.CInt", "t.CInt64"}), name);
-  EXPECT_EQ(_struct_count, 1);
+  EXPECT_EQ(registries().structs.size(), 1u);
 }
 
 constexpr const char* kHolders =

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "class_support.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(ClassModelTest, DeclarationPassRegistersWithoutFunctionsAndTheFullPassReu
   EXPECT_STREQ(shape->vtable_methods[1], "draw");
   Translator* full = class_pass(module, kShapeModule, kPassFull);
   EXPECT_EQ(find_struct_by_module("Shape", kShapeModule)->type, registered);
-  EXPECT_EQ(_struct_count, 1);
+  EXPECT_EQ(registries().structs.size(), 1u);
   EXPECT_EQ(shape->vtable_count, 2);
   EXPECT_NE(dump(full).find("define double @\"0123456789abcdef.Shape.area\""), std::string::npos);
 }
@@ -192,7 +192,7 @@ TEST_F(ClassModelTest, VirtualMethodsBelowATableLessBaseNameBothClassesAndTheRoo
   for (const char* decorated : {"@t.CVTable\nclass Virtual(Plain3):\n    b: t.CInt\n",
                                 "class Virtual(Plain3):\n    b: t.CInt\n    @t.CVTable\n    def m(self) -> t.CInt:\n"
                                 "        return 1\n"}) {
-    reset_translation_registries();
+    registries().reset();
     std::string source = std::string("import t\nclass Plain2(Object):\n    a: t.CInt\nclass Plain3(Plain2):\n"
                                      "    c: t.CInt\n") + decorated;
     try {

@@ -24,7 +24,7 @@ protected:
     tr->_init_state(mm());
     tr->module = ir::new_module(mm(), "main");
     for (frontend::AST* statement : *module->children) {
-      if (statement->kind() == frontend::NodeKind::Import) tr->imports_handle->HandleImport(statement);
+      if (statement->kind() == frontend::NodeKind::Import) translator::translate_import(tr, statement);
       if (statement->kind() == frontend::NodeKind::ClassDef) translator::translate_class_def(tr, statement);
     }
     return tr;

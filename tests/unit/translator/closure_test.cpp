@@ -4,7 +4,7 @@
 // intact across a nested body, and the errors for `nonlocal` outside a
 // closure and for calling a variable that holds no closure.
 
-#include "translator/decl/closures.hpp"
+#include "translator/lower/closures.hpp"
 
 #include <gtest/gtest.h>
 

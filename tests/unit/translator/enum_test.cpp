@@ -10,7 +10,7 @@
 #include <string>
 
 #include "body_fixture.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 
 namespace {
 
@@ -21,15 +21,6 @@ using translator_test::type_text;
 
 class EnumTest : public BodyTest {
 protected:
-  void SetUp() override {
-    BodyTest::SetUp();
-    translator::reset_enum_table();
-  }
-  void TearDown() override {
-    translator::reset_enum_table();
-    BodyTest::TearDown();
-  }
-
   // Translates the class statement `text` as an enum; returns its output.
   std::string enum_def(const char* text) {
     StdoutCapture out;
@@ -116,7 +107,7 @@ TEST_F(EnumTest, TheFirstDefinitionOfAnEnumNameWins) {
   EXPECT_EQ(enum_def("class Mode(CEnum):\n    OFF: t.CInt64T = 7\n"), "");
   EXPECT_EQ(value_of("Mode", "ON"), 1);
   EXPECT_EQ(translator::lookup_enum_member("Mode", "OFF"), nullptr);
-  EXPECT_EQ(translator::_enum_count, 1);
+  EXPECT_EQ(static_cast<int32_t>(translator::registries().enums.size()), 1);
 }
 
 TEST_F(EnumTest, EnumsAndUnionsKeepEveryMember) {
@@ -140,7 +131,7 @@ TEST_F(EnumTest, EnumsAndUnionsKeepEveryMember) {
     std::string name = "E" + std::to_string(i);
     ASSERT_NE(translator::register_enum(mm(), name.c_str(), ir::Int32(mm())), nullptr) << name;
   }
-  EXPECT_EQ(translator::_enum_count, 71);
+  EXPECT_EQ(static_cast<int32_t>(translator::registries().enums.size()), 71);
   EXPECT_EQ(translator::find_enum("Many"), first);
   EXPECT_TRUE(translator::is_enum_class("E69"));
 }
@@ -151,7 +142,7 @@ TEST_F(EnumTest, AUnionIsAsLargeAsItsLargestMemberInWordsOfItsLargestAlignment) 
   ir::ParamNode* first = ir::new_param_node(mm(), ir::Int64(mm()));
   first->next = second;
   translator::register_struct(mm(), "Pair", ir::Struct(mm(), first, 2, "0123456789abcdef.Pair"), "0123456789abcdef");
-  translator::add_visible_struct(mm(), "Pair");
+  translator::add_visible_struct("Pair");
 
   EXPECT_EQ(union_def("class Mixed(CUnion):\n    small: t.CInt8T\n    real: t.CDouble\n    pair: Pair\n"),
             "[UNION] registered Mixed with 3 fields, max_size=16\n");
@@ -178,7 +169,7 @@ TEST_F(EnumTest, AUnionIsAsLargeAsItsLargestMemberInWordsOfItsLargestAlignment) 
 TEST_F(EnumTest, AUnionOfEmptyMembersStillHasOneByte) {
   open();
   translator::register_struct(mm(), "Empty", ir::Struct(mm(), nullptr, 0, "Empty"), nullptr);
-  translator::add_visible_struct(mm(), "Empty");
+  translator::add_visible_struct("Empty");
   EXPECT_EQ(union_def("class Hollow(CUnion):\n    e: Empty\n"), "[UNION] registered Hollow with 1 fields, max_size=1\n");
   support::Text definition;
   ir::PrintStructDefinition(definition, translator::get_struct_type("Hollow"));

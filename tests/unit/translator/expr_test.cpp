@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "frontend/ast.hpp"
 #include "ir/module.hpp"
 #include "ir/type.hpp"

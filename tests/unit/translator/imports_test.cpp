@@ -2,9 +2,10 @@
 // package of a source path, through the import handler.
 
 #include "translator/decl/imports.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "test_support.hpp"
 #include "translator/core/translator.hpp"
+#include "translator/core/import_lists.hpp"
 
 namespace {
 
@@ -12,16 +13,12 @@ using namespace translator;
 
 class ImportsTest : public translator_test::TranslatorTest {
 protected:
-  // Hands every import statement of `source` to a handler of `tr`.
+  // Translates every import statement of `source` for `tr`.
   void run_imports(Translator& tr, const char* source) {
     tr.memory = mm();
-    ImportsHandle* handle = NewImportsHandle(mm(), &tr);
     for (frontend::AST* statement : *translator_test::parse_module(source)->children) {
-      if (statement->kind() == frontend::NodeKind::Import) handle->HandleImport(statement);
-      if (statement->kind() == frontend::NodeKind::ImportFrom) {
-        handle->HandleImportFromModule(statement);
-        handle->HandleImportFromNames(statement);
-      }
+      if (statement->kind() == frontend::NodeKind::Import) translate_import(&tr, statement);
+      if (statement->kind() == frontend::NodeKind::ImportFrom) translate_import_from(&tr, statement);
     }
   }
   static std::string text(const char* s) { return s ? s : "(null)"; }
@@ -39,7 +36,7 @@ TEST_F(ImportsTest, ImportAddsModulesAndAliases) {
 }
 
 TEST_F(ImportsTest, FromImportsBindNamesAndMakeThemVisible) {
-  reset_visible_structs(mm(), 1);
+  reset_visible_structs(true);
   Translator tr;
   tr.package = "app.ui";
   run_imports(tr, "from .. import util\nfrom m import A as B, C\nfrom geo import *\nfrom geo2 import *\n");

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "body_fixture.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "translator/lower/expr.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/types.hpp"

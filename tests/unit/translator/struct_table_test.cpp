@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_F(StructTableTest, SameTypeObjectGivesTheFirstEntry) {
   EXPECT_EQ(first, second);
   EXPECT_STREQ(second->name, "Point");
   EXPECT_STREQ(second->module_sha1, "aaaaaaaaaaaaaaaa");
-  EXPECT_EQ(_struct_count, 1);
+  EXPECT_EQ(registries().structs.size(), 1u);
   EXPECT_EQ(register_struct(mm(), nullptr, type, nullptr), nullptr);
 }
 
@@ -81,7 +81,7 @@ TEST_F(StructTableTest, TableGrowsWithoutMovingEntries) {
   std::vector<std::string> names;
   for (int i = 1; i < 600; ++i) names.push_back("S" + std::to_string(i));
   for (const std::string& name : names) ASSERT_NE(add(name.c_str(), name.c_str(), nullptr), nullptr);
-  EXPECT_EQ(_struct_count, 600);
+  EXPECT_EQ(registries().structs.size(), 600u);
   EXPECT_EQ(find_struct("S0"), first);
   EXPECT_NE(find_struct("S599"), nullptr);
 }
@@ -151,15 +151,15 @@ TEST_F(StructTableTest, StructTypeFromValue) {
 
 TEST_F(StructTableTest, Visibility) {
   EXPECT_EQ(is_struct_visible("Anything"), 1);
-  reset_visible_structs(mm(), 1);
+  reset_visible_structs(true);
   EXPECT_EQ(is_struct_visible("Point"), 0);
-  add_visible_struct(mm(), "Point");
-  add_visible_struct(mm(), "Point");
+  add_visible_struct("Point");
+  add_visible_struct("Point");
   EXPECT_EQ(is_struct_visible("Point"), 1);
-  reset_visible_structs(mm(), 1);
+  reset_visible_structs(true);
   EXPECT_EQ(is_struct_visible("Point"), 0);
-  reset_visible_structs(mm(), 0);
-  add_visible_struct(mm(), "Ignored");
+  reset_visible_structs(false);
+  add_visible_struct("Ignored");
   EXPECT_EQ(is_struct_visible("Point"), 1);
 }
 

@@ -10,7 +10,8 @@
 #include "translator/decl/enums.hpp"
 #include "translator/decl/functions.hpp"
 #include "translator/decl/generics.hpp"
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/registries.hpp"
+#include "translator/core/struct_table.hpp"
 #include "translator/decl/vtables.hpp"
 #include "frontend/ast.hpp"
 #include "frontend/parser.hpp"
@@ -57,7 +58,7 @@ class TranslatorTest : public ::testing::Test {
 protected:
   void SetUp() override {
     support::InitLib();
-    translator::reset_translation_registries();
+    translator::registries().reset();
   }
   void TearDown() override { SetUp(); }
 

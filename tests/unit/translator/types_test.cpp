@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 #include "test_support.hpp"
 #include "translator/core/types.hpp"
 
@@ -129,12 +129,12 @@ TEST_F(TypesTest, FromImportedTNamesResolveBare) {
 
 TEST_F(TypesTest, StrictVisibilityHidesUnimportedStructs) {
   add_struct("Node");
-  reset_visible_structs(mm(), 1);
+  reset_visible_structs(true);
   EXPECT_EQ(resolve("Node"), nullptr);
-  add_visible_struct(mm(), "Node");
+  add_visible_struct("Node");
   EXPECT_EQ(resolved("Node"), "%\"0123456789abcdef.Node\"");
   // `m.Name` needs no visibility.
-  reset_visible_structs(mm(), 1);
+  reset_visible_structs(true);
   EXPECT_EQ(resolved("m.Node", "m"), "%\"0123456789abcdef.Node\"");
 }
 

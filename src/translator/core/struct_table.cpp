@@ -4,26 +4,17 @@
 // grow by copying into a larger arena block (the old block stays readable,
 // so a FieldEntry pointer taken earlier still shows the same field).
 
-#include "translator/decl/struct_table.hpp"
+#include "translator/core/struct_table.hpp"
 
 #include <cstring>
-#include <set>
 #include <string_view>
 
-#include "support/hash_table.hpp"
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
 
 namespace translator {
 
-std::deque<StructEntry> _struct_table;
-int32_t _struct_count = 0;
-
 namespace {
-
-int32_t g_strict_visibility = 0;
-std::set<std::string> g_reported;
-support::HashTable* g_visible_structs = nullptr;
 
 constexpr int32_t kInitialFields = 32;
 
@@ -34,7 +25,7 @@ bool name_occurs_in(const char* entry_name, const char* type_name) {
 
 template <class Match>
 StructEntry* find_first(Match match) {
-  for (StructEntry& entry : _struct_table) {
+  for (StructEntry& entry : registries().structs) {
     if (match(entry)) return &entry;
   }
   return nullptr;
@@ -70,14 +61,10 @@ int32_t flag_by_name(const char* name, Flag StructEntry::*flag) {
 }  // namespace
 
 void report_once(const std::string& text) {
-  if (g_reported.insert(text).second) support::print("%s", text.c_str());
+  if (registries().reported.insert(text).second) support::print("%s", text.c_str());
 }
 
-void reset_struct_table() {
-  g_reported.clear();
-  _struct_table.clear();
-  _struct_count = 0;
-}
+int32_t struct_count() { return static_cast<int32_t>(registries().structs.size()); }
 
 StructEntry* register_struct(support::MemManager* memory, const char* name, ir::IRType* type, const char* sha1) {
   if (!name || !type) return nullptr;
@@ -88,9 +75,8 @@ StructEntry* register_struct(support::MemManager* memory, const char* name, ir::
   entry.fields = new_field_array(kInitialFields);
   entry.field_capacity = kInitialFields;
   entry.module_sha1 = support::arena_strdup(sha1);
-  _struct_table.push_back(entry);
-  ++_struct_count;
-  return &_struct_table.back();
+  registries().structs.push_back(entry);
+  return &registries().structs.back();
 }
 
 int32_t add_field(support::MemManager* memory, StructEntry* entry, const char* name, ir::IRType* type,
@@ -219,7 +205,7 @@ FieldEntry* lookup_field(const ir::IRType* type, const char* field) {
   if (StructEntry* entry = find_struct_by_type(type)) return field_named(entry, field);
   const char* type_name = _extract_struct_name(type);
   if (!type_name) return nullptr;
-  for (StructEntry& entry : _struct_table) {
+  for (StructEntry& entry : registries().structs) {
     if (!streq(entry.name, type_name) && !name_occurs_in(entry.name, type_name)) continue;
     if (FieldEntry* found = field_named(&entry, field)) return found;
   }
@@ -266,21 +252,18 @@ int32_t _is_struct_type(const ir::IRType* type) { return type && type->kind == i
 
 const char* _extract_struct_name(const ir::IRType* type) { return ir::get_struct_name(type); }
 
-void reset_visible_structs(support::MemManager* memory, int32_t strict) {
-  g_strict_visibility = strict ? 1 : 0;
-  g_visible_structs = strict ? support::HashTable::__new__(memory) : nullptr;
+void reset_visible_structs(bool strict) {
+  registries().strict_visibility = strict;
+  registries().visible_structs.clear();
 }
 
-void add_visible_struct(support::MemManager* memory, const char* name) {
-  if (!g_strict_visibility || !g_visible_structs || !name) return;
-  if (!g_visible_structs->__contains__(name)) {
-    g_visible_structs->set_int(support::arena_strdup(name), 1);
-  }
+void add_visible_struct(const char* name) {
+  if (registries().strict_visibility && name) registries().visible_structs.insert(name);
 }
 
 int32_t is_struct_visible(const char* name) {
-  if (!g_strict_visibility) return 1;
-  return g_visible_structs && name && g_visible_structs->__contains__(name);
+  if (!registries().strict_visibility) return 1;
+  return name && registries().visible_structs.count(name) ? 1 : 0;
 }
 
 }  // namespace translator

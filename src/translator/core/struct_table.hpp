@@ -13,12 +13,12 @@
 // Lookups compare names exactly and return the first match in table order.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include "ir/module.hpp"
 #include "ir/type.hpp"
 #include "support/mem.hpp"
+#include "translator/core/registries.hpp"
 
 namespace frontend {
 struct AST;
@@ -26,47 +26,9 @@ struct AST;
 
 namespace translator {
 
-struct FieldEntry {
-  const char* name;  // `__vtable__` for the virtual-table slot
-  uint32_t index;    // position in the IR struct, equal to the position in `fields`
-  ir::IRType* type;
-  frontend::AST* default_value;  // initializer written in the class body, or null
-  const char* annot_class_name;  // class named by the field's annotation, or null
-};
-
-struct StructEntry {
-  const char* name;  // as written (`Point`, `GSList[Line]`)
-  ir::IRType* type;  // the named IR struct type
-  int32_t field_count;
-  FieldEntry* fields;
-  uint32_t is_union;
-  uint32_t is_oop;
-  uint32_t has_init;
-  uint32_t has_new;
-  uint32_t has_vtable;
-  int32_t novtable;
-  const char* parent_name;
-  int32_t vtable_count;
-  const char** vtable_methods;
-  // Methods of this class or an ancestor decorated NoVTable that shadow an
-  // inherited slot: a call through this class's type runs them directly.
-  int32_t hidden_count;
-  const char** hidden_methods;
-  const char* module_sha1;
-  int32_t field_capacity;  // slots allocated in `fields`; grows
-  // 1 while the class's name and type are known but it is not laid out yet,
-  // so fields of earlier classes (and its own) can point to it.
-  uint32_t reserved;
-  // The parameter list (an Arguments node) of the class's own `__init__`,
-  // whose defaults a constructor call applies; null without one.
-  frontend::AST* init_arguments;
-};
-
-// The table (grows without moving entries) and its fill count.
-extern std::deque<StructEntry> _struct_table;
-extern int32_t _struct_count;
-// Forgets every entry (tests).
-void reset_struct_table();
+// The table itself is `registries().structs` (registries.hpp); its size
+// bounds every walk up a chain of parent classes.
+int32_t struct_count();
 
 // ---- registration ----
 // The entry of `type`: an existing entry with this very type object, else a
@@ -129,8 +91,9 @@ const char* _extract_struct_name(const ir::IRType* type);
 void report_once(const std::string& text);
 
 // ---- visibility ----
-void reset_visible_structs(support::MemManager* memory, int32_t strict);
-void add_visible_struct(support::MemManager* memory, const char* name);
+// Starts the set of a file: empty, and consulted only when `strict`.
+void reset_visible_structs(bool strict);
+void add_visible_struct(const char* name);
 int32_t is_struct_visible(const char* name);
 
 }  // namespace translator

@@ -5,7 +5,7 @@
 // Every captured value is kept as an i32: integers are converted, floating
 // values truncated toward zero and pointers narrowed to their low 32 bits.
 
-#include "translator/decl/closures.hpp"
+#include "translator/lower/closures.hpp"
 
 #include <cstring>
 #include <string>

@@ -1,0 +1,62 @@
+// The state of one emitted body and its closing return (see
+// function_body.hpp).
+
+#include "translator/core/function_body.hpp"
+
+#include "translator/core/types.hpp"
+
+namespace translator {
+
+using frontend::AST;
+using frontend::as;
+
+FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* function)
+    : translator_(translator),
+      saved_func_(translator->cur_func),
+      saved_builder_(translator->builder),
+      saved_global_count_(translator->global_count),
+      saved_nonlocal_count_(translator->nonlocal_count),
+      saved_env_slot_count_(translator->env_slot_count),
+      saved_break_(translator->break_target),
+      saved_continue_(translator->continue_target) {
+  support::MemManager* memory = translator->memory;
+  ir::BasicBlock* entry = ir::create_block(memory, function, "entry");
+  ir::IRBuilder* builder = entry ? ir::new_builder(memory, function) : nullptr;
+  enter_scope(translator->symtab, kFunctionScope);
+  saved_slots_ = begin_function_slots(translator->symtab, entry);
+  if (!builder) return;
+  ir::position_at_end(builder, entry);
+  builder_ = builder;
+  translator->cur_func = function;
+  translator->builder = builder;
+  translator->break_target = nullptr;
+  translator->continue_target = nullptr;
+  clear_scope_names(translator);
+}
+
+FunctionBodyScope::~FunctionBodyScope() {
+  exit_scope(translator_->symtab);
+  end_function_slots(translator_->symtab, saved_slots_);
+  translator_->cur_func = saved_func_;
+  translator_->builder = saved_builder_;
+  translator_->global_count = saved_global_count_;
+  translator_->nonlocal_count = saved_nonlocal_count_;
+  translator_->env_slot_count = saved_env_slot_count_;
+  translator_->break_target = saved_break_;
+  translator_->continue_target = saved_continue_;
+}
+
+bool ends_with_return(frontend::ASTList* body) {
+  return body && !body->empty() && as<frontend::Return>(body->back()) != nullptr;
+}
+
+void emit_zero_return(Translator* translator, ir::IRBuilder* builder, ir::Function* function) {
+  ir::Value* zero = make_zero_value(translator->memory, function->ret_ty);
+  if (!zero) {
+    ir::build_ret_void(builder);
+    return;
+  }
+  ir::build_ret(builder, zero);
+}
+
+}  // namespace translator

@@ -1,0 +1,50 @@
+#pragma once
+// What every emitted body shares — a function, a method, a generated
+// `__before_init__`, a closure: the translator state while the body is
+// emitted, and its closing return.
+
+#include <cstdint>
+
+#include "frontend/ast.hpp"
+#include "ir/builder.hpp"
+#include "ir/module.hpp"
+#include "translator/core/symbols.hpp"
+#include "translator/core/translator.hpp"
+
+namespace translator {
+
+// The translator state while one function body (a function, a method,
+// `__before_init__`, a closure) is emitted: a fresh "entry" block and
+// builder, a function scope and cleared global/nonlocal names; everything
+// is put back when the scope ends.
+class FunctionBodyScope {
+public:
+  FunctionBodyScope(Translator* translator, ir::Function* function);
+  ~FunctionBodyScope();
+  FunctionBodyScope(const FunctionBodyScope&) = delete;
+  FunctionBodyScope& operator=(const FunctionBodyScope&) = delete;
+
+  // False when the block or the builder could not be made (emit nothing).
+  bool ready() const { return builder_ != nullptr; }
+  ir::IRBuilder* builder() const { return builder_; }
+
+private:
+  Translator* translator_;
+  ir::IRBuilder* builder_ = nullptr;
+  ir::Function* saved_func_;
+  ir::IRBuilder* saved_builder_;
+  int32_t saved_global_count_;
+  int32_t saved_nonlocal_count_;
+  int32_t saved_env_slot_count_;
+  ir::BasicBlock* saved_break_;
+  ir::BasicBlock* saved_continue_;
+  SlotPlacement saved_slots_{};
+};
+
+// True when the last statement of `body` is a `return`.
+bool ends_with_return(frontend::ASTList* body);
+
+// `ret void`, or a `ret` of the zero of the function's own return type.
+void emit_zero_return(Translator* translator, ir::IRBuilder* builder, ir::Function* function);
+
+}  // namespace translator

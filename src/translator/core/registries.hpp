@@ -1,0 +1,177 @@
+#pragma once
+// Every table of the translator that outlives one Translator, in one value:
+// what a run registered (structs, enums, functions, C-exports, generic
+// templates and specializations, virtual-table slot owners, the module
+// identity map) and what the file being translated set for everyone
+// (strict struct visibility, CDefine constants, the generic context, the
+// file named in reports). A reader sees all shared state here, and a driver
+// that translates unrelated sources in one process forgets all of it with
+// one `reset()` before the arena is reset.
+//
+// The operations on each table live with the concept they serve (the struct
+// table beside this file, enums, functions, generics and virtual tables in
+// decl/); this file holds the data only.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ir/module.hpp"
+#include "ir/type.hpp"
+
+namespace frontend {
+struct AST;
+struct ClassDef;
+}  // namespace frontend
+
+namespace translator {
+
+// ---- the struct table (struct_table.hpp) ----
+struct FieldEntry {
+  const char* name;  // `__vtable__` for the virtual-table slot
+  uint32_t index;    // position in the IR struct, equal to the position in `fields`
+  ir::IRType* type;
+  frontend::AST* default_value;  // initializer written in the class body, or null
+  const char* annot_class_name;  // class named by the field's annotation, or null
+};
+
+struct StructEntry {
+  const char* name;  // as written (`Point`, `GSList[Line]`)
+  ir::IRType* type;  // the named IR struct type
+  int32_t field_count;
+  FieldEntry* fields;
+  uint32_t is_union;
+  uint32_t is_oop;
+  uint32_t has_init;
+  uint32_t has_new;
+  uint32_t has_vtable;
+  int32_t novtable;
+  const char* parent_name;
+  int32_t vtable_count;
+  const char** vtable_methods;
+  // Methods of this class or an ancestor decorated NoVTable that shadow an
+  // inherited slot: a call through this class's type runs them directly.
+  int32_t hidden_count;
+  const char** hidden_methods;
+  const char* module_sha1;
+  int32_t field_capacity;  // slots allocated in `fields`; grows
+  // 1 while the class's name and type are known but it is not laid out yet,
+  // so fields of earlier classes (and its own) can point to it.
+  uint32_t reserved;
+  // The parameter list (an Arguments node) of the class's own `__init__`,
+  // whose defaults a constructor call applies; null without one.
+  frontend::AST* init_arguments;
+};
+
+// ---- the enum table (decl/enums.hpp) ----
+struct EnumMember {
+  const char* name;  // copied
+  int64_t value;
+  ir::IRType* type;  // the member's own type
+};
+
+struct EnumEntry {
+  const char* name;         // the enum class name (copied)
+  ir::IRType* base_type;    // the widest member type
+  int32_t member_count;
+  EnumMember* members;      // grows; never moves a member a caller holds
+  int32_t member_capacity;  // slots allocated in `members`
+};
+
+// ---- functions (decl/functions.hpp) ----
+// One slot of a function table: the source-level key (`f`, `Class.method`)
+// and its IR function.
+struct FuncEntry {
+  const char* name;
+  ir::Function* function;
+};
+
+// Every function of the run: entries in registration order, indexed by name
+// (the first registration of a name wins).
+struct FunctionRegistry {
+  std::vector<FuncEntry> entries;
+  std::unordered_map<std::string, ir::Function*> by_name;
+};
+
+// ---- generic classes (decl/generics.hpp) ----
+// A specialization's clone, with what it was made from.
+struct Specialization {
+  frontend::ClassDef* template_def;
+  frontend::ClassDef* clone;
+  std::vector<const char*> type_args;
+};
+
+// The imports of the module that defined a template: its annotations are
+// written in that module's terms (`t.CPtr` with `import t` there).
+struct TemplateImports {
+  const char* modules;
+  const char* from_names;
+};
+
+struct GenericRegistry {
+  std::map<std::string, frontend::ClassDef*> templates;
+  std::map<std::string, TemplateImports> template_imports;  // by template name
+  std::map<std::string, std::string> cache;      // "G<A>" -> "G[A]"
+  std::map<std::string, Specialization> clones;  // by specialized name
+  // (IR module, specialized name): the specialization's methods are in
+  // that module (or being emitted into it).
+  std::set<std::pair<const ir::LLVMModule*, std::string>> emitted;
+};
+
+// ---- virtual tables (decl/vtables.hpp) ----
+// Who implements a slot: the class whose method fills it and the identity
+// of that class's module (null in single-file mode).
+struct SlotOwner {
+  const char* owner_class;
+  const char* owner_sha1;
+};
+
+// ---- the module identity map (decl/module_identities.hpp) ----
+struct ModuleIdentity {
+  std::string identity;  // 16 lowercase hex digits
+  std::string module;    // dotted module name: pkg.sub.mod
+};
+
+// ---- the generic context of a specialization in progress (types.hpp) ----
+// Parameter names and their arguments, parallel lists of `count` entries.
+struct GenericContext {
+  const char** names = nullptr;
+  const char** args = nullptr;
+  int32_t count = 0;
+};
+
+struct Registries {
+  // What the run registered; only grows until `reset()`.
+  std::deque<StructEntry> structs;  // a deque: growing never moves an entry
+  std::deque<EnumEntry> enums;
+  FunctionRegistry functions;
+  std::vector<std::pair<std::string, std::string>> cexports;  // (module identity, function name)
+  GenericRegistry generics;
+  // Slot owners per class, keyed by the class's IR struct type (unique for
+  // the whole run, unlike entry addresses after a reset).
+  std::map<const ir::IRType*, std::vector<SlotOwner>> vtable_slots;
+  std::vector<ModuleIdentity> module_identities;
+  std::set<std::string> reported;  // texts report_once printed (struct_table.hpp)
+
+  // What the file being translated set; each pass of a file starts over.
+  bool strict_visibility = false;
+  std::unordered_set<std::string> visible_structs;
+  std::vector<std::pair<std::string, int64_t>> cdefines;  // in registration order
+  GenericContext generic_context;
+  bool has_current_file = false;
+  std::string current_file;
+
+  // Forgets everything above.
+  void reset();
+};
+
+// The process's one Registries value.
+Registries& registries();
+
+}  // namespace translator
