@@ -317,8 +317,6 @@ Value* _translate_t_type_cast(Translator* tr, Value* value, IRType* type) {
   return ir::build_bitcast(b, value, type);
 }
 
-namespace {
-
 // A call whose argument list the parser could not read to its end holds
 // an argument without an expression; it stops the compilation here, before
 // any callee's lowering (printf's too) sees the gap.
@@ -331,8 +329,6 @@ void require_complete_arguments(frontend::Call* call) {
   }
   if (!complete) fatal_error(call, "调用的参数无法翻译（参数列表不完整，缺少表达式）");
 }
-
-}  // namespace
 
 Value* translate_call(Translator* tr, AST* node) {
   auto* call = frontend::as<frontend::Call>(node);

@@ -8,12 +8,17 @@
 
 #include <cstdint>
 
+#include "frontend/ast.hpp"
 #include "translator/core/translator.hpp"
 
 namespace translator {
 
 // The value of a call node, or null for a void call or when it yields nothing.
 ir::Value* translate_call(Translator* translator, frontend::AST* call);
+
+// Stops the compilation, at the call, when the parser could not read its
+// argument list to the end (an argument or keyword without an expression).
+void require_complete_arguments(frontend::Call* call);
 // A `printf(...)` / `print(...)` statement: a variadic printf call whose
 // first argument must be a string constant; otherwise nothing is emitted.
 ir::Value* translate_printf_call(Translator* translator, frontend::AST* call);

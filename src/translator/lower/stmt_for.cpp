@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frontend/ast.hpp"
+#include "translator/lower/call.hpp"
 #include "translator/lower/loop_objects.hpp"
 #include "translator/lower/arith.hpp"
 #include "ir/builder.hpp"
@@ -148,6 +149,7 @@ int32_t translate_for(Translator* tr, AST* statement) {
     fatal_error(node->iter, message.c_str());
   }
 
+  require_complete_arguments(call);
   support::MemManager* m = tr->memory;
   ir::IRBuilder* b = tr->builder;
   size_t argc = call->args ? call->args->size() : 0;
