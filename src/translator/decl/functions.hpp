@@ -81,5 +81,9 @@ int32_t cexport_count();
 // exactly or as `<identity>.name`; a dotted name (`Class.m`) matches exactly
 // or as any symbol ending in ".Class.m". Null when there is none.
 ir::Function* find_func_in_module(ir::LLVMModule* module, const char* name);
+// The function whose whole symbol is `symbol`, or null.
+ir::Function* find_func_by_symbol(ir::LLVMModule* module, const char* symbol);
+// Forgets the index behind both lookups; a new module starts with none.
+void reset_function_index();
 
 }  // namespace translator

@@ -67,13 +67,6 @@ Value* promote_vararg(Translator* tr, Value* v) {
   return v;
 }
 
-ir::Function* find_func_by_symbol(ir::LLVMModule* module, const char* symbol) {
-  for (ir::Function* f = module ? module->functions.head : nullptr; f; f = f->next) {
-    if (streq(f->name, symbol)) return f;
-  }
-  return nullptr;
-}
-
 // ---- nameless callees ----
 
 // `G[A, B](...)`: the name of G's specialization for the arguments, or
