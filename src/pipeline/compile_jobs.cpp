@@ -18,10 +18,6 @@ namespace pipeline {
 
 namespace {
 
-void append_words(std::vector<std::string>& argv, std::string_view text) {
-  for (std::string& word : support::split_command_line(text)) argv.push_back(std::move(word));
-}
-
 // What an object is built from: the IR text and every command that runs on
 // it, hashed. The same key means running the tools again would give the
 // same object.
@@ -32,9 +28,7 @@ std::string object_key(std::string_view ir, const std::vector<std::vector<std::s
     hash.update(std::string_view("\0", 1));
     hash.update(support::join_command_line(argv));
   }
-  std::string hex;
-  for (uint8_t byte : hash.finish()) support::appendf(hex, "%02x", byte);
-  return hex + "\n";
+  return support::to_hex(hash.finish()) + "\n";
 }
 
 bool is_current(const CompileJob& job) {
@@ -68,12 +62,12 @@ CompileJob plan_compile(const std::string& ll_path, const std::string& output_di
   if (optimizer_cmd) {
     llc_input = ll_path.substr(0, ll_path.size() - (ir::ends_with(ll_path, ".ll") ? 3 : 0)) + ".opt.bc";
     std::vector<std::string>& opt = job.steps.emplace_back();
-    append_words(opt, optimizer_cmd);
+    support::append_command_words(opt, optimizer_cmd);
     opt.insert(opt.end(), {"-o", llc_input, ll_path});
   }
   std::vector<std::string>& llc = job.steps.emplace_back();
-  append_words(llc, compiler_cmd);
-  append_words(llc, compiler_flags);
+  support::append_command_words(llc, compiler_cmd);
+  support::append_command_words(llc, compiler_flags);
   llc.insert(llc.end(), {"-o", job.object, llc_input});
   if (std::optional<std::string> ir = read_cache_file(ll_path)) job.key = object_key(*ir, job.steps);
   return job;

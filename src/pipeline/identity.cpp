@@ -11,13 +11,7 @@ namespace pipeline {
 namespace {
 
 std::string identity_of_digest(const support::Sha1Digest& digest) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id(kIdentityLength, '0');
-  for (size_t i = 0; i < kIdentityLength / 2; i++) {
-    id[2 * i] = kHex[digest[i] >> 4];
-    id[2 * i + 1] = kHex[digest[i] & 0xF];
-  }
-  return id;
+  return support::to_hex(digest).substr(0, kIdentityLength);
 }
 
 }  // namespace

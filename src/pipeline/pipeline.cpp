@@ -18,10 +18,6 @@ namespace pipeline {
 
 namespace {
 
-void append_words(std::vector<std::string>& argv, std::string_view text) {
-  for (std::string& word : support::split_command_line(text)) argv.push_back(std::move(word));
-}
-
 // Runs a link and reports a failure; `announce_no_output` adds the line for a
 // linker that said nothing.
 bool run_linker(const std::vector<std::string>& argv, bool announce_no_output) {
@@ -42,12 +38,12 @@ std::vector<std::string> linker_argv(const std::string& linker_cmd, const std::v
                                      const std::vector<std::string>& prebuilt, const std::string& output_path,
                                      const std::string& linker_flags) {
   std::vector<std::string> argv;
-  append_words(argv, linker_cmd);
+  support::append_command_words(argv, linker_cmd);
   argv.insert(argv.end(), objects.begin(), objects.end());
   argv.insert(argv.end(), prebuilt.begin(), prebuilt.end());
   argv.push_back("-o");
   argv.push_back(output_path);
-  append_words(argv, linker_flags);
+  support::append_command_words(argv, linker_flags);
   return argv;
 }
 

@@ -153,6 +153,10 @@ std::vector<std::string> split_command_line(std::string_view line) {
   return words;
 }
 
+void append_command_words(std::vector<std::string>& argv, std::string_view line) {
+  for (std::string& word : split_command_line(line)) argv.push_back(std::move(word));
+}
+
 std::string join_command_line(const std::vector<std::string>& argv) {
   std::string line;
   for (const std::string& word : argv) {

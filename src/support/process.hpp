@@ -37,6 +37,9 @@ CompletedProcess* run(const std::vector<std::string>& argv, bool capture_output,
 // So `a "b c" d` gives a, "b c", d, and `""` gives one empty word.
 std::vector<std::string> split_command_line(std::string_view line);
 
+// Appends the words of `line` (split_command_line) to `argv`.
+void append_command_words(std::vector<std::string>& argv, std::string_view line);
+
 // The words joined by single spaces (how commands are shown in messages).
 std::string join_command_line(const std::vector<std::string>& argv);
 

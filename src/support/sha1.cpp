@@ -99,4 +99,14 @@ Sha1Digest sha1(std::string_view bytes) {
   return s.finish();
 }
 
+std::string to_hex(const Sha1Digest& digest) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (uint8_t byte : digest) {
+    hex += kHex[byte >> 4];
+    hex += kHex[byte & 0xF];
+  }
+  return hex;
+}
+
 }  // namespace support

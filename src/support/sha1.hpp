@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace support {
@@ -32,5 +33,8 @@ private:
 };
 
 Sha1Digest sha1(std::string_view bytes);
+
+// The digest as 40 lowercase hex digits.
+std::string to_hex(const Sha1Digest& digest);
 
 }  // namespace support

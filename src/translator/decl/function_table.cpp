@@ -145,7 +145,9 @@ void index_function(FunctionIndex& index, ir::Function* f) {
 FunctionIndex& current_index(ir::LLVMModule* module) {
   FunctionIndex& index = function_index();
   if (index.module != module || index.head != module->functions.head) {
-    index = FunctionIndex{module, module->functions.head};
+    index = FunctionIndex{};
+    index.module = module;
+    index.head = module->functions.head;
   }
   for (ir::Function* f = index.last ? index.last->next : module->functions.head; f; f = f->next) {
     index_function(index, f);
