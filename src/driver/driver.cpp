@@ -93,6 +93,9 @@ const NumericOption kNumericOptions[] = {
      &pipeline::ProjectConfig::opt_level},
     {"jobs", pipeline::parse_job_count, "error: --jobs must be a number from 1 to 1024, not '%s'\n",
      &pipeline::ProjectConfig::jobs},
+    {"tool-timeout", pipeline::parse_tool_timeout,
+     "error: --tool-timeout must be a number of seconds from 0 (no limit) to 86400, not '%s'\n",
+     &pipeline::ProjectConfig::tool_timeout},
 };
 
 bool numeric_options_valid(const ParsedArgs& args) {

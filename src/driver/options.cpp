@@ -26,6 +26,8 @@ const OptionSpec kOptions[] = {
      "  --opt-level:     ", nullptr, Echo::kWhenGiven},
     {"--jobs", OptionKind::kValue, "工程构建中同时运行的 IR 编译器进程数（默认 CPU 核数，覆盖 project.json）",
      "  --jobs:          ", nullptr, Echo::kWhenGiven},
+    {"--tool-timeout", OptionKind::kValue, "每个外部工具（llc、opt、链接器）最多运行的秒数，超时即终止（默认 600，0 为不限时，覆盖 project.json）",
+     "  --tool-timeout:  ", nullptr, Echo::kWhenGiven},
     {"--warnings-as-errors", OptionKind::kFlag, "把跳过结构的警告当作错误：全部报告后以状态 1 结束，不编译（覆盖 project.json）",
      "  --warnings-as-errors: ", nullptr, Echo::kWhenGiven},
     {"--help", OptionKind::kFlag, "显示用法和全部选项后退出", "  --help:          ", nullptr, Echo::kWhenGiven},

@@ -10,6 +10,7 @@
 #include "ir/line.hpp"
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
+#include "pipeline/tool_run.hpp"
 #include "support/dir.hpp"
 #include "support/sha1.hpp"
 #include "support/text.hpp"
@@ -39,7 +40,7 @@ bool is_current(const CompileJob& job) {
 CompileOutcome run_steps(const CompileJob& job) {
   CompileOutcome outcome;
   for (const std::vector<std::string>& argv : job.steps) {
-    support::CompletedProcess* result = support::run(argv, true);
+    support::CompletedProcess* result = run_tool(argv);
     if (!result || result->returncode != 0) {
       outcome.failed_step = argv;
       outcome.result = result;
@@ -116,6 +117,8 @@ bool print_captured_output(const support::CompletedProcess* result, const char* 
   support::print("%s", heading);
   std::fwrite(result->stdout_text, 1, result->stdout_len, stdout);
   support::print("\n");
+  if (result->stdout_dropped > 0)
+    support::print("... %llu more bytes\n", static_cast<unsigned long long>(result->stdout_dropped));
   return true;
 }
 
@@ -126,6 +129,7 @@ void report_compile_failure(const CompileJob& job, const CompileOutcome& outcome
   }
   support::print("[FATAL][LLC] 编译失败 (module=%s, cmd=%s)\n", job.identity.c_str(),
                  support::join_command_line(outcome.failed_step).c_str());
+  print_tool_ending("[LLC]", *outcome.result, outcome.failed_step);
   print_captured_output(outcome.result, "[LLC] 输出:\n");
 }
 

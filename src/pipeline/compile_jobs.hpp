@@ -48,11 +48,13 @@ CompileJob plan_compile(const std::string& ll_path, const std::string& output_di
 // it).
 std::vector<CompileOutcome> run_compile_jobs(const std::vector<CompileJob>& jobs, int max_jobs);
 
-// Prints `heading`, a tool's captured output (every byte, even none) and a
-// line end; false when nothing was captured.
+// Prints `heading`, a tool's captured output (every byte kept, even none)
+// and a line end, then "... N more bytes" for what the capture did not keep;
+// false when nothing was captured.
 bool print_captured_output(const support::CompletedProcess* result, const char* heading);
 
-// Prints the "[FATAL][LLC] ..." lines and the tool's output of a failed job.
+// Prints the "[FATAL][LLC] ..." line, how the tool ended ("[LLC] 原因: ...")
+// and its output, of a failed job.
 void report_compile_failure(const CompileJob& job, const CompileOutcome& outcome);
 
 // The number of jobs when none is configured: the machine's cores.

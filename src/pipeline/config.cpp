@@ -114,6 +114,11 @@ void read_options(const JsonValue* root, ProjectConfig& config) {
     config.jobs = static_cast<int32_t>(jobs->as_int());
   else if (jobs)
     support::print("  警告: options.jobs 应为 1 到 %d 的整数，已忽略\n", kMaxJobs);
+  const JsonValue* timeout = options->__getitem__("tool_timeout");
+  if (timeout && timeout->is_int() && timeout->as_int() >= 0 && timeout->as_int() <= kMaxToolTimeout)
+    config.tool_timeout = static_cast<int32_t>(timeout->as_int());
+  else if (timeout)
+    support::print("  警告: options.tool_timeout 应为 0 到 %d 的整数（秒，0 为不限时），已忽略\n", kMaxToolTimeout);
   const JsonValue* werror = options->__getitem__("warnings_as_errors");
   if (werror && werror->is_bool()) config.warnings_as_errors = werror->as_bool() ? 1 : 0;
   const JsonValue* level = options->__getitem__("opt_level");
@@ -297,17 +302,26 @@ const char* cross_linker(const support::TargetDefaults& target) {
 
 }  // namespace
 
-std::optional<int32_t> parse_job_count(const char* text) {
+namespace {
+
+// A decimal number from `low` to `high` written as text, or nothing.
+std::optional<int32_t> parse_number_in(const char* text, int32_t low, int32_t high) {
   if (!text || !*text) return std::nullopt;
   int64_t count = 0;
   for (const char* p = text; *p; p++) {
     if (*p < '0' || *p > '9') return std::nullopt;
     count = count * 10 + (*p - '0');
-    if (count > kMaxJobs) return std::nullopt;
+    if (count > high) return std::nullopt;
   }
-  if (count < 1) return std::nullopt;
+  if (count < low) return std::nullopt;
   return static_cast<int32_t>(count);
 }
+
+}  // namespace
+
+std::optional<int32_t> parse_job_count(const char* text) { return parse_number_in(text, 1, kMaxJobs); }
+
+std::optional<int32_t> parse_tool_timeout(const char* text) { return parse_number_in(text, 0, kMaxToolTimeout); }
 
 std::optional<int32_t> parse_opt_level(const char* text) {
   if (!text || text[0] < '0' || text[0] > '0' + kMaxOptLevel || text[1] != '\0') return std::nullopt;

@@ -20,6 +20,11 @@ inline constexpr int32_t kNoOptLevel = -1;
 inline constexpr int32_t kMaxOptLevel = 3;
 // More IR compiles at once than this is a typing error, not a machine.
 inline constexpr int32_t kMaxJobs = 1024;
+// Seconds an outside tool may run before it is killed: long enough for any
+// module the IR compiler is given (a large one is split), short enough that
+// a tool that hangs ends the build within minutes. 0 means no limit.
+inline constexpr int32_t kDefaultToolTimeout = 600;
+inline constexpr int32_t kMaxToolTimeout = 86400;
 
 // Every value the project file sets, in one place.
 struct ProjectConfig {
@@ -41,6 +46,7 @@ struct ProjectConfig {
   int32_t warnings_as_errors = 0;            // "options" -> "warnings_as_errors", 0 on load
   int32_t opt_level = kNoOptLevel;           // "options" -> "opt_level" or --opt-level, 0..3
   int32_t jobs = 0;                          // "options" -> "jobs" or --jobs; 0: one per core
+  int32_t tool_timeout = kDefaultToolTimeout;  // "options" -> "tool_timeout" or --tool-timeout, seconds; 0: none
   const char* includes_dir = nullptr;        // first element of "includes"
 };
 
@@ -93,6 +99,9 @@ std::optional<int32_t> parse_opt_level(const char* text);
 
 // A job count written as text (a positive decimal number), or nothing.
 std::optional<int32_t> parse_job_count(const char* text);
+
+// A tool time limit written as text (0 to kMaxToolTimeout seconds), or nothing.
+std::optional<int32_t> parse_tool_timeout(const char* text);
 
 // What a build road runs with: each configuration value, or the default
 // where it is null ("." for the directories, the host table for the tools).

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "pipeline/tool_run.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
 
@@ -26,7 +27,7 @@ std::optional<std::string> locate_llvm_tool(const std::string& name) {
 }  // namespace
 
 int llvm_major_version(const std::string& program) {
-  support::CompletedProcess* result = support::run({program, "--version"}, true);
+  support::CompletedProcess* result = run_tool({program, "--version"});
   if (!result || result->returncode != 0 || !result->stdout_text) return 0;
   return parse_llvm_major(std::string_view(result->stdout_text, result->stdout_len));
 }

@@ -9,6 +9,7 @@
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/compile_jobs.hpp"
 #include "pipeline/llc_locate.hpp"
+#include "pipeline/tool_run.hpp"
 #include "ir/line.hpp"
 #include "support/dir.hpp"
 #include "support/process.hpp"
@@ -21,13 +22,16 @@ namespace {
 // Runs a link and reports a failure; `announce_no_output` adds the line for a
 // linker that said nothing.
 bool run_linker(const std::vector<std::string>& argv, bool announce_no_output) {
-  support::CompletedProcess* result = support::run(argv, true);
+  support::CompletedProcess* result = run_tool(argv);
   if (!result) {
     support::print("[link] subprocess.run 返回 None\n");
     return false;
   }
   if (result->returncode == 0) return true;
   support::print("[link] 链接失败，返回码: %d\n", result->returncode);
+  // A plain return code is the line above; a signal, the time limit or a
+  // linker that could not start is said in words.
+  if (result->returncode < 0) print_tool_ending("[link]", *result, argv);
   support::print("[link] 命令: %s\n", support::join_command_line(argv).c_str());
   if (!print_captured_output(result, "[link] 链接器输出:\n") && announce_no_output)
     support::print("[link] 无输出捕获\n");
@@ -67,10 +71,6 @@ std::string ir_for_target(std::string_view ir, const support::TargetDefaults& ta
 bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity) {
   return write_cache_file(build_sliced_path(temp_dir, identity, "ll"), ir_for_target(ir, target_defaults()));
 }
-
-namespace {
-
-}  // namespace
 
 bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
                        const std::string& compiler_cmd, const std::string& compiler_flags,

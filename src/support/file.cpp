@@ -38,8 +38,8 @@ constexpr ModeRule kModeRules[] = {
     {O_RDWR, true, true, false},
     {O_RDWR | O_CREAT | O_TRUNC, true, true, false},
     {O_RDWR | O_CREAT, true, true, true},
-    {O_WRONLY | O_CREAT | O_EXCL, false, true, false},
-    {O_RDWR | O_CREAT | O_EXCL, true, true, false},
+    {O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, false, true, false},
+    {O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, true, true, false},
 };
 
 const ModeRule& rule_for(int32_t mode) {
@@ -64,6 +64,7 @@ File& File::operator=(File&& other) noexcept {
   share_mode = other.share_mode;
   regular_ = other.regular_;
   status_ = other.status_;
+  os_error_ = other.os_error_;
   truncated_ = other.truncated_;
   return *this;
 }
@@ -72,11 +73,13 @@ void File::__init__(const char* path, int32_t mode, int32_t share) {
   close();
   share_mode = share;
   status_ = kFileOk;
+  os_error_ = 0;
   const ModeRule& rule = rule_for(mode);
   readable = rule.readable;
   writable = rule.writable;
   append = rule.append;
   if (!path) {
+    errno = EINVAL;
     fail(kFileOsError);
     return;
   }
@@ -89,10 +92,13 @@ void File::__init__(const char* path, int32_t mode, int32_t share) {
   }
   struct stat st;
   int fd_flags = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || fd_flags < 0 ||
-      ::fcntl(fd, F_SETFL, fd_flags & ~O_NONBLOCK) != 0 || (append && ::lseek(fd, 0, SEEK_END) < 0)) {
-    ::close(fd);
+  bool stat_ok = ::fstat(fd, &st) == 0;
+  bool directory = stat_ok && S_ISDIR(st.st_mode);
+  if (directory) errno = EISDIR;
+  if (!stat_ok || directory || fd_flags < 0 || ::fcntl(fd, F_SETFL, fd_flags & ~O_NONBLOCK) != 0 ||
+      (append && ::lseek(fd, 0, SEEK_END) < 0)) {
     fail(kFileOsError);
+    ::close(fd);
     return;
   }
   regular_ = S_ISREG(st.st_mode);
@@ -177,6 +183,7 @@ int64_t File::write(const void* bytes, uint64_t count) {
   while (done < count) {
     ssize_t n = ::write(handle, p + done, count - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return fail(kFileOsError);
     done += static_cast<uint64_t>(n);
   }
@@ -250,6 +257,8 @@ int32_t File::close() {
   status_ = kFileOk;
   return kFileOk;
 }
+
+std::string os_error_text(int error) { return error ? std::strerror(error) : "unknown error"; }
 
 int32_t read_file(const char* path, std::string& out) {
   File file(path, kFileRead);

@@ -32,8 +32,8 @@ enum FileMode : int32_t {
   kFileReadWrite = 3,        // read and write; must exist
   kFileReadWriteTrunc = 4,   // read and write; truncate or create
   kFileReadAppend = 5,       // read and write at the end; create
-  kFileCreateNew = 6,        // write; must not exist
-  kFileReadWriteNew = 7,     // read and write; must not exist
+  kFileCreateNew = 6,        // write; must not exist (not even as a symbolic link)
+  kFileReadWriteNew = 7,     // read and write; must not exist (not even as a symbolic link)
 };
 
 // Seek origins.
@@ -100,15 +100,20 @@ public:
   // Outcome of the last operation: 0 or a FileStatus.
   int32_t status() const { return status_; }
   bool ok() const { return status_ == kFileOk; }
+  // The errno of the last operation that failed in the operating system
+  // (kFileOsError, or a failed open), else 0: what strerror explains.
+  int os_error() const { return os_error_; }
   // True when the last read_all had to cut the file to fit its buffer.
   bool truncated() const { return truncated_; }
 
 private:
   int32_t status_ = kFileOk;
+  int os_error_ = 0;
   bool truncated_ = false;
   bool regular_ = false;
   int32_t fail(int32_t code) {
     status_ = code;
+    os_error_ = code == kFileOsError ? errno : 0;
     return code;
   }
   int32_t check_open(bool allowed);
@@ -120,5 +125,9 @@ private:
 int32_t read_file(const char* path, std::string& out);
 // Writes `text` to `path` (truncating or creating it): a status code.
 int32_t write_file(const char* path, std::string_view text);
+
+// The text strerror gives for a File's os_error() ("No such file or
+// directory"), or for a failure that set no errno, "unknown error".
+std::string os_error_text(int error);
 
 }  // namespace support

@@ -4,7 +4,11 @@
 // run starts a program from an argument vector with posix_spawnp (searched on
 // PATH, never through a shell), waits for it and reports its exit code; with
 // capture on, its standard output and standard error arrive merged in one
-// text. split_command_line is the tokenizer that turns a configured command
+// text. The capture keeps the first kCaptureLimit bytes and only counts the
+// rest, so a tool that prints without end cannot exhaust our memory.
+// run_tool is the form for the build's tools: captured, in a process group
+// of its own, and ended with that whole group after a time limit.
+// split_command_line is the tokenizer that turns a configured command
 // text ("llc -O2", flags lists) into words by the command-line quote rules.
 
 #include <cstdint>
@@ -20,7 +24,13 @@ struct CompletedProcess {
   char* stdout_text;    // merged stdout+stderr, NUL-terminated; null without capture or on failure
   char* stderr_text;    // always null
   uint64_t stdout_len;  // bytes in stdout_text (it may hold NUL bytes)
+  uint64_t stdout_dropped = 0;  // bytes past kCaptureLimit: read, counted and not kept
+  int32_t start_error = 0;      // the errno of a start that failed, else 0
+  int32_t timed_out_after = 0;  // the time limit in seconds when it ended the child, else 0
 };
+
+// The most bytes of a child's output kept in stdout_text.
+inline constexpr uint64_t kCaptureLimit = uint64_t(1) << 20;
 
 // Starts argv[0] with arguments argv[1..], waits, and returns the outcome
 // (from the global arena). With capture the child's stdin is /dev/null and its
@@ -30,6 +40,16 @@ struct CompletedProcess {
 // The result and the captured text live in the global arena (InitLib must
 // have run).
 CompletedProcess* run(const std::vector<std::string>& argv, bool capture_output, bool text = true);
+
+// run with capture, the child leading a process group of its own: after
+// `timeout_seconds` (0: no limit) the whole group (a driver's own children
+// too) is killed with SIGKILL and timed_out_after says so.
+CompletedProcess* run_tool(const std::vector<std::string>& argv, int32_t timeout_seconds);
+
+// How a child ended, as a message names it: "返回码 3", "被信号 SIGSEGV 终止
+// (Segmentation fault)", "PROGRAM 运行超过 N 秒未结束，已终止", "未找到程序
+// PROGRAM (No such file or directory)", "无法启动 PROGRAM (reason)".
+std::string describe_ending(const CompletedProcess& result, std::string_view program);
 
 // The words of a command line: a double quote toggles quoting, is dropped and
 // opens a word; a space or tab outside quotes ends the open word; every other

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(CompilerOptions, AllTenAreDefinedAsValuesOrFlags) {
-  ASSERT_EQ(parser.count, 16);
+  ASSERT_EQ(parser.count, 17);
   const char* names[] = {"--project", "--src",   "--temp",   "--output",          "--phase",
                          "--cc",      "--clean", "--run",    "--rebuild-includes", "--clear-cache"};
   for (int i = 0; i < 10; ++i) {

@@ -159,6 +159,34 @@ TEST_F(ProjectConfig, WrongTypesFallBack) {
   }
 }
 
+// The tool time limit: seconds from 0 (none) to a day; anything else is
+// ignored with a warning and the default stays.
+TEST_F(ProjectConfig, ToolTimeoutIsSecondsInRange) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {R"({})", pipeline::kDefaultToolTimeout},
+      {R"({"options": {"tool_timeout": 5}})", 5},
+      {R"({"options": {"tool_timeout": 0}})", 0},
+      {R"({"options": {"tool_timeout": -1}})", pipeline::kDefaultToolTimeout},
+      {R"({"options": {"tool_timeout": 86401}})", pipeline::kDefaultToolTimeout},
+      {R"({"options": {"tool_timeout": "5"}})", pipeline::kDefaultToolTimeout},
+  };
+  for (const auto& [text, expected] : cases) {
+    pipeline::reset_config();
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(load(text), 0) << text;
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(pipeline::project_config().tool_timeout, expected) << text;
+    EXPECT_EQ(out.find("options.tool_timeout") != std::string::npos,
+              expected == pipeline::kDefaultToolTimeout && std::string_view(text) != "{}")
+        << text;
+  }
+  EXPECT_EQ(pipeline::parse_tool_timeout("0"), 0);
+  EXPECT_EQ(pipeline::parse_tool_timeout("86400"), 86400);
+  EXPECT_EQ(pipeline::parse_tool_timeout("86401"), std::nullopt);
+  EXPECT_EQ(pipeline::parse_tool_timeout("1s"), std::nullopt);
+  EXPECT_EQ(pipeline::parse_tool_timeout(""), std::nullopt);
+}
+
 // The cache path builders support five directory levels; deeper or negative
 // levels are brought into range instead of reading past the identity.
 TEST_F(ProjectConfig, SliceLevelIsKeptInRange) {

@@ -69,7 +69,8 @@ TEST_F(Pipeline, AMissingIrCompilerIsReportedWithTheModuleAndTheCommandRun) {
   EXPECT_FALSE(pipeline::compile_ll_to_obj(ll, path("out"), Id, "kestavo-no-such-llc", "-filetype=obj"));
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "[FATAL][LLC] 编译失败 (module=" + Id + ", cmd=kestavo-no-such-llc -filetype=obj -o " + path("out") +
-                     "/3f/" + Id + ".obj " + ll + ")\n");
+                     "/3f/" + Id + ".obj " + ll + ")\n" +
+                     "[LLC] 原因: 未找到程序 kestavo-no-such-llc (No such file or directory)\n");
 }
 
 TEST_F(Pipeline, AFailingIrCompilerShowsItsOutput) {
@@ -80,7 +81,9 @@ TEST_F(Pipeline, AFailingIrCompilerShowsItsOutput) {
   EXPECT_NE(out.find("[FATAL][LLC] 编译失败 (module=" + Id + ", cmd=sh -c echo bad IR; exit 2 sh -o "),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("[LLC] 输出:\nbad IR\n\n[compile] llc 编译失败: " + Id + "\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("[LLC] 原因: 返回码 2\n[LLC] 输出:\nbad IR\n\n[compile] llc 编译失败: " + Id + "\n"),
+            std::string::npos)
+      << out;
 
   // Output captured but empty still gets its lines; bytes after a NUL are kept.
   const std::pair<const char*, std::string> outputs[] = {{"exit 2", ""}, {"printf 'a\\000b'; exit 2", std::string("a\0b", 3)}};
@@ -89,8 +92,22 @@ TEST_F(Pipeline, AFailingIrCompilerShowsItsOutput) {
     ok = pipeline::compile_ll_to_obj(path("m.ll"), path("o"), Id, "sh", std::string("-c \"") + script + "\" sh");
     out = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(ok);
-    EXPECT_EQ(out.substr(out.find(")\n") + 2), "[LLC] 输出:\n" + text + "\n") << script;
+    EXPECT_EQ(out.substr(out.find(")\n") + 2), "[LLC] 原因: 返回码 2\n[LLC] 输出:\n" + text + "\n") << script;
   }
+}
+
+// A tool that prints more than the capture keeps: the first mebibyte is
+// shown and the rest counted, and the build ends with its message.
+TEST_F(Pipeline, AnEndlessFailureOutputIsShownCut) {
+  testing::internal::CaptureStdout();
+  bool ok = pipeline::compile_ll_to_obj(path("m.ll"), path("o"), Id, "sh",
+                                        "-c \"head -c 70000000 /dev/zero | tr '\\000' x; exit 2\" sh");
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(ok);
+  std::string kept(support::kCaptureLimit, 'x');
+  EXPECT_EQ(out.substr(out.find(")\n") + 2), "[LLC] 原因: 返回码 2\n[LLC] 输出:\n" + kept + "\n... " +
+                                                  std::to_string(70000000 - support::kCaptureLimit) +
+                                                  " more bytes\n");
 }
 
 TEST_F(Pipeline, AnObjectIsRebuiltOnlyWhenItsIrOrCommandsChange) {
@@ -164,7 +181,8 @@ TEST_F(Pipeline, CompileJobsRunTogetherAndReportInJobOrder) {
   testing::internal::CaptureStdout();
   pipeline::report_compile_failure(jobs[1], outcomes[1]);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "[FATAL][LLC] 编译失败 (module=bad, cmd=sh -c echo broken; exit 3)\n[LLC] 输出:\nbroken\n\n");
+            "[FATAL][LLC] 编译失败 (module=bad, cmd=sh -c echo broken; exit 3)\n[LLC] 原因: 返回码 3\n"
+            "[LLC] 输出:\nbroken\n\n");
 }
 
 TEST_F(Pipeline, AFailingLinkPrintsTheFullCommand) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,12 +44,78 @@ TEST_F(ProcessTest, CapturesLargeOutputWhole) {
   EXPECT_EQ(p->stderr_text, nullptr);
 }
 
-TEST_F(ProcessTest, CapturesSeveralMegabytesWithoutBlocking) {
+// Past the limit the output is still read to its end (the child never
+// blocks) but only counted.
+TEST_F(ProcessTest, CaptureKeepsTheFirstMebibyteAndCountsTheRest) {
   std::string text(3 << 20, 'k');
+  for (size_t i = 0; i < text.size(); i += 4096) text[i] = static_cast<char>('a' + (i / 4096) % 26);
   std::string path = dir.write("huge.txt", text);
   CompletedProcess* p = support::run({"cat", path}, true);
   EXPECT_EQ(p->returncode, 0);
-  EXPECT_EQ(p->stdout_len, text.size());
+  ASSERT_EQ(p->stdout_len, support::kCaptureLimit);
+  EXPECT_EQ(p->stdout_dropped, text.size() - support::kCaptureLimit);
+  EXPECT_EQ(captured(p), text.substr(0, support::kCaptureLimit));
+
+  // 70 MB from a tool: the same bound, whatever the size.
+  p = support::run_tool({"sh", "-c", "head -c 70000000 /dev/zero; exit 1"}, 0);
+  EXPECT_EQ(p->returncode, 1);
+  EXPECT_EQ(p->stdout_len, support::kCaptureLimit);
+  EXPECT_EQ(p->stdout_dropped, 70000000u - support::kCaptureLimit);
+}
+
+// The state letter of a process in /proc ('Z' for a zombie), or 0 once it
+// is gone.
+char process_state(const std::string& pid) {
+  std::string stat;
+  if (support::read_file(("/proc/" + pid + "/stat").c_str(), stat) != support::kFileOk) return 0;
+  size_t close = stat.rfind(')');
+  return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
+}
+
+TEST_F(ProcessTest, AToolPastItsTimeLimitIsKilledWithWhatItStarted) {
+  std::string pid_file = dir.path("sleeper");
+  const std::string scripts[] = {
+      "sleep 100 & echo $! > '" + pid_file + "'; wait",
+      // Its output closed, the tool is waited for by its exit alone.
+      "exec >/dev/null 2>&1; sleep 100 & echo $! > '" + pid_file + "'; wait",
+  };
+  for (const std::string& script : scripts) {
+    auto start = std::chrono::steady_clock::now();
+    CompletedProcess* p = support::run_tool({"sh", "-c", script}, 1);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(p->timed_out_after, 1) << script;
+    EXPECT_EQ(p->returncode, -SIGKILL) << script;
+    EXPECT_LT(seconds, 30.0) << script;
+    EXPECT_EQ(support::describe_ending(*p, "sh"), "sh 运行超过 1 秒未结束，已终止");
+    std::string sleeper = dir.read("sleeper");
+    if (!sleeper.empty() && sleeper.back() == '\n') sleeper.pop_back();
+    for (int i = 0; i < 100 && process_state(sleeper) != 0 && process_state(sleeper) != 'Z'; i++) usleep(10000);
+    char state = process_state(sleeper);
+    EXPECT_TRUE(state == 0 || state == 'Z') << "the tool's own child still runs: " << state;
+  }
+  // A tool that ends in time is not touched by its limit.
+  CompletedProcess* quick = support::run_tool({"sh", "-c", "echo done"}, 5);
+  EXPECT_EQ(quick->timed_out_after, 0);
+  EXPECT_EQ(quick->returncode, 0);
+  EXPECT_EQ(captured(quick), "done\n");
+}
+
+TEST_F(ProcessTest, EndingsAreDescribedInWords) {
+  struct Case {
+    std::vector<std::string> argv;
+    std::string described;
+  };
+  const Case cases[] = {
+      {{"sh", "-c", "exit 3"}, "返回码 3"},
+      {{"sh", "-c", "kill -SEGV $$"}, "被信号 SIGSEGV 终止 (Segmentation fault)"},
+      {{"sh", "-c", "kill -9 $$"}, "被信号 SIGKILL 终止 (Killed)"},
+      {{"kestavo-no-such-tool"}, "未找到程序 kestavo-no-such-tool (No such file or directory)"},
+      {{dir.root}, "无法启动 " + dir.root + " (Permission denied)"},
+  };
+  for (const Case& c : cases) {
+    CompletedProcess* p = support::run_tool(c.argv, 0);
+    EXPECT_EQ(support::describe_ending(*p, c.argv[0]), c.described) << c.argv[0];
+  }
 }
 
 TEST_F(ProcessTest, MissingProgramGivesMinusOneAndNoOutput) {
