@@ -153,11 +153,13 @@ class Gen:
         if depth < 2 and k < 0.25:
             return ("for", r.randint(0, 5), self.stmts(scope, depth + 1, True))
         if depth < 2 and k < 0.3:
-            # Each loop has its own counter: a variable first annotated in
-            # both branches of an if is a known translator fault
-            # (tests/difftest/open/annotated_in_both_branches.py).
+            # Each loop has its own counter, numbered before its body: a
+            # dialect local lives in the whole function, so an inner loop
+            # that reused the outer counter would reset it forever (C's
+            # block scope would hide that).
             self.loops += 1
-            return ("while", r.randint(0, 4), self.stmts(scope, depth + 1, True), self.loops)
+            number = self.loops
+            return ("while", r.randint(0, 4), self.stmts(scope, depth + 1, True), number)
         if loop and k < 0.36:
             return ("if", self.cond(scope), [("break",) if r.random() < 0.5 else ("continue",)], [])
         if self.functions and k < 0.45:

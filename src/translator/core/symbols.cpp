@@ -156,7 +156,7 @@ int32_t set_var_annot_class_name(SymbolTable* table, const char* name, const cha
 
 ir::Value* build_local_alloca(SymbolTable* table, ir::IRBuilder* builder, ir::IRType* ty) {
   if (!builder || !ty) return nullptr;
-  if (table && table->slots.loop_depth > 0 && table->slots.entry_block) {
+  if (table && table->slots.entry_block && builder->block != table->slots.entry_block) {
     return build_hoisted_alloca(table, builder, ty);
   }
   return ir::build_alloca(builder, ty);
@@ -172,18 +172,10 @@ ir::Value* get_or_create_sym(SymbolTable* table, support::MemManager* memory, ir
   return slot;
 }
 
-void enter_loop_body(SymbolTable* table) {
-  if (table) ++table->slots.loop_depth;
-}
-
-void exit_loop_body(SymbolTable* table) {
-  if (table && table->slots.loop_depth > 0) --table->slots.loop_depth;
-}
-
 SlotPlacement begin_function_slots(SymbolTable* table, ir::BasicBlock* entry_block) {
   if (!table) return SlotPlacement{};
   SlotPlacement saved = table->slots;
-  table->slots = SlotPlacement{entry_block, nullptr, 0};
+  table->slots = SlotPlacement{entry_block, nullptr};
   return saved;
 }
 

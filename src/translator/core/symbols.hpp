@@ -7,12 +7,13 @@
 // Beside the table the Translator keeps the names declared `global` and
 // `nonlocal` in the current function.
 //
-// Slots of locals first created inside a loop body are not allocated where
-// the statement stands (that would take new stack on every iteration) but at
-// the top of the function's entry block, under names `%slot.N` so the
-// numbered results of the function keep increasing. Loop translators bracket
-// a loop body with enter_loop_body / exit_loop_body; function translators
-// bracket a body with begin_function_slots / end_function_slots.
+// Slots of locals first created outside the entry block are not allocated
+// where the statement stands but at the top of the function's entry block,
+// under names `%slot.N` so the numbered results of the function keep
+// increasing: in a loop body a slot there would take new stack on every
+// iteration, and a slot made in one branch of an if would not dominate its
+// uses in the other (`x: T` annotated in both). Function translators bracket
+// a body with begin_function_slots / end_function_slots.
 
 #include <cstdint>
 #include <deque>
@@ -51,7 +52,6 @@ struct Scope {
 struct SlotPlacement {
   ir::BasicBlock* entry_block;  // the entry block of the current function, or null
   ir::Line* last_hoisted;       // the last slot line put at the top of entry
-  int32_t loop_depth;           // loop bodies open around the current statement
 };
 
 struct SymbolTable {
@@ -85,12 +85,9 @@ ir::Value* get_or_create_sym(SymbolTable* table, support::MemManager* memory, ir
                              const char* name, ir::IRType* ty);
 
 // A stack slot of `ty` for a local: `build_alloca` at the builder's position,
-// or, inside a loop body, a `%slot.N = alloca T` at the top of the entry block.
+// or, outside the entry block, a `%slot.N = alloca T` at the top of the entry block.
 ir::Value* build_local_alloca(SymbolTable* table, ir::IRBuilder* builder, ir::IRType* ty);
 
-// Brackets of a loop body (while, for) for slot placement.
-void enter_loop_body(SymbolTable* table);
-void exit_loop_body(SymbolTable* table);
 
 // Brackets of a function body: makes `entry_block` the home of hoisted
 // slots, outside any loop; returns the placement to restore afterwards.

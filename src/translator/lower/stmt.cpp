@@ -39,11 +39,9 @@ LoopBody::LoopBody(Translator* tr, ir::BasicBlock* break_target, ir::BasicBlock*
     : translator_(tr), saved_break_(tr->break_target), saved_continue_(tr->continue_target) {
   tr->break_target = break_target;
   tr->continue_target = continue_target;
-  enter_loop_body(tr->symtab);
 }
 
 LoopBody::~LoopBody() {
-  exit_loop_body(translator_->symtab);
   translator_->break_target = saved_break_;
   translator_->continue_target = saved_continue_;
 }

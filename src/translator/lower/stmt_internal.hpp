@@ -14,7 +14,7 @@ namespace translator {
 void translate_block(Translator* translator, frontend::ASTList* statements);
 
 // While a loop body is translated: `break` and `continue` jump to its
-// blocks, and new locals get their slots in the entry block.
+// blocks.
 class LoopBody {
 public:
   LoopBody(Translator* translator, ir::BasicBlock* break_target, ir::BasicBlock* continue_target);

@@ -1,6 +1,7 @@
 ; preamble omitted
 define i32 @f(i32 %a, i32 %b) {
 entry:
+  %slot.0 = alloca i32
   %0 = alloca i32
   store i32 %a, i32* %0
   %1 = alloca i32
@@ -54,8 +55,7 @@ pow.end.0:
   %35 = select i1 %34, i32 1, i32 %33
   %36 = icmp slt i32 %13, 0
   %37 = select i1 %36, i32 %35, i32 %28
-  %38 = alloca i32
-  store i32 %37, i32* %38
+  store i32 %37, i32* %slot.0
   ret i32 0
 }
 

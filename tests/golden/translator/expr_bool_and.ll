@@ -1,6 +1,7 @@
 ; preamble omitted
 define i32 @f(i32 %a, i32 %b) {
 entry:
+  %slot.0 = alloca i1
   %0 = alloca i32
   store i32 %a, i32* %0
   %1 = alloca i32
@@ -14,8 +15,7 @@ bool.next.5:
   br label %bool.merge.2
 bool.merge.2:
   %8 = phi i1 [%4, %entry], [%7, %bool.next.5]
-  %9 = alloca i1
-  store i1 %8, i1* %9
+  store i1 %8, i1* %slot.0
   ret i32 0
 }
 

@@ -1,6 +1,7 @@
 ; preamble omitted
 define i32 @f(i32 %a) {
 entry:
+  %slot.0 = alloca i64
   %0 = alloca i32
   store i32 %a, i32* %0
   %1 = alloca i64
@@ -11,9 +12,8 @@ entry:
   %5 = icmp sgt i32 %4, 0
   br i1 %5, label %if.then.0, label %if.end.0
 if.then.0:
-  %6 = alloca i64
-  %7 = sext i32 1 to i64
-  store i64 %7, i64* %6
+  %6 = sext i32 1 to i64
+  store i64 %6, i64* %slot.0
   br label %if.end.0
 if.end.0:
   ret i32 0

@@ -93,26 +93,20 @@ TEST_F(SymbolsTest, GetOrCreateSymReusesAnExistingSlot) {
   EXPECT_EQ(function_text(), "define i32 @f() {\nentry:\n  %0 = alloca i64\n}\n");
 }
 
-TEST_F(SymbolsTest, SlotsFirstCreatedInLoopBodiesGoToTheTopOfEntry) {
+TEST_F(SymbolsTest, SlotsFirstCreatedOutsideEntryGoToTheTopOfEntry) {
   enter_scope(table, kFunctionScope);
   SlotPlacement outer = begin_function_slots(table, entry);
   get_or_create_sym(table, mm(), builder, "before", ir::Int32(mm()));
   ir::BasicBlock* body = ir::create_block(mm(), function, "while.body.0");
   ir::build_br(builder, body);
   ir::position_at_end(builder, body);
-  enter_loop_body(table);
   ir::Value* a = get_or_create_sym(table, mm(), builder, "a", ir::Int64(mm()));
-  enter_loop_body(table);
   ir::Value* b = build_local_alloca(table, builder, ir::Ptr(mm(), ir::Int8(mm())));
-  exit_loop_body(table);
-  exit_loop_body(table);
-  ir::Value* after = get_or_create_sym(table, mm(), builder, "after", ir::Int32(mm()));
   end_function_slots(table, outer);
-  ASSERT_TRUE(a && b && after);
+  ASSERT_TRUE(a && b);
   EXPECT_STREQ(a->name, "%slot.0");
   EXPECT_EQ(translator_test::type_text(a->ty), "i64*");
   EXPECT_STREQ(b->name, "%slot.1");
-  EXPECT_STREQ(after->name, "%1");
   EXPECT_EQ(function_text(),
             "define i32 @f() {\n"
             "entry:\n"
@@ -121,7 +115,6 @@ TEST_F(SymbolsTest, SlotsFirstCreatedInLoopBodiesGoToTheTopOfEntry) {
             "  %0 = alloca i32\n"
             "  br label %while.body.0\n"
             "while.body.0:\n"
-            "  %1 = alloca i32\n"
             "}\n");
   EXPECT_EQ(table->slots.entry_block, nullptr);
 }
