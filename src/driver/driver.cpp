@@ -176,6 +176,10 @@ int run_compiler(int argc, char** argv) {
     return 1;
   }
   apply_command_line(*args);
+  if (!pipeline::tool_commands_usable()) {
+    release(args);
+    return 1;
+  }
   if (args->get_bool("clean")) clean_build_dirs();
   if (args->get_bool("clear-cache")) clear_cache_reporting();
 

@@ -3,6 +3,7 @@
 #include "pipeline/cache_file.hpp"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "pipeline/cache_paths.hpp"
 #include "support/dir.hpp"
@@ -32,6 +33,19 @@ std::optional<std::string> read_cache_file(const std::string& path) {
   std::string content;
   if (support::read_file(path.c_str(), content) != support::kFileOk) return std::nullopt;
   return content;
+}
+
+std::optional<std::string> reserve_tool_output(const std::string& path) {
+  support::delete_file(path.c_str());
+  support::File file(path.c_str(), support::kFileCreateNew);
+  if (file.closed) return support::format("无法创建 %s (%s)", path.c_str(), support::os_error_text(file.os_error()).c_str());
+  return std::nullopt;
+}
+
+bool holds_bytes(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) &&
+         std::filesystem::file_size(path, error) > 0 && !error;
 }
 
 }  // namespace pipeline

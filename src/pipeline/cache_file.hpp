@@ -20,4 +20,13 @@ bool write_cache_file(const std::string& path, std::string_view text);
 // The whole content of `path`; nothing when it cannot be read.
 std::optional<std::string> read_cache_file(const std::string& path);
 
+// Makes `path` a fresh empty file of our own for a tool to write into:
+// whatever lay there (an older output, or a symbolic link planted to make
+// the tool write elsewhere) is removed and the name created anew with
+// O_EXCL | O_NOFOLLOW. Nothing when ready, else the reason it cannot be.
+std::optional<std::string> reserve_tool_output(const std::string& path);
+
+// True when `path` is a regular file holding at least one byte.
+bool holds_bytes(const std::string& path);
+
 }  // namespace pipeline

@@ -36,17 +36,30 @@ bool is_current(const CompileJob& job) {
   return !job.key.empty() && support::is_file(job.object.c_str()) && read_cache_file(job.key_path) == job.key;
 }
 
-// Runs the job's steps one after another; prints nothing.
+// Runs the job's steps one after another, into a fresh object file; prints
+// nothing.
 CompileOutcome run_steps(const CompileJob& job) {
   CompileOutcome outcome;
-  for (const std::vector<std::string>& argv : job.steps) {
-    support::CompletedProcess* result = run_tool(argv);
-    if (!result || result->returncode != 0) {
-      outcome.failed_step = argv;
-      outcome.result = result;
+  if (!job.object.empty()) {
+    if (std::optional<std::string> problem = reserve_tool_output(job.object)) {
+      outcome.problem = *problem;
       return outcome;
     }
   }
+  for (const std::vector<std::string>& argv : job.steps) {
+    support::CompletedProcess* result = run_tool(argv);
+    outcome.result = result;
+    if (!result || result->returncode != 0) {
+      outcome.failed_step = argv;
+      return outcome;
+    }
+  }
+  if (!job.object.empty() && !holds_bytes(job.object)) {
+    outcome.failed_step = job.steps.back();
+    outcome.problem = support::format("%s 返回 0，但没有写出目标文件 %s", job.steps.back().front().c_str(), job.object.c_str());
+    return outcome;
+  }
+  outcome.result = nullptr;
   outcome.ok = true;
   return outcome;
 }
@@ -123,14 +136,18 @@ bool print_captured_output(const support::CompletedProcess* result, const char* 
 }
 
 void report_compile_failure(const CompileJob& job, const CompileOutcome& outcome) {
-  if (!outcome.result) {
+  if (!outcome.result && outcome.problem.empty()) {
     support::print("[FATAL][LLC] subprocess.run 返回 None: %s\n", job.identity.c_str());
     return;
   }
+  const std::vector<std::string>& step = outcome.failed_step.empty() ? job.steps.back() : outcome.failed_step;
   support::print("[FATAL][LLC] 编译失败 (module=%s, cmd=%s)\n", job.identity.c_str(),
-                 support::join_command_line(outcome.failed_step).c_str());
-  print_tool_ending("[LLC]", *outcome.result, outcome.failed_step);
-  print_captured_output(outcome.result, "[LLC] 输出:\n");
+                 support::join_command_line(step).c_str());
+  if (!outcome.problem.empty())
+    support::print("[LLC] 原因: %s\n", outcome.problem.c_str());
+  else
+    print_tool_ending("[LLC]", *outcome.result, step);
+  if (outcome.result) print_captured_output(outcome.result, "[LLC] 输出:\n");
 }
 
 int default_job_count() {

@@ -34,6 +34,7 @@ struct CompileOutcome {
   bool reused = false;                           // the object was current: no tool ran
   std::vector<std::string> failed_step;          // the command that failed, when one did
   support::CompletedProcess* result = nullptr;   // its outcome (null when it could not be started)
+  std::string problem;  // what went wrong around the tools (the object could not be created, or was not written)
 };
 
 // The job for the module `identity` whose IR lies at `ll_path` (the
@@ -45,7 +46,9 @@ CompileJob plan_compile(const std::string& ll_path, const std::string& output_di
 // fails, no further job starts (the running ones end). The outcomes in job
 // order. The key of a job is written only once its object is built (and
 // removed before, so an interrupted compile never leaves a key vouching for
-// it).
+// it). The object's name is made a fresh file of our own before the tools
+// run (reserve_tool_output), and a job whose tools all succeed but leave
+// the object empty fails.
 std::vector<CompileOutcome> run_compile_jobs(const std::vector<CompileJob>& jobs, int max_jobs);
 
 // Prints `heading`, a tool's captured output (every byte kept, even none)

@@ -8,6 +8,7 @@
 
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/compile_jobs.hpp"
+#include "support/process.hpp"
 #include "pipeline/llc_locate.hpp"
 
 #include <algorithm>
@@ -341,6 +342,22 @@ void apply_opt_level(BuildSettings& settings, int32_t level) {
 }
 
 }  // namespace
+
+bool tool_commands_usable(const ProjectConfig& config) {
+  struct Command {
+    const char* text;
+    const char* name;
+  };
+  const Command commands[] = {{config.compiler_cmd, "compiler.cmd (或 --cc)"}, {config.linker_cmd, "linker.cmd"}};
+  for (const Command& command : commands) {
+    if (!command.text) continue;
+    std::vector<std::string> words = support::split_command_line(command.text);
+    if (!words.empty() && !words.front().empty()) continue;
+    support::print("[config] 错误: %s 为空，没有可运行的程序: \"%s\"\n", command.name, command.text);
+    return false;
+  }
+  return true;
+}
 
 BuildSettings build_settings(FlagChoice flags, const ProjectConfig& config) {
   const support::TargetDefaults& target = target_defaults(config);

@@ -94,6 +94,12 @@ const support::TargetDefaults& target_defaults(const ProjectConfig& config = pro
 // same way, so neither text can carry other text into the IR.
 bool select_target(const char* override_triple, ProjectConfig& config = project_config());
 
+// False, after one "[config]" line naming the value, when a configured
+// tool command (the IR compiler's or the linker's) names no program: an
+// empty text, or one of spaces or empty quotes only. Checked before
+// anything runs, so a build never starts that could only fail later.
+bool tool_commands_usable(const ProjectConfig& config = project_config());
+
 // An optimization level written as text ("0" to "3"), or nothing.
 std::optional<int32_t> parse_opt_level(const char* text);
 

@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,58 +14,15 @@
 
 #include "driver/driver.hpp"
 #include "harness/temp_dir.hpp"
+#include "kestavo_child.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  std::string out;
-  int status;
-};
-
-enum class Stdout { kPipe, kTerminal };
-
-// Runs the compiler in `dir` with `args`; its stdout is collected through a
-// pipe, or through a pseudo-terminal (whose "\r\n" line ends are read back
-// as "\n").
-Outcome run_kestavo(const fs::path& dir, const std::vector<std::string>& args, Stdout kind = Stdout::kPipe) {
-  std::string binary = std::string(KESTAVO_BINARY_DIR) + "/kestavo";
-  std::vector<std::string> copies(args);
-  std::vector<char*> argv{binary.data()};
-  for (std::string& arg : copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  std::fflush(stdout);
-  int read_fd = -1;
-  pid_t pid;
-  if (kind == Stdout::kTerminal) {
-    pid = forkpty(&read_fd, nullptr, nullptr, nullptr);
-  } else {
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) return {"pipe failed", -1};
-    pid = fork();
-    if (pid == 0) dup2(pipe_fds[1], STDOUT_FILENO);
-    close(pipe_fds[1]);
-    read_fd = pipe_fds[0];
-  }
-  if (pid < 0) return {"fork failed", -1};
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  std::string out;
-  char buffer[4096];
-  ssize_t n;
-  // A terminal reports EIO once the child has closed its side.
-  while ((n = read(read_fd, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
-  close(read_fd);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (kind == Stdout::kTerminal) std::erase(out, '\r');
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using driver_test::Outcome;
+using driver_test::run_kestavo;
+using driver_test::Stdout;
 
 void write_file(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());

@@ -14,11 +14,17 @@
 #include "support/process.hpp"
 #include "support/text.hpp"
 
+#include <unistd.h>
+
 namespace {
 
 const std::string Id = "3fa0c1d2e3f40516";
 
 class Pipeline : public build_test::SlicedScratchDir<1> {};
+
+// A stand-in IR compiler's script (run as `sh -c SCRIPT sh FLAGS... -o OBJ
+// LL`): writes the object named after "-o".
+const std::string kWriteObject = "while [ $1 != -o ]; do shift; done; echo obj > $2";
 
 TEST(LlvmVersion, ParsedFromVersionOutput) {
   EXPECT_EQ(pipeline::parse_llvm_major("LLVM (http://llvm.org/):\n  LLVM version 19.1.7\n  Optimized build.\n"), 19);
@@ -113,7 +119,7 @@ TEST_F(Pipeline, AnEndlessFailureOutputIsShownCut) {
 TEST_F(Pipeline, AnObjectIsRebuiltOnlyWhenItsIrOrCommandsChange) {
   // A stand-in IR compiler that counts its runs and writes the object.
   const std::string counter = path("runs");
-  const std::string flags = "-c \"echo run >> '" + counter + "'; echo obj > $2\" sh";
+  const std::string flags = "-c \"echo run >> '" + counter + "'; " + kWriteObject + "\" sh";
   auto compile = [&](std::string_view ir, const std::string& extra_flags, const char* optimizer, bool& reused) {
     return pipeline::compile_module_to_obj(ir, path("t"), path("o"), Id, "sh", flags + extra_flags, optimizer,
                                            &reused);
@@ -236,14 +242,39 @@ TEST_F(Pipeline, FailuresNameTheirStep) {
                                 host.linker_cmd, host.linker_flags, "app",                 nullptr};
   testing::internal::CaptureStdout();
   pipeline::BuildResult result = pipeline::run_pipeline("x", Id, settings, "app");
+  // An IR compiler that succeeds without writing the object fails the
+  // compile, not the link that would find no object.
   settings.compiler_cmd = "true";
+  pipeline::BuildResult no_object = pipeline::run_pipeline("x", Id, settings, "app");
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(exists("o/3f/" + Id + ".objkey"));
+  std::string compiler = "sh -c \"" + kWriteObject + "\" sh";
+  settings.compiler_cmd = compiler.c_str();
   settings.linker_cmd = "false";
+  testing::internal::CaptureStdout();
   pipeline::BuildResult link = pipeline::run_pipeline("x", Id, settings, "app");
   testing::internal::GetCapturedStdout();
   EXPECT_FALSE(result.success);
   EXPECT_STREQ(result.message, "llc 编译失败");
+  EXPECT_FALSE(no_object.success);
+  EXPECT_STREQ(no_object.message, "llc 编译失败");
+  EXPECT_NE(out.find("[LLC] 原因: true 返回 0，但没有写出目标文件 " + output + "/3f/" + Id + ".obj\n"), std::string::npos)
+      << out;
   EXPECT_FALSE(link.success);
   EXPECT_STREQ(link.message, "链接失败");
+}
+
+// The object's name is made fresh before the IR compiler runs: a symbolic
+// link planted there is replaced, and what it points to stays untouched.
+TEST_F(Pipeline, TheIrCompilerNeverWritesThroughAPlantedLink) {
+  write("victim", "precious\n");
+  write("m.ll", "x");
+  pipeline::build_sliced_path(path("o"), Id, "obj");  // creates o/3f
+  ASSERT_EQ(::symlink(path("victim").c_str(), path("o/3f/" + Id + ".obj").c_str()), 0);
+  std::string compiler = "sh -c \"" + kWriteObject + "\" sh";
+  EXPECT_TRUE(pipeline::compile_ll_to_obj(path("m.ll"), path("o"), Id, compiler, ""));
+  EXPECT_EQ(read("victim"), "precious\n");
+  EXPECT_EQ(read("o/3f/" + Id + ".obj"), "obj\n");
 }
 
 TEST(IrForTarget, OnlyTheWindowsTargetRoutesThePrintfFamily) {
