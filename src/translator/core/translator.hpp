@@ -112,8 +112,9 @@ struct Translator {
   void dump_ir(support::Text& buffer, int32_t mode);
 };
 
-// Dispatches the top-level statements by pass mode; returns the number of
-// module variables created.
+// Dispatches the top-level statements through the node table's module-walk
+// handlers (lower/node_table.hpp), which act by pass mode; returns the
+// number of module variables created.
 int32_t translate_children(Translator* translator, frontend::AST* module_ast);
 
 // 1 when a module variable was created, else 0.

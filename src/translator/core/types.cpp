@@ -16,6 +16,7 @@
 #include "translator/core/import_lists.hpp"
 #include "translator/core/struct_table.hpp"
 #include "support/text.hpp"
+#include "translator/core/type_syntax.hpp"
 #include "translator/core/types.hpp"
 
 namespace translator {
@@ -80,14 +81,16 @@ struct Resolver {
 
   ir::IRType* resolve(AST* annotation) {
     if (!annotation) return nullptr;
-    switch (annotation->kind()) {
-      case frontend::NodeKind::Constant: return resolve_string(static_cast<frontend::Constant*>(annotation));
-      case frontend::NodeKind::Name: return resolve_name(static_cast<frontend::Name*>(annotation));
-      case frontend::NodeKind::Attribute: return resolve_attribute(static_cast<frontend::Attribute*>(annotation));
-      case frontend::NodeKind::BinOp: return resolve_union(static_cast<frontend::BinOp*>(annotation));
-      case frontend::NodeKind::Subscript: return resolve_subscript(static_cast<frontend::Subscript*>(annotation));
-      default: fatal_type_error(annotation, "不支持的类型注解语法");
+    switch (type_syntax(annotation)) {
+      case TypeSyntax::kConstant: return resolve_string(static_cast<frontend::Constant*>(annotation));
+      case TypeSyntax::kName: return resolve_name(static_cast<frontend::Name*>(annotation));
+      case TypeSyntax::kAttribute: return resolve_attribute(static_cast<frontend::Attribute*>(annotation));
+      case TypeSyntax::kBinOp: return resolve_union(static_cast<frontend::BinOp*>(annotation));
+      case TypeSyntax::kSubscript: return resolve_subscript(static_cast<frontend::Subscript*>(annotation));
+      case TypeSyntax::kTuple:
+      case TypeSyntax::kNone: break;
     }
+    fatal_type_error(annotation, "不支持的类型注解语法");
   }
 
   ir::IRType* resolve_text(const char* text, int32_t line) {

@@ -18,6 +18,7 @@
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
 #include "translator/core/registries.hpp"
+#include "translator/core/type_syntax.hpp"
 #include "translator/core/types.hpp"
 
 namespace translator {
@@ -247,8 +248,8 @@ AST* _clone_annotation(support::MemManager* memory, AST* annotation, const front
                        const std::vector<const char*>& type_args) {
   if (!annotation) return nullptr;
   AST* copy = nullptr;
-  switch (annotation->kind()) {
-    case frontend::NodeKind::Name: {
+  switch (type_syntax(annotation)) {
+    case TypeSyntax::kName: {
       auto* name = static_cast<frontend::Name*>(annotation);
       int32_t index = param_index(type_params, name->id);
       if (index >= 0 && index < static_cast<int32_t>(type_args.size())) {
@@ -259,28 +260,28 @@ AST* _clone_annotation(support::MemManager* memory, AST* annotation, const front
       }
       break;
     }
-    case frontend::NodeKind::Attribute: {
+    case TypeSyntax::kAttribute: {
       auto* attribute = static_cast<frontend::Attribute*>(annotation);
       copy = frontend::new_node<frontend::Attribute>(
           memory, _clone_annotation(memory, attribute->value, type_params, type_args), attribute->attr,
           attribute->ctx);
       break;
     }
-    case frontend::NodeKind::BinOp: {
+    case TypeSyntax::kBinOp: {
       auto* binop = static_cast<frontend::BinOp*>(annotation);
       copy = frontend::new_node<frontend::BinOp>(memory, _clone_annotation(memory, binop->left, type_params, type_args),
                                                  binop->op,
                                                  _clone_annotation(memory, binop->right, type_params, type_args));
       break;
     }
-    case frontend::NodeKind::Subscript: {
+    case TypeSyntax::kSubscript: {
       auto* subscript = static_cast<frontend::Subscript*>(annotation);
       copy = frontend::new_node<frontend::Subscript>(
           memory, _clone_annotation(memory, subscript->value, type_params, type_args),
           _clone_annotation(memory, subscript->slice, type_params, type_args), subscript->ctx);
       break;
     }
-    case frontend::NodeKind::Tuple: {
+    case TypeSyntax::kTuple: {
       auto* tuple = static_cast<frontend::Tuple*>(annotation);
       frontend::ASTList* elements = frontend::new_list(memory);
       if (tuple->elts) {
@@ -289,7 +290,8 @@ AST* _clone_annotation(support::MemManager* memory, AST* annotation, const front
       copy = frontend::new_node<frontend::Tuple>(memory, elements, tuple->ctx);
       break;
     }
-    default: return annotation;  // constants and anything else are shared
+    case TypeSyntax::kConstant:
+    case TypeSyntax::kNone: return annotation;  // constants and anything else are shared
   }
   frontend::_inherit_pos(copy, annotation);
   return copy;

@@ -44,9 +44,9 @@ const char* compute_package_from_relpath(support::MemManager* memory, const char
   return support::arena_strdup(path);
 }
 
-void translate_import(Translator* translator, frontend::AST* statement) {
+int32_t translate_import(Translator* translator, frontend::AST* statement) {
   auto* import = as<frontend::Import>(statement);
-  if (!import || !import->names || !translator) return;
+  if (!import || !import->names || !translator) return 0;
   for (frontend::AST* node : *import->names) {
     auto* alias = as<frontend::Alias>(node);
     if (!alias || !alias->name) continue;
@@ -56,6 +56,7 @@ void translate_import(Translator* translator, frontend::AST* statement) {
           add_imported_module(translator->memory, translator->imported_modules, alias->asname);
     }
   }
+  return 0;
 }
 
 namespace {
@@ -86,9 +87,10 @@ void import_from_names(Translator* translator, frontend::AST* statement) {
 
 }  // namespace
 
-void translate_import_from(Translator* translator, frontend::AST* statement) {
+int32_t translate_import_from(Translator* translator, frontend::AST* statement) {
   import_from_module(translator, statement);
   import_from_names(translator, statement);
+  return 0;
 }
 
 }  // namespace translator

@@ -14,11 +14,12 @@ struct AST;
 
 namespace translator {
 
+// The import statements' handlers; each returns 0.
 // `import a.b as c`: adds `a.b`, and `c` when aliased.
-void translate_import(Translator* translator, frontend::AST* statement);
+int32_t translate_import(Translator* translator, frontend::AST* statement);
 // `from m import A as B`: adds the resolved module to the imported-module
 // list, "B:m" to the from-import list, and makes B a visible struct name.
-void translate_import_from(Translator* translator, frontend::AST* statement);
+int32_t translate_import_from(Translator* translator, frontend::AST* statement);
 
 // The absolute module of `from <dots><module> import ...` in `package`.
 const char* _resolve_relative_module(support::MemManager* memory, const char* package, int32_t level,

@@ -33,6 +33,7 @@
 #include "ir/builder.hpp"
 #include "translator/lower/arith.hpp"
 #include "translator/lower/binop.hpp"
+#include "translator/lower/node_table.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/types.hpp"
 #include "translator/core/import_lists.hpp"
@@ -41,7 +42,6 @@ namespace translator {
 
 using frontend::AST;
 using frontend::AstOp;
-using frontend::NodeKind;
 using ir::IRType;
 using ir::Value;
 
@@ -690,19 +690,7 @@ Value* translate_value(Translator* tr, AST* node) {
   // Every nested expression comes through here; a chain of operators as
   // long as the stack allows is translated, a longer one is an error.
   if (support::stack_nearly_exhausted()) fatal_error(node, "表达式嵌套过深，超出编译器的栈");
-  switch (node->kind()) {
-    case NodeKind::Name: return translate_name_value(tr, node);
-    case NodeKind::Constant: return translate_constant(tr, node);
-    case NodeKind::BinOp: return translate_binop(tr, node);
-    case NodeKind::UnaryOp: return translate_unaryop(tr, node);
-    case NodeKind::Call: return translate_call(tr, node);
-    case NodeKind::Compare: return translate_compare(tr, node);
-    case NodeKind::BoolOp: return translate_boolop(tr, node);
-    case NodeKind::Attribute: return translate_attribute(tr, node);
-    case NodeKind::Subscript: return translate_subscript(tr, node);
-    case NodeKind::List: return translate_list_literal(tr, node);
-    default: return nullptr;
-  }
+  return node_rule(node).value(tr, node);
 }
 
 }  // namespace translator

@@ -20,7 +20,8 @@
 
 namespace translator {
 
-// Dispatch by node kind; kinds without a translation give null and emit nothing.
+// Dispatch by the node table (lower/node_table.hpp); kinds without a
+// translation give null and emit nothing.
 ir::Value* translate_value(Translator* translator, frontend::AST* node);
 
 ir::Value* translate_name_value(Translator* translator, frontend::AST* node);

@@ -21,6 +21,8 @@
 #include "translator/lower/const_fold.hpp"
 #include "translator/lower/constructors.hpp"
 #include "translator/lower/expr.hpp"
+#include "translator/lower/module_level.hpp"
+#include "translator/lower/node_table.hpp"
 #include "translator/lower/stmt.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/translator.hpp"
@@ -198,29 +200,29 @@ ir::Value* module_var_for_global(Translator* translator, AST* name_node, const c
 int32_t translate_children(Translator* translator, AST* module_ast) {
   if (!translator || !module_ast || !module_ast->children) return 0;
   int32_t created = 0;
-  int32_t mode = translator->pass_mode;
   for (AST* statement : *module_ast->children) {
-    if (!statement) continue;
-    switch (statement->kind()) {
-      case frontend::NodeKind::Import: translate_import(translator, statement); break;
-      case frontend::NodeKind::ImportFrom: translate_import_from(translator, statement); break;
-      case frontend::NodeKind::FunctionDef:
-        if (mode == kPassFull) translate_function_def(translator, statement);
-        if (mode == kPassDeclarations) _register_cexport_from_funcdef(translator, statement);
-        break;
-      case frontend::NodeKind::ClassDef:
-        if (mode != kPassImports) translate_class_def(translator, statement);
-        break;
-      case frontend::NodeKind::AnnAssign:
-        if (mode != kPassImports) created += handle_module_level_var(translator, statement);
-        break;
-      case frontend::NodeKind::Assign:
-        if (mode == kPassFull) created += handle_module_level_var(translator, statement);
-        break;
-      default: break;
-    }
+    if (statement) created += node_rule(statement).module_level(translator, statement);
   }
   return created;
+}
+
+int32_t translate_module_function_def(Translator* translator, AST* statement) {
+  if (translator->pass_mode == kPassFull) translate_function_def(translator, statement);
+  if (translator->pass_mode == kPassDeclarations) _register_cexport_from_funcdef(translator, statement);
+  return 0;
+}
+
+int32_t translate_module_class_def(Translator* translator, AST* statement) {
+  if (translator->pass_mode != kPassImports) translate_class_def(translator, statement);
+  return 0;
+}
+
+int32_t translate_module_ann_assign(Translator* translator, AST* statement) {
+  return translator->pass_mode != kPassImports ? handle_module_level_var(translator, statement) : 0;
+}
+
+int32_t translate_module_assign(Translator* translator, AST* statement) {
+  return translator->pass_mode == kPassFull ? handle_module_level_var(translator, statement) : 0;
 }
 
 void Translator::_translate_module_level(support::MemManager* mm, ir::LLVMModule* ir_module, AST* module_ast) {

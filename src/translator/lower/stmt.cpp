@@ -19,6 +19,7 @@
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
 #include "translator/lower/expr.hpp"
+#include "translator/lower/node_table.hpp"
 #include "translator/lower/stmt_internal.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/types.hpp"
@@ -26,7 +27,6 @@
 namespace translator {
 
 using frontend::AST;
-using frontend::NodeKind;
 using ir::IRType;
 using ir::Value;
 
@@ -64,30 +64,15 @@ void open_dead_block(Translator* tr) {
   ir::position_at_end(tr->builder, new_labeled_block(tr, "dead", tr->label_counter++));
 }
 
-// Statements that never emit an instruction need no block of their own.
-bool emits_code(AST* statement) {
-  switch (statement->kind()) {
-    case NodeKind::Pass:
-    case NodeKind::Global:
-    case NodeKind::Nonlocal:
-    case NodeKind::Import:
-    case NodeKind::ImportFrom:
-    case NodeKind::Break:
-    case NodeKind::Continue: return false;
-    case NodeKind::Expr: return frontend::as<frontend::Call>(frontend::as<frontend::Expr>(statement)->value);
-    default: return true;
+// A statement after a terminator gets a "dead.N" block of its own unless it
+// never emits an instruction.
+bool emits_code(const NodeRule& rule, AST* statement) {
+  switch (rule.emits) {
+    case Emits::kCode: return true;
+    case Emits::kNothing: return false;
+    case Emits::kCodeWhenCall: return frontend::as<frontend::Call>(frontend::as<frontend::Expr>(statement)->value);
   }
-}
-
-void translate_expr_stmt(Translator* tr, AST* statement) {
-  auto* call = frontend::as<frontend::Call>(frontend::as<frontend::Expr>(statement)->value);
-  if (!call) return;
-  const char* callee = get_func_name(call->func);
-  if (callee && (std::strcmp(callee, "printf") == 0 || std::strcmp(callee, "print") == 0)) {
-    translate_printf_call(tr, call);
-  } else {
-    translate_call(tr, call);
-  }
+  return true;
 }
 
 void translate_names(Translator* tr, frontend::ASTList* names, void (*add)(Translator*, const char*)) {
@@ -109,6 +94,18 @@ void translate_jump(Translator* tr, AST* statement, ir::BasicBlock* target) {
 
 }  // namespace
 
+int32_t translate_expr_stmt(Translator* tr, AST* statement) {
+  auto* call = frontend::as<frontend::Call>(frontend::as<frontend::Expr>(statement)->value);
+  if (!call) return 0;
+  const char* callee = get_func_name(call->func);
+  if (callee && (std::strcmp(callee, "printf") == 0 || std::strcmp(callee, "print") == 0)) {
+    translate_printf_call(tr, call);
+  } else {
+    translate_call(tr, call);
+  }
+  return 0;
+}
+
 void declare_global_names(Translator* tr, frontend::Global* statement) {
   if (!statement || !statement->names) return;
   for (AST* node : *statement->names) {
@@ -119,34 +116,31 @@ void declare_global_names(Translator* tr, frontend::Global* statement) {
   }
 }
 
+int32_t translate_global(Translator* tr, AST* statement) {
+  declare_global_names(tr, frontend::as<frontend::Global>(statement));
+  return 0;
+}
+
+int32_t translate_nonlocal(Translator* tr, AST* statement) {
+  translate_names(tr, frontend::as<frontend::Nonlocal>(statement)->names, add_nonlocal_name);
+  return 0;
+}
+
+int32_t translate_break(Translator* tr, AST* statement) {
+  translate_jump(tr, statement, tr->break_target);
+  return 0;
+}
+
+int32_t translate_continue(Translator* tr, AST* statement) {
+  translate_jump(tr, statement, tr->continue_target);
+  return 0;
+}
+
 int32_t translate_stmt(Translator* tr, AST* statement) {
   if (!tr || !statement || !tr->cur_func || !tr->builder) return 0;
-  if (terminated(tr) && emits_code(statement)) open_dead_block(tr);
-  switch (statement->kind()) {
-    case NodeKind::Expr: translate_expr_stmt(tr, statement); break;
-    case NodeKind::Assign: translate_assign(tr, statement); break;
-    case NodeKind::AnnAssign: translate_ann_assign(tr, statement); break;
-    case NodeKind::FunctionDef: translate_nested_function_def(tr, statement); break;
-    case NodeKind::Return: translate_return(tr, statement); break;
-    case NodeKind::If: translate_if(tr, statement); break;
-    case NodeKind::While: translate_while(tr, statement); break;
-    case NodeKind::AugAssign: translate_aug_assign(tr, statement); break;
-    case NodeKind::For: translate_for(tr, statement); break;
-    case NodeKind::ClassDef: translate_class_def(tr, statement); break;
-    case NodeKind::Import: translate_import(tr, statement); break;
-    case NodeKind::ImportFrom:
-      translate_import_from(tr, statement);
-      break;
-    case NodeKind::Global: declare_global_names(tr, frontend::as<frontend::Global>(statement)); break;
-    case NodeKind::Nonlocal:
-      translate_names(tr, frontend::as<frontend::Nonlocal>(statement)->names, add_nonlocal_name);
-      break;
-    case NodeKind::Pass: break;
-    case NodeKind::Break: translate_jump(tr, statement, tr->break_target); break;
-    case NodeKind::Continue: translate_jump(tr, statement, tr->continue_target); break;
-    default: warn_skipped(statement, "statement '%s' is not translated and was dropped", statement->type_name()); break;
-  }
-  return 0;
+  const NodeRule& rule = node_rule(statement);
+  if (terminated(tr) && emits_code(rule, statement)) open_dead_block(tr);
+  return rule.statement(tr, statement);
 }
 
 void translate_body_statements(Translator* translator, frontend::ASTList* body) {

@@ -14,7 +14,8 @@
 
 namespace translator {
 
-// Dispatch of one statement of a function body. Returns 0.
+// Dispatch of one statement of a function body by its kind's row of the
+// node table (lower/node_table.hpp). Returns 0.
 int32_t translate_stmt(Translator* translator, frontend::AST* statement);
 
 // Stack slots for an annotated local, before the body is translated.
@@ -42,5 +43,12 @@ int32_t translate_if(Translator* translator, frontend::AST* statement);
 int32_t translate_while(Translator* translator, frontend::AST* statement);
 int32_t translate_for(Translator* translator, frontend::AST* statement);
 int32_t translate_return(Translator* translator, frontend::AST* statement);
+// An expression statement: only a call produces code (`printf` and `print`
+// through the printf lowering); anything else is not evaluated at all.
+int32_t translate_expr_stmt(Translator* translator, frontend::AST* statement);
+int32_t translate_global(Translator* translator, frontend::AST* statement);
+int32_t translate_nonlocal(Translator* translator, frontend::AST* statement);
+int32_t translate_break(Translator* translator, frontend::AST* statement);
+int32_t translate_continue(Translator* translator, frontend::AST* statement);
 
 }  // namespace translator
