@@ -31,8 +31,9 @@ Outcome run_ast_case(const Case& c);
 // and llc-19 must accept a whole-module dump.
 Outcome run_ir_case(const Case& c);
 // NAME.py built with `kestavo --src` and run; its output must be NAME.expect
-// and its exit code the "# exit: N" of the first line. Its IR is also built
-// with clang-19 -fsanitize=address and must run the same without a report.
+// and its exit code the "# exit: N" of the first line. The IR it compiled
+// must pass opt-19 -passes=verify; it is also built with clang-19
+// -fsanitize=address and must run the same without a report.
 // A second line "# with lib/_list.py ..." puts those repository files in
 // front of the rest of the source, so a single file can use the shipped
 // include modules.
@@ -59,7 +60,8 @@ Outcome run_diagnostic_case(const Case& c);
 
 // The project directory NAME/ copied to a fresh directory and built with
 // `kestavo --project project.kpj --run`, once or as its "steps" file says;
-// the builds' output and exit codes must be NAME/expect.
+// the builds' output and exit codes must be NAME/expect, and every module
+// compiled must pass opt-19 -passes=verify.
 Outcome run_project_case(const Case& c);
 // A project case of tests/projects-windows: the project of tests/projects
 // of the same name, with the case's own project file (choosing the Windows

@@ -12,6 +12,7 @@
 
 #include "harness/cases.hpp"
 #include "harness/child.hpp"
+#include "harness/llc.hpp"
 #include "harness/temp_dir.hpp"
 
 namespace harness {
@@ -54,11 +55,8 @@ std::string tail(const std::string& text) {
 // The combined IR the build left for the linker (not a stub or text part).
 std::string combined_ir(const TempDir& dir) {
   std::error_code ignored;
-  for (const auto& item : std::filesystem::directory_iterator(dir.root, ignored)) {
-    std::string file = item.path().filename().string();
-    auto ends_with = [&](std::string_view tail) { return std::string_view(file).ends_with(tail); };
-    if (ends_with(".ll") && !ends_with(".stub.ll") && !ends_with(".text.ll")) return item.path().string();
-  }
+  for (const auto& item : std::filesystem::directory_iterator(dir.root, ignored))
+    if (is_compiled_module(item.path())) return item.path().string();
   return std::string();
 }
 
@@ -121,6 +119,7 @@ struct Lane {
   std::vector<std::string> runner;      // put before the executable; empty: started directly
   bool crlf_line_ends = false;          // the program writes "\r\n" where a Linux one writes "\n"
   bool address_sanitizer = false;       // also rebuilt from its IR with AddressSanitizer and run
+  bool verified_ir = false;             // the IR it compiled must pass LLVM's verifier
 };
 
 // Builds the case as `lane` says, runs it and compares with the program's
@@ -144,6 +143,10 @@ Outcome build_and_run(const Case& c, const Lane& lane) {
   if (lane.crlf_line_ends) output = with_unix_line_ends(output);
   outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".expect"), output));
   outcome.expectations.push_back(exit_line(c.path, exit));
+  if (lane.verified_ir) {
+    if (std::string complaint = compiled_modules_complaint(b.dir.root); !complaint.empty())
+      outcome.failures.push_back(complaint);
+  }
   if (lane.address_sanitizer) run_under_address_sanitizer(c, b, outcome);
   return outcome;
 }
@@ -160,6 +163,7 @@ Outcome compared_only(Outcome outcome) {
 Outcome run_program_case(const Case& c) {
   Lane linux_lane;
   linux_lane.address_sanitizer = true;
+  linux_lane.verified_ir = true;
   return build_and_run(c, linux_lane);
 }
 

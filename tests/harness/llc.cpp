@@ -4,6 +4,7 @@
 
 #include "harness/llc.hpp"
 
+#include <string_view>
 #include <vector>
 
 #include "harness/temp_dir.hpp"
@@ -22,6 +23,10 @@ std::string tool_complaint(const std::vector<std::string>& argv) {
   return complaint.empty() ? argv[0] + " failed\n" : complaint;
 }
 
+std::string verifier_complaint(const std::string& module_file) {
+  return tool_complaint({"opt-19", "-passes=verify", "-disable-output", module_file});
+}
+
 }  // namespace
 
 std::string llc_complaint(const std::string& ir) {
@@ -29,7 +34,23 @@ std::string llc_complaint(const std::string& ir) {
   std::string file = dir.write("module.ll", ir);
   std::string complaint = tool_complaint({"llc-19", "-filetype=null", file});
   if (!complaint.empty()) return complaint;
-  return tool_complaint({"opt-19", "-passes=verify", "-disable-output", file});
+  return verifier_complaint(file);
+}
+
+bool is_compiled_module(const std::filesystem::path& file) {
+  std::string_view name = file.filename().native();
+  return name.ends_with(".ll") && !name.ends_with(".stub.ll") && !name.ends_with(".text.ll");
+}
+
+std::string compiled_modules_complaint(const std::filesystem::path& tree) {
+  std::string complaints;
+  std::error_code ignored;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(tree, ignored)) {
+    if (!item.is_regular_file() || !is_compiled_module(item.path())) continue;
+    std::string complaint = verifier_complaint(item.path().string());
+    if (!complaint.empty()) complaints += "the verifier rejects " + item.path().filename().string() + ":\n" + complaint;
+  }
+  return complaints;
 }
 
 }  // namespace harness

@@ -14,12 +14,14 @@
 // project (an edited include, a new module). Without it the case is one
 // build. "expect" holds, per build, a line "## build N: exit E" and the
 // compiler's output from its "[phase]" line on, the program's run included.
+// After each build, every module the build compiled must pass LLVM's verifier.
 
 #include <filesystem>
 #include <sstream>
 
 #include "harness/cases.hpp"
 #include "harness/child.hpp"
+#include "harness/llc.hpp"
 #include "harness/temp_dir.hpp"
 
 namespace harness {
@@ -80,7 +82,7 @@ Outcome build_steps(const Case& c, const fs::path& project, bool crlf_line_ends)
   if (project != c.path) copy_tree(c.path, dir, "");
   copy_tree(fs::path(KESTAVO_SOURCE_DIR) / "lib", dir, "lib");
 
-  std::string transcript;
+  std::string transcript, complaints;
   for (size_t i = 0; i < steps.size(); i++) {
     if (!steps[i].empty()) copy_tree(project / steps[i], dir, "");
     std::string log = dir.path("build" + std::to_string(i + 1) + ".log");
@@ -88,8 +90,10 @@ Outcome build_steps(const Case& c, const fs::path& project, bool crlf_line_ends)
     transcript += "## build " + std::to_string(i + 1) + ": exit " + std::to_string(exit) + "\n";
     std::string output = from_phase_line(read_text(log));
     transcript += crlf_line_ends ? with_unix_line_ends(output) : output;
+    complaints += compiled_modules_complaint(dir.root);
   }
   Outcome outcome;
+  if (!complaints.empty()) outcome.failures.push_back(complaints);
   outcome.expectations.push_back(whole_file(c.path / "expect", transcript));
   return outcome;
 }
