@@ -127,9 +127,20 @@ ir::IRType* storable_type(support::MemManager* memory, ir::IRType* type) {
   return ir::Int32(memory);
 }
 
-int32_t create_module_var(Translator* translator, const char* name, ir::IRType* type, AST* value) {
+// A module variable is the global `@name`: a function of that symbol (one of
+// the module's own, a C declaration, printf or malloc) would make two
+// definitions of one name, which the IR compiler rejects.
+void reject_function_name(Translator* translator, frontend::Name* target) {
+  if (!find_func_by_symbol(translator->module, target->id)) return;
+  std::string message = support::format("模块变量 '%s' 与同名函数冲突", target->id);
+  fatal_error(target, message.c_str());
+}
+
+int32_t create_module_var(Translator* translator, frontend::Name* target, ir::IRType* type, AST* value) {
   support::MemManager* memory = translator->memory;
+  const char* name = target->id;
   if (lookup_module_var(translator->symtab, name)) return 0;
+  reject_function_name(translator, target);
   const char* init = module_var_initializer(translator, name, type, value);
   ir::GlobalVariable* global = ir::new_global_variable(memory, support::arena_strdup(name), type);
   if (!global) return 0;
@@ -154,15 +165,14 @@ int32_t handle_module_level_var(Translator* translator, AST* statement) {
     if (translator->pass_mode == kPassDeclarations || !target || !target->id) return 0;
     ir::IRType* type =
         resolve_annotation_type(memory, ann->annotation, translator->imported_modules, translator->from_imports);
-    return create_module_var(translator, target->id, storable_type(memory, type), ann->value);
+    return create_module_var(translator, target, storable_type(memory, type), ann->value);
   }
   if (translator->pass_mode == kPassDeclarations) return 0;
   if (auto* assign = as<frontend::Assign>(statement)) {
     if (!assign->targets || assign->targets->empty()) return 0;
     auto* target = as<frontend::Name>((*assign->targets)[0]);
     if (!target || !target->id) return 0;
-    return create_module_var(translator, target->id, inferred_type(translator, assign->value),
-                             assign->value);
+    return create_module_var(translator, target, inferred_type(translator, assign->value), assign->value);
   }
   return 0;
 }
