@@ -94,6 +94,32 @@ std::vector<CollectedField> collect_fields(Translator* tr, frontend::ClassDef* c
   return fields;
 }
 
+// Whether a value of `type` holds a `name` struct in place (itself, a
+// member, an array element), not behind a pointer. The depth bound only
+// guards against a cycle that would already be a fault.
+bool holds_by_value(const ir::IRType* type, const char* name, int depth = 0) {
+  if (!type || depth > 64) return false;
+  if (type->kind == ir::kArrayKind) return holds_by_value(type->first.element, name, depth + 1);
+  if (type->kind != ir::kStructKind) return false;
+  if (streq(ir::get_struct_name(type), name)) return true;
+  for (const ir::ParamNode* member = type->first.members; member; member = member->next)
+    if (holds_by_value(member->ty, name, depth + 1)) return true;
+  return false;
+}
+
+// A class that holds itself in place would have no finite size: a compile
+// error naming the field (a pointer to the class is what such a field means).
+void reject_fields_holding_the_class(frontend::ClassDef* class_def, const std::vector<CollectedField>& fields,
+                                     const ir::IRType* class_type) {
+  const char* name = ir::get_struct_name(class_type);
+  for (const CollectedField& field : fields) {
+    if (!holds_by_value(field.type, name)) continue;
+    std::string message = support::format("类 '%s' 的字段 '%s' 按值包含类本身（指向它要写成 %s | t.CPtr）",
+                                           class_def->name, field.name, class_def->name);
+    fatal_error(class_def, message.c_str());
+  }
+}
+
 // Lists the class's type in the module; an opaque placeholder of the same
 // name (made earlier for a pointer field of another class) gives way.
 void add_class_type(Translator* tr, ir::IRType* type) {
@@ -160,15 +186,18 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
   // data fields (its table pointer alone when it has one).
   if (fields.empty() && !has_methods(class_def) && !vtable) {
     report_once(support::format("[CLASS] %s has no fields\n", class_name));
-    // Its reserved name may already be in use (a field of an earlier
-    // class): the type is defined, empty, so that text stays valid IR. The
-    // class stays unregistered, so nothing constructs it.
+    // Its reserved name may already be in use (a field of an earlier class,
+    // a parameter or a local held by value): the type is defined with the
+    // one byte of an empty class, so those uses stay valid IR (an opaque
+    // type has no size to allocate). The class stays unregistered, so
+    // nothing constructs it.
     if (StructEntry* reserved = find_struct_by_module(class_name, tr->sha1); reserved && reserved->reserved)
-      add_class_type(tr, reserved->type);
+      add_class_type(tr, make_struct_type(tr, class_name, false, {}, reserved));
     return nullptr;
   }
   StructEntry* reserved = find_struct_by_module(class_name, tr->sha1);
   if (reserved && !reserved->reserved) reserved = nullptr;
+  if (reserved) reject_fields_holding_the_class(class_def, fields, reserved->type);
   ir::IRType* type = make_struct_type(tr, class_name, vtable, fields, reserved);
   if (!type) {
     support::print("[CLASS] failed to create StructType for %s\n", class_name);
