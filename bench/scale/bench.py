@@ -27,18 +27,27 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "bench", "single_file"))
-from bench import generate, timed  # noqa: E402  (the single-file generator and timer)
+from bench import CLASS_EVERY, generate, timed  # noqa: E402  (the single-file generator and timer)
 
 CORES = os.cpu_count() or 1
 LLC = "llc-19"
 
 
 def generate_c(path, functions):
-    """The C twin of `generate`: the same functions and the same main."""
+    """The C twin of `generate`: the same constants, globals, structs, functions and main."""
     lines = ["#include <stdio.h>", ""]
     for i in range(functions):
-        lines += [f"int f{i}(int x) {{", f"    int y = x * {i % 7 + 1} + {i};",
-                  f"    if (y > {i})", f"        y = y - {i % 13};", "    return y;", "}", ""]
+        lines += [f"#define K{i} {i % 11 + 1}", f"int g{i} = {i % 3};", ""]
+        if i % CLASS_EVERY == 0:
+            lines += [f"struct P{i} {{ int a; int b; }};",
+                      f"static int P{i}_total(struct P{i}* self) {{ return self->a + self->b; }}", ""]
+        lines += [f"int f{i}(int x) {{", f"    int y = x * {i % 7 + 1} + {i} + K{i};",
+                  f"    if (y > {i})", f"        y = y - {i % 13};", f"    g{i} = g{i} + 1;"]
+        if i % CLASS_EVERY == 0:
+            lines += [f"    struct P{i} p = {{y, g{i}}};", f"    return P{i}_total(&p);"]
+        else:
+            lines += ["    return y;"]
+        lines += ["}", ""]
     lines += ["int main(void) {", "    int total = 0;"]
     lines += [f"    total = total + f{i}({i % 5});" for i in range(0, functions, max(1, functions // 100))]
     lines += ['    printf("total %d\\n", total);', "    return 0;", "}", ""]

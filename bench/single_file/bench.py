@@ -20,19 +20,43 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CLASS_EVERY = 10  # one function in this many has a class of its own
 
 
 def generate(path, functions):
+    """FUNCTIONS functions, each with its own CDefine constant and module
+    variable, every tenth building an object of its own class and calling
+    its method, so that lookups of functions, globals, constants, classes
+    and methods all grow with the module."""
     lines = ["import t", ""]
     for i in range(functions):
+        lines += [f"K{i}: t.CDefine = {i % 11 + 1}", f"g{i}: t.CInt = {i % 3}", ""]
+        if i % CLASS_EVERY == 0:
+            lines += [
+                f"class P{i}(Object):",
+                "    a: t.CInt = 0",
+                "    b: t.CInt = 0",
+                "",
+                "    def __init__(self, a: t.CInt, b: t.CInt):",
+                "        self.a = a",
+                "        self.b = b",
+                "",
+                "    def total(self) -> t.CInt:",
+                "        return self.a + self.b",
+                "",
+            ]
         lines += [
             f"def f{i}(x: t.CInt) -> t.CInt:",
-            f"    y: t.CInt = x * {i % 7 + 1} + {i}",
+            f"    global g{i}",
+            f"    y: t.CInt = x * {i % 7 + 1} + {i} + K{i}",
             f"    if y > {i}:",
             f"        y = y - {i % 13}",
-            f"    return y",
-            "",
+            f"    g{i} = g{i} + 1",
         ]
+        if i % CLASS_EVERY == 0:
+            lines += [f"    p = P{i}(y, g{i})", "    return p.total()", ""]
+        else:
+            lines += ["    return y", ""]
     lines += ["def main() -> t.CInt:", "    total: t.CInt = 0"]
     lines += [f"    total = total + f{i}({i % 5})" for i in range(0, functions, max(1, functions // 100))]
     lines += ['    printf("total %d\\n", total)', "    return 0", ""]

@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -99,6 +100,32 @@ struct FunctionRegistry {
   std::unordered_map<std::string, ir::Function*> by_name;
 };
 
+// ---- the symbols of the IR module being translated (decl/module_symbols.hpp) ----
+// One symbol list of the module (its functions or its globals) by the ways
+// a name reaches a record: the whole symbol, the name after `<identity>.`,
+// and tails after a '.'. Each key keeps the first record in list order, as
+// a walk of the list would find it; records appended since the last lookup
+// are indexed on the next one.
+template <class Record>
+struct SymbolListIndex {
+  const Record* head = nullptr;
+  Record* last = nullptr;
+  std::unordered_map<std::string_view, Record*> exact, bare, tails;
+};
+
+struct ModuleSymbols {
+  const ir::LLVMModule* module = nullptr;
+  SymbolListIndex<ir::Function> functions;
+  SymbolListIndex<ir::GlobalVariable> globals;
+};
+
+// The C-export registry: (module identity, function name) pairs in
+// registration order, duplicates kept, and the set of pairs for lookups.
+struct CExportRegistry {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::set<std::pair<std::string, std::string>> known;
+};
+
 // ---- generic classes (decl/generics.hpp) ----
 // A specialization's clone, with what it was made from.
 struct Specialization {
@@ -151,18 +178,19 @@ struct Registries {
   std::deque<StructEntry> structs;  // a deque: growing never moves an entry
   std::deque<EnumEntry> enums;
   FunctionRegistry functions;
-  std::vector<std::pair<std::string, std::string>> cexports;  // (module identity, function name)
+  CExportRegistry cexports;
   GenericRegistry generics;
   // Slot owners per class, keyed by the class's IR struct type (unique for
   // the whole run, unlike entry addresses after a reset).
   std::map<const ir::IRType*, std::vector<SlotOwner>> vtable_slots;
   std::vector<ModuleIdentity> module_identities;
+  ModuleSymbols module_symbols;  // of the module translated last
   std::set<std::string> reported;  // texts report_once printed (struct_table.hpp)
 
   // What the file being translated set; each pass of a file starts over.
   bool strict_visibility = false;
   std::unordered_set<std::string> visible_structs;
-  std::vector<std::pair<std::string, int64_t>> cdefines;  // in registration order
+  std::unordered_map<std::string, int64_t> cdefines;  // the first registration of a name wins
   GenericContext generic_context;
   bool has_current_file = false;
   std::string current_file;

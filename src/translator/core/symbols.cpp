@@ -1,6 +1,6 @@
 // Symbol tables and the per-function global/nonlocal name lists.
 //
-// Scopes keep their entries in definition order and searches walk from the
+// Scopes keep their entries in definition order and index each name by its
 // first entry, so a name defined twice in one scope is found as its first
 // definition (callers look up before they define).
 
@@ -25,10 +25,8 @@ Scope* new_scope(support::MemManager* memory, Scope* parent, int32_t kind) {
 
 VarEntry* find_in_scope(Scope* scope, const char* name) {
   if (!scope || !name) return nullptr;
-  for (VarEntry& entry : scope->vars) {
-    if (entry.defined && entry.name && std::strcmp(entry.name, name) == 0) return &entry;
-  }
-  return nullptr;
+  auto found = scope->by_name.find(name);
+  return found == scope->by_name.end() ? nullptr : found->second;
 }
 
 // Links `line` after `after` in `block`, or at the head when `after` is null.
@@ -111,7 +109,8 @@ void exit_scope(SymbolTable* table) {
 
 int32_t add_var(Scope* scope, const char* name, ir::Value* value) {
   if (!scope || !name) return 1;
-  scope->vars.push_back(VarEntry{name, value, 1, nullptr});
+  VarEntry& entry = scope->vars.emplace_back(VarEntry{name, value, 1, nullptr});
+  scope->by_name.try_emplace(name, &entry);
   ++scope->count;
   return 0;
 }

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory_resource>
+#include <string_view>
+#include <unordered_map>
 
 #include "ir/builder.hpp"
 #include "ir/module.hpp"
@@ -42,10 +44,14 @@ struct Scope {
   Scope* parent;  // null for the module scope
   // The entries; a deque so an entry never moves once defined.
   std::pmr::deque<VarEntry> vars;
+  // The first entry of each name, so a lookup does not walk a module scope
+  // of thousands of variables.
+  std::pmr::unordered_map<std::string_view, VarEntry*> by_name;
   int32_t count;
   int32_t kind;
 
-  explicit Scope(std::pmr::memory_resource* resource) : parent(nullptr), vars(resource), count(0), kind(0) {}
+  explicit Scope(std::pmr::memory_resource* resource)
+      : parent(nullptr), vars(resource), by_name(resource), count(0), kind(0) {}
 };
 
 // Where the slots of a function body go (see the file comment).

@@ -11,15 +11,14 @@ namespace translator {
 
 void register_cdefine_constant(support::MemManager* memory, const char* name, int64_t value) {
   if (!name) return;
-  registries().cdefines.emplace_back(name, value);
+  registries().cdefines.try_emplace(name, value);
 }
 
 int64_t lookup_cdefine_constant(const char* name) {
   if (!name) return -1;
-  for (const auto& [constant, value] : registries().cdefines) {
-    if (constant == name) return value;
-  }
-  return -1;
+  const auto& constants = registries().cdefines;
+  auto found = constants.find(name);
+  return found == constants.end() ? -1 : found->second;
 }
 
 void clear_cdefine_constants() { registries().cdefines.clear(); }

@@ -233,7 +233,7 @@ ir::Function* declare_before_init(Translator* tr, ir::IRType* struct_type, const
   support::MemManager* memory = tr->memory;
   const char* key = support::arena_strdup(support::format("%s.__before_init__", class_name));
   const char* symbol = _mangle_name(tr, key);
-  if (ir::Function* existing = find_function_by_symbol(tr->module, symbol)) return existing;
+  if (ir::Function* existing = find_func_by_symbol(tr->module, symbol)) return existing;
   ir::Function* function = ir::create_declare(memory, tr->module, symbol, ir::Void(memory));
   if (!function) return nullptr;
   ir::add_param(memory, function, ir::Ptr(memory, struct_type), "%self");

@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,8 +15,6 @@
 namespace translator {
 
 namespace {
-
-constexpr int32_t kIdentityLength = 16;
 
 bool is_identity_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
@@ -98,85 +94,17 @@ ir::Function* find_func_global(const char* name) {
 
 int32_t register_cexport_func(const char* sha1, const char* name) {
   if (!sha1 || !name) return 0;
-  registries().cexports.emplace_back(sha1, name);
+  CExportRegistry& registry = registries().cexports;
+  registry.pairs.emplace_back(sha1, name);
+  registry.known.emplace(sha1, name);
   return 1;
 }
 
 int32_t is_cexport_func(const char* sha1, const char* name) {
   if (!sha1 || !name) return 0;
-  for (const auto& [module, function] : registries().cexports) {
-    if (module == sha1 && function == name) return 1;
-  }
-  return 0;
+  return registries().cexports.known.count({sha1, name}) ? 1 : 0;
 }
 
-int32_t cexport_count() { return static_cast<int32_t>(registries().cexports.size()); }
-
-namespace {
-
-// The functions of the module being translated, by the three ways a name
-// reaches one: the whole symbol, the name after `<identity>.`, and each
-// dotted tail after a '.' (`Class.m` of `<identity>.Class.m`). Each key keeps
-// the first function in module order, as a walk of the list would find it;
-// functions appended since the last lookup are indexed on the next one.
-struct FunctionIndex {
-  const ir::LLVMModule* module = nullptr;
-  const ir::Function* head = nullptr;
-  ir::Function* last = nullptr;
-  std::unordered_map<std::string_view, ir::Function*> exact, bare, dotted;
-};
-
-FunctionIndex& function_index() {
-  static FunctionIndex index;
-  return index;
-}
-
-void index_function(FunctionIndex& index, ir::Function* f) {
-  if (!f->name) return;
-  std::string_view symbol(f->name);
-  index.exact.try_emplace(symbol, f);
-  if (_is_mangled_name(f->name)) index.bare.try_emplace(symbol.substr(kIdentityLength + 1), f);
-  for (size_t dot = symbol.find('.', 1); dot != std::string_view::npos; dot = symbol.find('.', dot + 1)) {
-    std::string_view tail = symbol.substr(dot + 1);
-    if (tail.find('.') != std::string_view::npos) index.dotted.try_emplace(tail, f);
-  }
-}
-
-FunctionIndex& current_index(ir::LLVMModule* module) {
-  FunctionIndex& index = function_index();
-  if (index.module != module || index.head != module->functions.head) {
-    index = FunctionIndex{};
-    index.module = module;
-    index.head = module->functions.head;
-  }
-  for (ir::Function* f = index.last ? index.last->next : module->functions.head; f; f = f->next) {
-    index_function(index, f);
-    index.last = f;
-  }
-  return index;
-}
-
-ir::Function* lookup(const std::unordered_map<std::string_view, ir::Function*>& table, const char* name) {
-  auto it = table.find(name);
-  return it == table.end() ? nullptr : it->second;
-}
-
-}  // namespace
-
-void reset_function_index() { function_index() = FunctionIndex{}; }
-
-ir::Function* find_func_by_symbol(ir::LLVMModule* module, const char* symbol) {
-  if (!module || !symbol) return nullptr;
-  return lookup(current_index(module).exact, symbol);
-}
-
-ir::Function* find_func_in_module(ir::LLVMModule* module, const char* name) {
-  if (!module || !name) return nullptr;
-  FunctionIndex& index = current_index(module);
-  if (ir::Function* f = lookup(index.exact, name)) return f;
-  // A bare name reaches only this module's own mangled symbol; a dotted key
-  // (`Class.m`) reaches `<identity>.Class.m`.
-  return lookup(std::strchr(name, '.') ? index.dotted : index.bare, name);
-}
+int32_t cexport_count() { return static_cast<int32_t>(registries().cexports.pairs.size()); }
 
 }  // namespace translator

@@ -22,6 +22,7 @@
 #include "ir/module.hpp"
 #include "support/mem.hpp"
 #include "translator/core/registries.hpp"
+#include "translator/decl/module_symbols.hpp"
 
 namespace translator {
 
@@ -51,6 +52,7 @@ int32_t _append_llvm_attr(std::string& buffer, const char* word);
 const char* _get_attr_name_from_node(frontend::AST* node);
 
 // ---- symbols ----
+inline constexpr int32_t kIdentityLength = 16;  // hex digits of a module identity
 // 1 when `name` is longer than 17 characters, starts with 16 characters of
 // 0-9/a-f and has '.' as its 17th.
 int32_t _is_mangled_name(const char* name);
@@ -77,13 +79,5 @@ int32_t register_cexport_func(const char* sha1, const char* name);
 int32_t is_cexport_func(const char* sha1, const char* name);
 int32_t cexport_count();
 
-// The function of `module` named `name`. A bare name (no '.') matches
-// exactly or as `<identity>.name`; a dotted name (`Class.m`) matches exactly
-// or as any symbol ending in ".Class.m". Null when there is none.
-ir::Function* find_func_in_module(ir::LLVMModule* module, const char* name);
-// The function whose whole symbol is `symbol`, or null.
-ir::Function* find_func_by_symbol(ir::LLVMModule* module, const char* symbol);
-// Forgets the index behind both lookups; a new module starts with none.
-void reset_function_index();
 
 }  // namespace translator

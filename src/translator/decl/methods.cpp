@@ -16,15 +16,8 @@ namespace translator {
 using frontend::AST;
 using frontend::as;
 
-ir::Function* find_function_by_symbol(ir::LLVMModule* module, const char* symbol) {
-  for (ir::Function* f = module && symbol ? module->functions.head : nullptr; f; f = f->next) {
-    if (f->name && std::strcmp(f->name, symbol) == 0) return f;
-  }
-  return nullptr;
-}
-
 ir::Function* declare_function_like(Translator* tr, const char* symbol, const ir::Function* record) {
-  if (ir::Function* existing = find_function_by_symbol(tr->module, symbol)) return existing;
+  if (ir::Function* existing = find_func_by_symbol(tr->module, symbol)) return existing;
   ir::Function* declaration = record ? ir::create_declare(tr->memory, tr->module, symbol, record->ret_ty) : nullptr;
   if (!declaration) return nullptr;
   for (const ir::Param* p = record->params.head; p; p = p->next) ir::add_param(tr->memory, declaration, p->ty, p->name);
@@ -101,7 +94,7 @@ ir::Function* declare_method(Translator* tr, frontend::FunctionDef* def, ir::IRT
   support::MemManager* memory = tr->memory;
   const char* key = support::arena_strdup(support::format("%s.%s", class_name, def->name));
   const char* symbol = _mangle_name(tr, key);
-  if (ir::Function* existing = find_function_by_symbol(tr->module, symbol)) return existing;
+  if (ir::Function* existing = find_func_by_symbol(tr->module, symbol)) return existing;
   ir::Function* function = ir::create_declare(memory, tr->module, symbol, method_return_type(tr, def, struct_type));
   if (!function) return nullptr;
   ir::add_param(memory, function, ir::Ptr(memory, struct_type), "%self");

@@ -20,9 +20,6 @@
 
 namespace translator {
 
-// The function `symbol` of the module (exact name), or null.
-ir::Function* find_function_by_symbol(ir::LLVMModule* module, const char* symbol);
-
 // The function `symbol` of the module; when there is none, a declaration of
 // it with the signature of `record` (a function of another module).
 ir::Function* declare_function_like(Translator* translator, const char* symbol, const ir::Function* record);

@@ -138,13 +138,6 @@ ir::IRType* table_type(support::MemManager* memory, size_t slots) {
   return ir::Struct(memory, head, slots, nullptr);
 }
 
-bool module_has_global(const ir::LLVMModule* module, const char* name) {
-  for (const ir::GlobalVariable* g = module->globals.head; g; g = g->next) {
-    if (streq(g->name, name)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 int32_t _has_any_func_cvtable(frontend::ClassDef* class_def) {
@@ -222,7 +215,7 @@ void _generate_vtable(Translator* tr, frontend::ClassDef* class_def, const char*
   init += " }";
   support::MemManager* memory = tr->memory;
   const char* name = _mangle_name(tr, support::arena_strdup(support::format("%s.vtable", class_name)));
-  if (module_has_global(tr->module, name)) return;
+  if (find_global_by_symbol(tr->module, name)) return;
   ir::GlobalVariable* global = ir::new_global_variable(memory, name, table_type(memory, entry->vtable_count));
   if (!global) return;
   global->init = support::arena_strdup(init);

@@ -12,6 +12,7 @@
 #include "ir/builder.hpp"
 #include "translator/core/symbols.hpp"
 #include "translator/core/types.hpp"
+#include "translator/decl/module_symbols.hpp"
 #include "translator/lower/binop.hpp"
 #include "translator/lower/const_fold.hpp"
 #include "translator/lower/expr.hpp"
@@ -80,9 +81,7 @@ IRType* common_int_type(const IRType* a, const IRType* b) {
 Value* call_float_intrinsic(Translator* tr, const char* stem, IRType* fty, const std::vector<Value*>& args) {
   support::MemManager* m = tr->memory;
   std::string name = support::format("%s.%s", stem, fty->first.width == 32 ? "f32" : "f64");
-  bool declared = false;
-  for (ir::Function* f = tr->module->functions.head; f; f = f->next) declared = declared || name == f->name;
-  if (!declared) {
+  if (!find_func_by_symbol(tr->module, name.c_str())) {
     ir::Function* decl = ir::create_declare(m, tr->module, name.c_str(), fty);
     for (size_t i = 0; i < args.size(); ++i) ir::add_param(m, decl, fty, i == 0 ? "%a" : "%b");
   }

@@ -40,19 +40,12 @@ IRType* closure_fn_ptr_type(support::MemManager* m) {
   return ir::Ptr(m, ir::Func(m, ir::Int32(m), ir::new_param_node(m, i8_ptr(m)), 0));
 }
 
-bool module_has_function(ir::LLVMModule* module, const std::string& symbol) {
-  for (ir::Function* f = module->functions.head; f; f = f->next) {
-    if (f->name && symbol == f->name) return true;
-  }
-  return false;
-}
-
 // `S.__closure_name`, or with ".1", ".2", ... when a nested function of the
 // same name already took it in this module.
 const char* closure_symbol(Translator* tr, const char* name) {
   std::string base = _mangle_name(tr, support::arena_strdup(support::format("__closure_%s", name)));
   std::string symbol = base;
-  for (int32_t n = 1; module_has_function(tr->module, symbol); ++n) symbol = support::format("%s.%d", base.c_str(), n);
+  for (int32_t n = 1; find_func_by_symbol(tr->module, symbol.c_str()); ++n) symbol = support::format("%s.%d", base.c_str(), n);
   return support::arena_strdup(symbol);
 }
 

@@ -597,19 +597,6 @@ Value* get_subscript_ptr(Translator* tr, AST* node) {
 // Attributes and other modules' globals
 // ---------------------------------------------------------------------------
 
-ir::GlobalVariable* find_global_in_module(ir::LLVMModule* module, const char* name) {
-  if (!module || !name) return nullptr;
-  size_t len = std::strlen(name);
-  for (ir::GlobalVariable* g = module->globals.head; g; g = g->next) {
-    if (g->name && std::strcmp(g->name, name) == 0) return g;
-  }
-  for (ir::GlobalVariable* g = module->globals.head; g; g = g->next) {
-    size_t glen = g->name ? std::strlen(g->name) : 0;
-    if (glen >= len + 2 && g->name[glen - len - 1] == '.' && std::strcmp(g->name + glen - len, name) == 0) return g;
-  }
-  return nullptr;
-}
-
 Value* make_global_ref(support::MemManager* memory, const char* name, IRType* ty) {
   return ir::SSAValue(memory, ir::Ptr(memory, ty), support::arena_strdup(support::format("@%s", name)));
 }

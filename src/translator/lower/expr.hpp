@@ -76,8 +76,8 @@ ir::GlobalVariable* add_string_global(Translator* translator, std::string_view t
 // That global and an i8* bitcast of it at the builder's position.
 ir::Value* create_global_string(Translator* translator, std::string_view text);
 
-// Globals of other modules (`m.x`): the plain `@x` typed pointer-to-T.
-ir::GlobalVariable* find_global_in_module(ir::LLVMModule* module, const char* name);
+// Globals of other modules (`m.x`, found by decl/module_symbols.hpp): the
+// plain `@x` typed pointer-to-T.
 ir::Value* make_global_ref(support::MemManager* memory, const char* name, ir::IRType* ty);
 ir::Value* _resolve_module_attribute_global(Translator* translator, frontend::AST* node, ir::IRType* default_ty);
 

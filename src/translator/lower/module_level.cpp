@@ -258,7 +258,7 @@ int32_t Translator::translate(frontend::AST* module_ast) {
   if (!module_ast || !support::_mbuddy) return 1;
   _init_state(support::_mbuddy);
   module = ir::new_module(memory, "main");
-  reset_function_index();
+  reset_module_symbols();
   if (!module) {
     support::print("[TR] NewModule returned NULL\n");
     return 1;

@@ -12,6 +12,7 @@
 #include "ir/type.hpp"
 #include "support/text.hpp"
 #include "test_support.hpp"
+#include "translator/decl/module_symbols.hpp"
 #include "translator/lower/expr.hpp"
 #include "translator/lower/translate_file.hpp"
 #include "translator/core/translator.hpp"
@@ -110,6 +111,25 @@ TEST_F(ExprTest, FindGlobalInModuleExactThenDottedSuffix) {
   EXPECT_STREQ(count->name, "0123456789abcdef.count");
   EXPECT_STREQ(translator::find_global_in_module(module, "amount")->name, "amount");
   EXPECT_EQ(translator::find_global_in_module(module, "ount"), nullptr) << "a suffix must follow a dot";
+
+  // Globals added after a lookup are found; an earlier global keeps a name
+  // that a later one also ends in, and an exact name beats any suffix.
+  ir::module_add_global(module, ir::new_global_variable(mm(), "fedcba9876543210.count", ir::Int32(mm())));
+  ir::module_add_global(module, ir::new_global_variable(mm(), "count", ir::Int32(mm())));
+  ir::module_add_global(module, ir::new_global_variable(mm(), ".str.7", ir::Int8(mm())));
+  EXPECT_STREQ(translator::find_global_in_module(module, "count")->name, "count");
+  EXPECT_STREQ(translator::find_global_in_module(module, "7")->name, ".str.7");
+  EXPECT_EQ(translator::find_global_in_module(module, "str.7"), nullptr) << "the leading dot has nothing before it";
+  EXPECT_NE(translator::find_global_by_symbol(module, "fedcba9876543210.count"), nullptr);
+  EXPECT_EQ(translator::find_global_by_symbol(module, "count")->ty->first.width, 32u);
+  EXPECT_EQ(translator::find_global_by_symbol(module, "mount"), nullptr);
+
+  // Another module is indexed on its own.
+  ir::LLVMModule* other = ir::new_module(mm(), "main");
+  EXPECT_EQ(translator::find_global_in_module(other, "amount"), nullptr);
+  ir::module_add_global(other, ir::new_global_variable(mm(), "amount", ir::Int64(mm())));
+  EXPECT_EQ(translator::find_global_in_module(other, "amount")->ty->first.width, 64u);
+  EXPECT_EQ(translator::find_global_in_module(module, "amount")->ty->first.width, 32u);
 }
 
 TEST_F(ExprTest, ModuleAttributeTakesTheKnownGlobalType) {

@@ -119,7 +119,7 @@ TEST_F(FunctionTableTest, CExportRegistry) {
   for (const std::string& name : names) ASSERT_EQ(register_cexport_func(kSha1, name.c_str()), 1);
   EXPECT_EQ(is_cexport_func(kSha1, "e299"), 1);
   EXPECT_EQ(cexport_count(), 303);
-  registries().cexports.clear();
+  registries().cexports = CExportRegistry{};
   EXPECT_EQ(is_cexport_func(kSha1, "f"), 0);
 }
 
