@@ -6,8 +6,11 @@
 #include "driver/driver.hpp"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "frontend/diagnostics.hpp"
+#include "pipeline/build_lock.hpp"
 #include "pipeline/clean_dir.hpp"
 #include "pipeline/config.hpp"
 #include "pipeline/version.hpp"
@@ -33,6 +36,12 @@ const char* load_project_file(const char* given, support::Logger* logger) {
   for (const char* candidate : {"project.kpj", "../project.kpj"})
     if (pipeline::Load_project_config(candidate) == 0) return candidate;
   return nullptr;
+}
+
+// The temp and output directories this run writes.
+std::vector<std::string> build_directories() {
+  const pipeline::ProjectConfig& config = pipeline::project_config();
+  return {config.temp_dir ? config.temp_dir : ".", config.output_dir ? config.output_dir : "."};
 }
 
 void clean_dir_reporting(const char* dir) {
@@ -180,6 +189,13 @@ int run_compiler(int argc, char** argv) {
     release(args);
     return 1;
   }
+  Road road = choose_road(*args, given_project != nullptr);
+  bool writes_build_dirs = road != Road::kNothing || args->get_bool("clean") || args->get_bool("clear-cache") ||
+                           (phases->phase1 && pipeline::project_config().includes_dir);
+  if (writes_build_dirs && !pipeline::acquire_build_lock(build_directories())) {
+    release(args);
+    return 1;
+  }
   if (args->get_bool("clean")) clean_build_dirs();
   if (args->get_bool("clear-cache")) clear_cache_reporting();
 
@@ -188,13 +204,13 @@ int run_compiler(int argc, char** argv) {
 
   RunState state{args, logger, phases->phase1, phases->phase2};
   if (phases->phase1 && pipeline::project_config().includes_dir) {
-    run_include_pretranslation(state);
+    if (!run_include_pretranslation(state)) return finish_run(state, 1);
     if (!phases->phase2) {
       support::print("[phase] Phase1 完成，退出\n");
       return 0;
     }
   }
-  return take_road(choose_road(*args, given_project != nullptr), state);
+  return take_road(road, state);
 }
 
 }  // namespace driver

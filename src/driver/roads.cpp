@@ -60,10 +60,10 @@ Road choose_road(const ParsedArgs& args, bool project_given) {
   return Road::kNothing;
 }
 
-void run_include_pretranslation(const RunState& state) {
+bool run_include_pretranslation(const RunState& state) {
   const pipeline::ProjectConfig& config = pipeline::project_config();
-  pipeline::RunPhase1(config.includes_dir, config.temp_dir ? config.temp_dir : ".", state.logger,
-                      state.args->get_bool("rebuild-includes") != 0);
+  return pipeline::RunPhase1(config.includes_dir, config.temp_dir ? config.temp_dir : ".", state.logger,
+                             state.args->get_bool("rebuild-includes") != 0) != pipeline::kPhase1CacheWriteFailed;
 }
 
 int take_road(Road road, RunState& state) {

@@ -27,8 +27,9 @@ struct RunState {
 Road choose_road(const ParsedArgs& args, bool project_given);
 
 // Pre-translates the includes directory (Phase 1); the run goes on whatever
-// it reports.
-void run_include_pretranslation(const RunState& state);
+// it reports, except a cache file it could not write: false then, and the
+// run ends with status 1.
+bool run_include_pretranslation(const RunState& state);
 
 // Takes the road and ends the run: the exit status.
 int take_road(Road road, RunState& state);

@@ -14,8 +14,24 @@
 
 namespace pipeline {
 
-// True when `text` now lies complete at `path`.
+// The mark at the end of every temporary name, so that the leftovers of a
+// killed run are known as such.
+inline constexpr char kTemporaryMarker[] = ".kestavo-tmp";
+
+// The temporary name `path` is written under: "PATH.PID.kestavo-tmp".
+std::string temporary_name_of(const std::string& path);
+
+// True when `text` now lies complete at `path`. The temporary file is
+// created with O_EXCL | O_NOFOLLOW (a file or link already at its name is
+// removed, never written through), written whole, then renamed over
+// `path`. A failure prints "[cache] 写入失败，已删除: PATH (REASON)" with the
+// system's reason, and the build must stop: the caller returns failure.
 bool write_cache_file(const std::string& path, std::string_view text);
+
+// Removes the temporary files that killed runs left in `dir` and in the
+// cache sub-directories below it (two hex digits per level): the number
+// removed. Only while no other build writes there (see build_lock.hpp).
+int remove_stale_temporaries(const std::string& dir);
 
 // The whole content of `path`; nothing when it cannot be read.
 std::optional<std::string> read_cache_file(const std::string& path);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "pipeline/build_lock.hpp"
 #include "pipeline/cache_paths.hpp"
 #include "support/dir.hpp"
 
@@ -63,7 +64,14 @@ int32_t delete_object_keys_below(const std::string& dir) {
 
 int32_t CleanDir(const char* dir) {
   if (!dir) return -1;
-  return support::delete_matching(dir, "*") + delete_object_keys_below(dir);
+  // The build lock this run holds stays: without its file a third run
+  // would lock a new one and write beside us.
+  int32_t deleted = 0;
+  for (const support::DirEntry& entry : support::list_dir(dir))
+    if (entry.kind != support::EntryKind::kDirectory && entry.name != kBuildLockName &&
+        support::delete_file((std::string(dir) + "/" + entry.name).c_str()) == 0)
+      ++deleted;
+  return deleted + delete_object_keys_below(dir);
 }
 
 int32_t ForgetObjectKeys(const char* output_dir) {

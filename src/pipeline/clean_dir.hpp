@@ -9,8 +9,8 @@
 
 namespace pipeline {
 
-// Deletes every file directly in `dir` and every object key ("*.objkey")
-// below it: the number deleted, or -1 for a null directory. A directory that
+// Deletes every file directly in `dir` (except the build lock,
+// build_lock.hpp) and every object key ("*.objkey") below it: the number deleted, or -1 for a null directory. A directory that
 // cannot be listed gives 0.
 int32_t CleanDir(const char* dir);
 

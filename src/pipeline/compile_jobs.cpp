@@ -118,8 +118,11 @@ std::vector<CompileOutcome> run_compile_jobs(const std::vector<CompileJob>& jobs
     std::vector<std::jthread> threads;
     for (size_t i = 0; i < workers; i++) threads.emplace_back(work);
   }
-  for (size_t i : pending)
-    if (outcomes[i].ok && !jobs[i].key.empty()) write_cache_file(jobs[i].key_path, jobs[i].key);
+  for (size_t i : pending) {
+    if (!outcomes[i].ok || jobs[i].key.empty() || write_cache_file(jobs[i].key_path, jobs[i].key)) continue;
+    outcomes[i].ok = false;
+    outcomes[i].problem = support::format("目标文件键写入失败: %s", jobs[i].key_path.c_str());
+  }
   return outcomes;
 }
 

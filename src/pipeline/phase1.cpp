@@ -50,19 +50,22 @@ translator::Translator* translate_include(const Include& include, int32_t mode) 
 }
 
 // The import pass: every include's import list, cached for the
-// reachability walk and the translation records.
-void cache_import_lists(const std::vector<Include>& includes, const std::string& temp_dir) {
+// reachability walk and the translation records; false when one could not
+// be written.
+bool cache_import_lists(const std::vector<Include>& includes, const std::string& temp_dir) {
   for (const Include& include : includes) {
     if (include.source.status != SourceStatus::kParsed) continue;
     translator::Translator* pass = translate_include(include, translator::kPassImports);
-    write_import_list(temp_dir, include.entry->identity, import_list_text(pass));
+    if (!write_import_list(temp_dir, include.entry->identity, import_list_text(pass))) return false;
   }
+  return true;
 }
 
 // The includes this project reaches, or every scanned one when there is no
 // source directory or it reaches none; never the dialect modules. The map
-// file is left holding exactly the active includes.
-IdentitySet active_includes(const ScanResult& scan, const std::string& temp_dir) {
+// file is left holding exactly the active includes (`written` is false when
+// it could not be).
+IdentitySet active_includes(const ScanResult& scan, const std::string& temp_dir, bool& written) {
   IdentitySet active;
   const char* source_dir = project_config().source_dir;
   if (!source_dir || _BuildReachableSha1Set(source_dir, temp_dir, active) <= 0) {
@@ -70,7 +73,7 @@ IdentitySet active_includes(const ScanResult& scan, const std::string& temp_dir)
     for (const FileEntry& entry : scan.entries)
       if (!is_dialect_module(entry.module_name)) _AddSha1ToSet(active, entry.identity);
   }
-  WriteIncludesSha1Map(temp_dir, active.empty() ? ScanResult{} : scan, &active);
+  written = WriteIncludesSha1Map(temp_dir, active.empty() ? ScanResult{} : scan, &active);
   return active;
 }
 
@@ -90,27 +93,35 @@ void announce(const char* format, const std::string& what) {
   std::fflush(stdout);
 }
 
-// Translates one include into its cache entry: true when every file of the
-// entry was written.
-bool translate_into_cache(const Include& include, const std::string& temp_dir, const std::string& inputs) {
+enum class Translated { kYes, kFailed, kNotWritten };
+
+// Translates one include into its cache entry; kNotWritten when a file of
+// the entry could not be written.
+Translated translate_into_cache(const Include& include, const std::string& temp_dir, const std::string& inputs) {
   const FileEntry& entry = *include.entry;
   switch (include.source.status) {
-    case SourceStatus::kCannotOpen: announce("[Phase1] 无法打开: %s\n", entry.path); return false;
-    case SourceStatus::kEmpty: announce("[Phase1] 读取失败: %s\n", entry.path); return false;
-    case SourceStatus::kNoModule: announce("[Phase1] AST 解析失败: %s\n", entry.path); return false;
+    case SourceStatus::kCannotOpen: announce("[Phase1] 无法打开: %s\n", entry.path); return Translated::kFailed;
+    case SourceStatus::kEmpty: announce("[Phase1] 读取失败: %s\n", entry.path); return Translated::kFailed;
+    case SourceStatus::kNoModule: announce("[Phase1] AST 解析失败: %s\n", entry.path); return Translated::kFailed;
     case SourceStatus::kParsed: break;
   }
   // Until every file is in place the entry must not count as complete.
   drop_inputs_record(temp_dir, entry.identity);
   std::string pyi = _GeneratePyiFromAst(include.source.module);
-  bool written = write_cache_file(build_sliced_path(temp_dir, entry.identity, "pyi"), pyi);
+  if (!write_cache_file(build_sliced_path(temp_dir, entry.identity, "pyi"), pyi)) return Translated::kNotWritten;
   translator::Translator* full = translate_include(include, translator::kPassFull);
   if (!full) {
     support::print("[Phase1] 翻译失败: %s\n", entry.path.c_str());
-    return false;
+    return Translated::kFailed;
   }
-  written = write_module_cache(temp_dir, entry.identity, full) && written;
-  return written && write_inputs_record(temp_dir, entry.identity, inputs);
+  bool written = write_module_cache(temp_dir, entry.identity, full) &&
+                 write_inputs_record(temp_dir, entry.identity, inputs);
+  return written ? Translated::kYes : Translated::kNotWritten;
+}
+
+int32_t stop_at_unwritten_cache() {
+  support::print("[Phase1] 缓存写入失败，构建停止\n");
+  return kPhase1CacheWriteFailed;
 }
 
 }  // namespace
@@ -142,8 +153,10 @@ int32_t RunPhase1(const char* includes_dir, const char* temp_dir_text, support::
   install_module_map(_BuildIncludesSha1Map(temp_dir));
 
   std::vector<Include> includes = parse_includes(scan);
-  cache_import_lists(includes, temp_dir);
-  IdentitySet active = active_includes(scan, temp_dir);
+  bool map_written = false;
+  if (!cache_import_lists(includes, temp_dir)) return stop_at_unwritten_cache();
+  IdentitySet active = active_includes(scan, temp_dir, map_written);
+  if (!map_written) return stop_at_unwritten_cache();
   ModuleMap map = _BuildIncludesSha1Map(temp_dir);
   install_module_map(map);
 
@@ -163,10 +176,13 @@ int32_t RunPhase1(const char* includes_dir, const char* temp_dir_text, support::
     if (!reason) continue;
     support::print(reason, entry.relative_path.c_str(), entry.identity.c_str());
     std::fflush(stdout);
-    if (translate_into_cache(include, temp_dir, inputs))
-      tally.translated++;
-    else
-      tally.failed++;
+    Translated translated = translate_into_cache(include, temp_dir, inputs);
+    tally.translated += translated == Translated::kYes ? 1 : 0;
+    tally.failed += translated == Translated::kYes ? 0 : 1;
+    if (translated == Translated::kNotWritten) {
+      if (counts) *counts = tally;
+      return stop_at_unwritten_cache();
+    }
   }
   support::print("[Phase1] 完成: 翻译=%d 跳过=%d 失败=%d\n", tally.translated, tally.skipped, tally.failed);
   if (counts) *counts = tally;

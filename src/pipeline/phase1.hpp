@@ -26,7 +26,11 @@ struct Phase1Counts {
   int32_t failed = 0;
 };
 
-// 0 when the passes ran, 1 when Phase 1 was skipped or could not start.
+// A cache file could not be written: the run must stop.
+inline constexpr int32_t kPhase1CacheWriteFailed = 2;
+
+// 0 when the passes ran, 1 when Phase 1 was skipped or could not start,
+// kPhase1CacheWriteFailed when it stopped at a cache file it could not write.
 // `rebuild_all` translates every active include again, complete or not.
 // `counts`, when given, receives the summary numbers.
 int32_t RunPhase1(const char* includes_dir, const char* temp_dir, support::Logger* logger, bool rebuild_all = false,

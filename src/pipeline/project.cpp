@@ -76,8 +76,9 @@ translator::Translator* translate_module(const Module& module, int32_t mode) {
 }
 
 // Phase A-pre: every module's declarations, and its import list, which the
-// translation records of the others read.
-void preregister(std::vector<Module>& modules, const std::string& temp_dir) {
+// translation records of the others read; false when a list could not be
+// written (the build stops).
+bool preregister(std::vector<Module>& modules, const std::string& temp_dir) {
   support::print("[Phase A-pre] 预注册 struct/enum/union...\n");
   for (Module& module : modules) {
     translator::Translator* pass = translate_module(module, translator::kPassDeclarations);
@@ -85,9 +86,10 @@ void preregister(std::vector<Module>& modules, const std::string& temp_dir) {
       support::print("[Phase A-pre] 警告: 预注册失败: %s\n", module.file.path.c_str());
       continue;
     }
-    write_import_list(temp_dir, module.file.identity, import_list_text(pass));
+    if (!write_import_list(temp_dir, module.file.identity, import_list_text(pass))) return false;
   }
   support::print("[Phase A-pre] 预注册完成\n");
+  return true;
 }
 
 bool cache_entry_current(const std::string& temp_dir, const std::string& identity, const std::string& inputs) {
@@ -96,8 +98,9 @@ bool cache_entry_current(const std::string& temp_dir, const std::string& identit
          inputs_unchanged(temp_dir, identity, inputs);
 }
 
-// Phase A: the full translation of every module whose entry is not current.
-void translate_modules(std::vector<Module>& modules, const std::string& temp_dir, const ModuleMap& map) {
+// Phase A: the full translation of every module whose entry is not current;
+// false when a cache file could not be written (the build stops there).
+bool translate_modules(std::vector<Module>& modules, const std::string& temp_dir, const ModuleMap& map) {
   for (Module& module : modules) {
     const std::string& identity = module.file.identity;
     std::string inputs = translation_inputs_of(temp_dir, identity, map);
@@ -118,8 +121,9 @@ void translate_modules(std::vector<Module>& modules, const std::string& temp_dir
     // The record is computed from the import list just written.
     if (!write_module_cache(temp_dir, identity, full) ||
         !write_inputs_record(temp_dir, identity, translation_inputs_of(temp_dir, identity, map)))
-      module.failed = true;
+      return false;
   }
+  return true;
 }
 
 // The compiles of one phase: gathered in module order, run up to the
@@ -275,7 +279,7 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
       const char* package = translator::compute_package_from_relpath(support::_mbuddy, include.relative_path.c_str());
       if (translator::Translator* full =
               translate_parsed(source, parsed.module, identity.c_str(), package, translator::kPassFull, false)) {
-        write_module_cache(temp_dir, identity, full);
+        if (!write_module_cache(temp_dir, identity, full)) return false;
         ir = BuildCombinedIR(temp_dir, identity, &no_project_modules);
       }
     }
@@ -366,8 +370,10 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   if (request.phase1) {
     log.banner("Phase A: 生成 stub + text");
     int32_t errors_before = frontend::error_count();
-    preregister(modules, temp_dir);
-    translate_modules(modules, temp_dir, map);
+    if (!preregister(modules, temp_dir) || !translate_modules(modules, temp_dir, map)) {
+      support::print("[project] 缓存写入失败，构建停止\n");
+      return 1;
+    }
     // Errors reported on standard error (warnings taken as errors among
     // them): nothing is compiled.
     if (frontend::error_count() > errors_before) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "pipeline/build_lock.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
 
@@ -14,6 +15,7 @@ bool run_built_program(const std::string& exe_path, const support::TargetDefault
   const char* runner = support::is_cross_target(target) ? target.runner : nullptr;
   if (runner) argv.push_back(runner);
   argv.push_back(exe_path);
+  release_build_lock();
   support::print("[run] 执行: %s\n", support::join_command_line(argv).c_str());
   support::CompletedProcess* result = support::run(argv, false);
   if (runner && (!result || result->returncode == -1)) {

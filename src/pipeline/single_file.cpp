@@ -125,7 +125,11 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
 
   if (request.phase1) {
     log.banner("stub 分离");
-    write_stub_and_text(settings.temp_dir, identity, dump_module(translator, kDumpStub), dump_module(translator, kDumpText));
+    if (!write_stub_and_text(settings.temp_dir, identity, dump_module(translator, kDumpStub),
+                             dump_module(translator, kDumpText))) {
+      log.error("缓存写入失败，构建停止", "cache");
+      return {1, false};
+    }
   }
   if (!request.phase2) {
     log.success("Phase1 完成（仅 stub 分离，跳过编译）");

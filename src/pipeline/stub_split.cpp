@@ -17,9 +17,8 @@ std::string dump_module(translator::Translator* translator, int32_t mode) {
 
 bool write_stub_and_text(const std::string& temp_dir, const std::string& identity, std::string_view stub,
                          std::string_view text) {
-  bool stub_written = write_cache_file(build_sliced_path(temp_dir, identity, "stub.ll"), stub);
-  bool text_written = write_cache_file(build_sliced_path(temp_dir, identity, "text.ll"), text);
-  return stub_written && text_written;
+  return write_cache_file(build_sliced_path(temp_dir, identity, "stub.ll"), stub) &&
+         write_cache_file(build_sliced_path(temp_dir, identity, "text.ll"), text);
 }
 
 bool write_import_list(const std::string& temp_dir, const std::string& identity, std::string_view imports) {
@@ -27,9 +26,8 @@ bool write_import_list(const std::string& temp_dir, const std::string& identity,
 }
 
 bool write_module_cache(const std::string& temp_dir, const std::string& identity, translator::Translator* translator) {
-  bool halves = write_stub_and_text(temp_dir, identity, dump_module(translator, kDumpStub),
-                                    dump_module(translator, kDumpText));
-  return write_import_list(temp_dir, identity, import_list_text(translator)) && halves;
+  return write_stub_and_text(temp_dir, identity, dump_module(translator, kDumpStub), dump_module(translator, kDumpText)) &&
+         write_import_list(temp_dir, identity, import_list_text(translator));
 }
 
 }  // namespace pipeline

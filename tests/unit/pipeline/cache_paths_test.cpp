@@ -92,7 +92,7 @@ TEST_F(CachePaths, AFailedWriteIsReportedAndLeavesNoFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, previous);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(out, "[cache] 写入失败，已删除: " + path("big.text.ll") + "\n");
+  EXPECT_EQ(out, "[cache] 写入失败，已删除: " + path("big.text.ll") + " (File too large)\n");
   EXPECT_FALSE(exists("big.text.ll"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);  // only "ro"
 }

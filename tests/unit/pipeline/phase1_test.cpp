@@ -149,11 +149,13 @@ TEST_F(Phase1, AFailedWriteLeavesNoCompleteEntry) {
   std::filesystem::create_directories(cache("inc/mathx.py", "text.ll"));
   std::string out = run();
   EXPECT_EQ(counts.failed, 1) << out;
-  EXPECT_TRUE(has(out, "[cache] 写入失败")) << out;
+  EXPECT_EQ(result, pipeline::kPhase1CacheWriteFailed) << out;
+  EXPECT_TRUE(has(out, "[cache] 写入失败，已删除: " + cache("inc/mathx.py", "text.ll") + " (Is a directory)\n[Phase1] 缓存写入失败，构建停止\n")) << out;
   EXPECT_FALSE(std::filesystem::exists(cache("inc/mathx.py", "inputs.txt")));
   std::filesystem::remove_all(cache("inc/mathx.py", "text.ll"));
+  // The next run translates it, and the include the stopped run never reached.
   out = run();
-  EXPECT_EQ(counts.translated, 1) << out;
+  EXPECT_EQ(counts.translated, 2) << out;
   EXPECT_EQ(counts.failed, 0) << out;
 }
 

@@ -1,0 +1,39 @@
+// flock on a descriptor of our own (close-on-exec, so a child never keeps
+// the lock alive after we end).
+
+#include "support/lock_file.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace support {
+
+LockFile::LockFile(const std::string& path) {
+  do fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) os_error_ = errno;
+}
+
+LockFile::~LockFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool LockFile::try_lock() {
+  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+  os_error_ = errno;
+  return false;
+}
+
+bool LockFile::lock() {
+  for (;;) {
+    if (::flock(fd_, LOCK_EX) == 0) return true;
+    if (errno != EINTR) break;
+  }
+  os_error_ = errno;
+  return false;
+}
+
+}  // namespace support
