@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
 """A seeded random program generator for the typed subset of the dialect.
 
-One tree is written twice: as a dialect program (NAME.py) and as the C
-program that means the same (NAME.c), so that clang is the oracle for
-widths, wrapping and conversions. Undefined behaviour is avoided by
-construction: every signed operation gets operands whose value interval
-keeps the result in range (a wide operand is masked first), divisors are
-never zero, shift counts are constants below the width.
+One tree is written three ways: as a dialect program (prog.py), as the C
+program that means the same (prog.c), so that clang is the oracle for
+widths, wrapping and conversions, and, for the programs generated in
+CPython mode, the dialect text itself is also a CPython program (run with
+scripts/run-cpython), a second oracle. CPython mode keeps to what both
+languages mean alike: signed types of 16 bits or more, every value kept in
+the range of the type it is stored in or passed as (a wider value is masked
+first), `//` for division of non-negative operands, doubles, class fields
+and methods, no local arrays (a bare annotation makes no CPython variable).
+
+Undefined behaviour is avoided by construction: every signed operation gets
+operands whose value interval keeps the result in range (a wide operand is
+masked first), divisors are never zero, shift counts are constants below the
+width, array indices are masked below the length, doubles stay below a bound
+(no infinity, no NaN, no out-of-range conversion to an integer).
 
     gen.py SEED OUTDIR          writes OUTDIR/prog.py and OUTDIR/prog.c
-The tree is also importable (generate, render) for the reducer.
+The tree is also importable (generate, render, render_batch) for the runner.
 """
 import random
 import sys
@@ -22,8 +31,13 @@ TYPES = {
     "i64": ("t.CInt64", "long long", 64, True, "%lld"),
     "u32": ("t.CUInt32T", "unsigned", 32, False, "%u"),
     "u64": ("t.CUInt64T", "unsigned long long", 64, False, "%llu"),
+    "f64": ("t.CDouble", "double", 64, True, "%f"),
 }
-INT_TYPES = list(TYPES)
+INT_TYPES = ["i8", "i16", "i32", "i64", "u32", "u64"]
+CPYTHON_INT_TYPES = ["i16", "i32", "i64"]
+# Every double value stays within this magnitude.
+DOUBLE_BOUND = 10 ** 6
+ARRAY_LENGTH = 8
 
 
 def type_range(ty):
@@ -45,49 +59,125 @@ def common(a, b):
 
 
 class Expr:
-    """An integer expression: its two texts, its C type and its value interval."""
+    """An expression: its two texts, its C type and its value interval
+    (for a double, the interval of its magnitude bound)."""
 
     def __init__(self, py, c, ty, lo, hi):
         self.py, self.c, self.ty, self.lo, self.hi = py, c, ty, lo, hi
 
 
+class Var:
+    """Something a statement can store to and an expression read: a local,
+    a global, a field (`o0.f1`, `self.f1`) or an array element."""
+
+    def __init__(self, py, c, ty, label=None):
+        self.py, self.c, self.ty, self.label = py, c, ty, label or py
+
+    def expr(self):
+        lo, hi = (-DOUBLE_BOUND, DOUBLE_BOUND) if self.ty == "f64" else type_range(self.ty)
+        return Expr(self.py, self.c, promoted(self.ty) if self.ty != "f64" else "f64", lo, hi)
+
+
+def masked(e):
+    """`e` bounded to [0, 1023]: an and with a mask is defined for every value."""
+    return Expr(f"({e.py} & 1023)", f"({e.c} & 1023)", e.ty, 0, 1023)
+
+
+def double_const(r):
+    v = r.randint(-800, 800) / 8
+    text = repr(v)
+    return Expr(text, text, "f64", -abs(v), abs(v))
+
+
 class Gen:
-    def __init__(self, seed):
+    def __init__(self, seed, prefix=""):
         self.r = random.Random(seed)
-        self.globals = []  # (name, ty)
+        self.prefix = prefix
+        self.cpython = seed % 2 == 0
+        self.int_types = CPYTHON_INT_TYPES if self.cpython else INT_TYPES
+        self.globals = []  # Var
         self.functions = []  # (name, params, ret)
         self.loops = 0
 
-    def const(self, ty):
-        lo, hi = type_range(ty)
-        v = self.r.randint(max(lo, -100), min(hi, 100)) if self.r.random() < 0.8 else self.r.randint(lo, hi)
-        return v
+    def value_type(self):
+        return "f64" if self.r.random() < 0.2 else self.r.choice(self.int_types)
 
-    def leaf(self, scope):
+    def const(self, ty):
+        if ty == "f64":
+            return double_const(self.r).py
+        lo, hi = type_range(ty)
+        return self.r.randint(max(lo, -100), min(hi, 100)) if self.r.random() < 0.8 else self.r.randint(lo, hi)
+
+    def fit(self, e, ty):
+        """`e` as a value of `ty`: in CPython mode masked when it may not fit
+        (CPython does not wrap), a double bounded, an integer turned double."""
+        if ty == "f64":
+            return e if e.ty == "f64" else self.as_double(e)
+        if e.ty == "f64":
+            e = self.as_int(e)
+        lo, hi = type_range(ty)
+        if self.cpython and (e.lo < lo or e.hi > hi):
+            return masked(e)
+        return e
+
+    def as_double(self, e):
+        if max(-e.lo, e.hi) > DOUBLE_BOUND:
+            e = masked(e)
+        m = max(-e.lo, e.hi)
+        return Expr(f"t.CDouble({e.py})", f"((double)({e.c}))", "f64", -m, m)
+
+    def as_int(self, e):
+        # |e| <= DOUBLE_BOUND, so the truncation toward zero fits an int.
+        return Expr(f"t.CInt({e.py})", f"((int)({e.c}))", "i32", -DOUBLE_BOUND, DOUBLE_BOUND)
+
+    def leaf(self, scope, want):
         r = self.r
-        if scope and r.random() < 0.75:
-            name, ty = r.choice(scope)
-            lo, hi = type_range(ty)
-            return Expr(name, name, promoted(ty), lo, hi)
+        names = [v for v in scope if (v.ty == "f64") == (want == "f64")]
+        if names and r.random() < 0.75:
+            return r.choice(names).expr()
+        if want == "f64":
+            if r.random() < 0.3:
+                ints = [v for v in scope if v.ty != "f64"]
+                if ints:
+                    return self.as_double(r.choice(ints).expr())
+            return double_const(r)
+        if r.random() < 0.1:
+            doubles = [v for v in scope if v.ty == "f64"]
+            if doubles:
+                return self.as_int(doubles[0].expr())
         v = r.randint(0, 200)
         return Expr(str(v), str(v), "i32", v, v)
 
-    def masked(self, e):
-        """`e` bounded to [0, 1023]: an and with a mask is defined for every value."""
-        return Expr(f"({e.py} & 1023)", f"({e.c} & 1023)", e.ty, 0, 1023)
-
-    def expr(self, scope, depth=0):
+    def double_expr(self, scope, depth):
         r = self.r
         if depth > 2 or r.random() < 0.3:
-            return self.leaf(scope)
-        a, b = self.expr(scope, depth + 1), self.expr(scope, depth + 1)
+            return self.leaf(scope, "f64")
+        a = self.double_expr(scope, depth + 1)
+        op = r.choice(["+", "-", "*", "/"])
+        if op == "/":
+            # A constant divisor of magnitude at least 1 keeps the bound.
+            k = r.choice([1.0, 2.0, 4.0, 3.0, 10.0, -8.0, 1.5])
+            return Expr(f"({a.py} / {k!r})", f"({a.c} / {k!r})", "f64", a.lo, a.hi)
+        b = self.double_expr(scope, depth + 1)
+        bound = max(a.hi, b.hi) * 2 if op != "*" else a.hi * b.hi
+        if bound > DOUBLE_BOUND:
+            return a
+        return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", "f64", -bound, bound)
+
+    def expr(self, scope, want, depth=0):
+        if want == "f64":
+            return self.double_expr(scope, depth)
+        r = self.r
+        if depth > 2 or r.random() < 0.3:
+            return self.leaf(scope, want)
+        a, b = self.expr(scope, want, depth + 1), self.expr(scope, want, depth + 1)
         op = r.choice(["+", "-", "*", "&", "|", "^", "/", "%", "<<", ">>"])
         ty = common(a.ty, b.ty)
         signed = TYPES[ty][3]
         if op in ("<<", ">>"):
             k = r.randint(0, 7)
             if signed:
-                a = self.masked(a) if a.lo < 0 or a.hi > 1023 else a
+                a = masked(a) if a.lo < 0 or a.hi > 1023 else a
                 lo, hi = (a.lo << k, a.hi << k) if op == "<<" else (a.lo >> k, a.hi >> k)
             else:
                 lo, hi = type_range(a.ty)
@@ -95,18 +185,28 @@ class Gen:
         if op in ("/", "%"):
             b = Expr(f"(({b.py} & 15) + 1)", f"(({b.c} & 15) + 1)", b.ty, 1, 16)
             ty = common(a.ty, b.ty)
+            # Integer division is C's in the dialect and floor division in
+            # CPython: `//` means the same in both for these operands.
+            pyop = "//" if op == "/" and self.cpython else op
             if TYPES[ty][3]:
                 # C truncates toward zero; keep the dividend non-negative so
                 # that both languages' rules agree on every value.
                 if a.lo < 0:
-                    a = self.masked(a)
-                return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", ty, 0, a.hi)
+                    a = masked(a)
+                return Expr(f"({a.py} {pyop} {b.py})", f"({a.c} {op} {b.c})", ty, 0, a.hi)
             lo, hi = type_range(ty)
-            return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", ty, lo, hi)
+            return Expr(f"({a.py} {pyop} {b.py})", f"({a.c} {op} {b.c})", ty, lo, hi)
         if op in ("&", "|", "^") or not signed:
             lo, hi = type_range(ty)
             if op == "&" and a.lo >= 0 and b.lo >= 0:
                 lo, hi = 0, min(a.hi, b.hi)
+            elif op in ("|", "^") and a.lo >= 0 and b.lo >= 0 and signed:
+                lo, hi = 0, (1 << max(a.hi, b.hi).bit_length()) - 1
+            elif signed:
+                # In a signed type, and, or and xor of values in range stay in
+                # range; the interval is the hull of the operands' powers of two.
+                m = 1 << max(max(-a.lo, a.hi, -b.lo, b.hi).bit_length(), 0)
+                lo, hi = max(lo, -m), min(hi, m - 1)
             return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", ty, lo, hi)
         tlo, thi = type_range(ty)
 
@@ -117,22 +217,23 @@ class Gen:
 
         lo, hi = bound(a, b)
         if lo < tlo or hi > thi:
-            a, b = self.masked(a), self.masked(b)
+            a, b = masked(a), masked(b)
             ty = common(a.ty, b.ty)
             lo, hi = bound(a, b)
         return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", ty, lo, hi)
 
     def cond(self, scope):
         r = self.r
-        a, b = self.leaf(scope), self.leaf(scope)
+        want = "f64" if r.random() < 0.2 else "i32"
+        a, b = self.leaf(scope, want), self.leaf(scope, want)
         cmp = r.choice(["<", "<=", ">", ">=", "==", "!="])
         # Signed and unsigned operands compare by C's usual conversions; the
         # generator keeps such pairs apart so no reader needs those rules.
-        if TYPES[common(a.ty, b.ty)][3] != (TYPES[a.ty][3] and TYPES[b.ty][3]):
+        if want != "f64" and TYPES[common(a.ty, b.ty)][3] != (TYPES[a.ty][3] and TYPES[b.ty][3]):
             b = a
         py, c = f"{a.py} {cmp} {b.py}", f"{a.c} {cmp} {b.c}"
         if r.random() < 0.3:
-            x, y = self.leaf(scope), self.leaf(scope)
+            x, y = self.leaf(scope, "i32"), self.leaf(scope, "i32")
             if TYPES[common(x.ty, y.ty)][3] == (TYPES[x.ty][3] and TYPES[y.ty][3]):
                 word, sym = r.choice([("and", "&&"), ("or", "||")])
                 py, c = f"({py}) {word} ({x.py} != {y.py})", f"({c}) {sym} ({x.c} != {y.c})"
@@ -140,18 +241,32 @@ class Gen:
             py, c = f"not ({py})", f"!({c})"
         return py, c
 
+    def index(self, scope):
+        i = self.expr(scope, "i32", 1)
+        return f"({i.py} & {ARRAY_LENGTH - 1})", f"({i.c} & {ARRAY_LENGTH - 1})"
+
+    def element(self, scope, array):
+        """An element of `array` (a Var whose texts name the array) at an in-bounds index."""
+        ipy, ic = self.index(scope)
+        return Var(f"{array.py}[{ipy}]", f"{array.c}[{ic}]", array.ty, f"{array.label}[]")
+
+    def readable(self, scope, arrays):
+        """The scope plus one element of each array, for expressions."""
+        return scope + [self.element(scope, a) for a in arrays if self.r.random() < 0.5]
+
     # Statements are ("kind", ...) tuples; bodies are lists, so the reducer
     # can delete any element of any list.
-    def stmts(self, scope, depth, loop):
-        return [self.stmt(scope, depth, loop) for _ in range(self.r.randint(1, 4 if depth else 8))]
+    def stmts(self, ctx, depth, loop):
+        return [self.stmt(ctx, depth, loop) for _ in range(self.r.randint(1, 4 if depth else 8))]
 
-    def stmt(self, scope, depth, loop):
+    def stmt(self, ctx, depth, loop):
         r = self.r
+        scope, arrays, calls = ctx["scope"], ctx["arrays"], ctx["calls"]
         k = r.random()
         if depth < 2 and k < 0.15:
-            return ("if", self.cond(scope), self.stmts(scope, depth + 1, loop), self.stmts(scope, depth + 1, loop))
+            return ("if", self.cond(scope), self.stmts(ctx, depth + 1, loop), self.stmts(ctx, depth + 1, loop))
         if depth < 2 and k < 0.25:
-            return ("for", r.randint(0, 5), self.stmts(scope, depth + 1, True))
+            return ("for", r.randint(0, 5), self.stmts(ctx, depth + 1, True))
         if depth < 2 and k < 0.3:
             # Each loop has its own counter, numbered before its body: a
             # dialect local lives in the whole function, so an inner loop
@@ -159,69 +274,155 @@ class Gen:
             # block scope would hide that).
             self.loops += 1
             number = self.loops
-            return ("while", r.randint(0, 4), self.stmts(scope, depth + 1, True), number)
+            return ("while", r.randint(0, 4), self.stmts(ctx, depth + 1, True), number)
         if loop and k < 0.36:
             return ("if", self.cond(scope), [("break",) if r.random() < 0.5 else ("continue",)], [])
-        if self.functions and k < 0.45:
-            name, params, ret = r.choice(self.functions)
-            target = r.choice([v for v in scope if v[1] in TYPES])
-            return ("call", target, name, [self.expr(scope) for _ in params])
-        name, ty = r.choice(scope)
-        return ("assign", name, ty, self.expr(scope))
+        if calls and k < 0.45:
+            return self.assign(r.choice(scope), r.choice(calls)(scope))
+        if arrays and k < 0.55:
+            target = self.element(scope, r.choice(arrays))
+        else:
+            target = r.choice(scope)
+        return self.assign(target, self.expr(self.readable(scope, arrays), target.ty))
+
+    def assign(self, target, e):
+        conv = self.r.choice(["%f", "%.17g", "%.3f"]) if target.ty == "f64" else TYPES[target.ty][4]
+        return ("assign", target, self.fit(e, target.ty), conv)
+
+    def call_of(self, name, params, ret):
+        """A call to `name` as an expression maker over a scope."""
+        def make(scope):
+            args = [self.fit(self.expr(scope, v.ty), v.ty) for v in params]
+            lo, hi = (-DOUBLE_BOUND, DOUBLE_BOUND) if ret == "f64" else type_range(ret)
+            return Expr(f"{name}({', '.join(a.py for a in args)})", f"{name}({', '.join(a.c for a in args)})",
+                        ret if ret == "f64" else promoted(ret), lo, hi)
+        return make
 
     def function(self, index):
         r = self.r
-        params = [(f"p{i}", r.choice(INT_TYPES)) for i in range(r.randint(1, 3))]
-        ret = r.choice(INT_TYPES)
-        local = (f"l{index}", r.choice(INT_TYPES))
-        scope = params + [local] + self.globals
-        body = self.stmts(scope, 1, False)
-        result = self.expr(params + [local])
-        return {"name": f"f{index}", "params": params, "ret": ret, "local": local, "body": body, "result": result}
+        params = [Var(f"p{i}", f"p{i}", self.value_type()) for i in range(r.randint(1, 3))]
+        ret = self.value_type()
+        local = Var(f"l{index}", f"l{index}", self.value_type())
+        calls = [self.call_of(*f) for f in self.functions]
+        ctx = {"scope": params + [local] + self.globals, "arrays": [], "calls": calls}
+        body = self.stmts(ctx, 1, False)
+        result = self.fit(self.expr(params + [local], ret), ret)
+        name = f"{self.prefix}f{index}"
+        return {"name": name, "params": params, "ret": ret, "local": local, "body": body, "result": result}
+
+    def classes(self):
+        """A base class, a subclass and maybe a grandchild: fields with
+        defaults, an array field, a plain method, and a virtual method each
+        class overrides. `show` calls the virtual method through a base pointer."""
+        r = self.r
+        p = self.prefix
+        chain = []
+        for depth in range(r.randint(2, 3)):
+            name = f"{p}K{depth}"
+            fields = [(f"k{depth}_{i}", r.choice(self.int_types), None) for i in range(r.randint(1, 2))]
+            fields = [(n, ty, self.const(ty)) for n, ty, _ in fields]
+            array = (f"a{depth}", r.choice(self.int_types)) if r.random() < 0.6 else None
+            chain.append({"name": name, "base": chain[-1]["name"] if chain else None,
+                          "fields": fields, "array": array})
+        vret = r.choice(self.int_types)
+        for depth, cls in enumerate(chain):
+            own = []
+            for klass in chain[:depth + 1]:
+                own += [Var(f"self.{n}", f"self->{n}", ty) for n, ty, _ in klass["fields"]]
+            arrays = [Var(f"self.{k['array'][0]}", f"self->{k['array'][0]}", k["array"][1])
+                      for k in chain[:depth + 1] if k["array"]]
+            ctx = {"scope": own + self.globals, "arrays": arrays, "calls": []}
+            cls["virtual"] = {"body": self.stmts(ctx, 1, False),
+                              "result": self.fit(self.expr(self.readable(own, arrays), vret), vret)}
+            if depth == 0:
+                param = Var("q", "q", r.choice(self.int_types))
+                mret = r.choice(self.int_types)
+                ctx = {"scope": [param] + own + self.globals, "arrays": arrays, "calls": []}
+                cls["method"] = {"param": param, "ret": mret, "body": self.stmts(ctx, 1, False),
+                                 "result": self.fit(self.expr([param] + own, mret), mret)}
+        return {"chain": chain, "vret": vret}
+
+    def objects(self, classes):
+        """The objects main makes (one per class) and what statements reach through them."""
+        chain = classes["chain"]
+        objs, fields, arrays, calls = [], [], [], []
+        for depth, cls in enumerate(chain):
+            o = f"o{depth}"
+            objs.append((o, cls["name"]))
+            for klass in chain[:depth + 1]:
+                fields += [Var(f"{o}.{n}", f"{o}.{n}", ty) for n, ty, _ in klass["fields"]]
+                if klass["array"]:
+                    arrays.append(Var(f"{o}.{klass['array'][0]}", f"{o}.{klass['array'][0]}", klass["array"][1]))
+            base = chain[0]
+            method = base["method"]
+            vret = classes["vret"]
+
+            def call_method(scope, o=o, depth=depth):
+                arg = self.fit(self.expr(scope, method["param"].ty), method["param"].ty)
+                lo, hi = type_range(method["ret"])
+                return Expr(f"{o}.m({arg.py})", f"{base['name']}_m((struct {base['name']}*)&{o}, {arg.c})",
+                            promoted(method["ret"]), lo, hi)
+
+            def call_virtual(scope, o=o):
+                lo, hi = type_range(vret)
+                return Expr(f"{self.prefix}show({o})", f"{self.prefix}show(&{o})", promoted(vret), lo, hi)
+
+            calls += [call_method, call_virtual]
+        return objs, fields, arrays, calls
 
     def program(self):
         r = self.r
-        self.globals = [(f"g{i}", r.choice(INT_TYPES)) for i in range(r.randint(1, 3))]
-        inits = {name: self.const(ty) for name, ty in self.globals}
+        p = self.prefix
+        self.globals = [Var(f"{p}g{i}", f"{p}g{i}", self.value_type(), f"g{i}") for i in range(r.randint(1, 3))]
+        inits = {v.py: self.const(v.ty) for v in self.globals}
         funcs = []
         for i in range(r.randint(0, 3)):
             f = self.function(i)
             funcs.append(f)
             self.functions.append((f["name"], f["params"], f["ret"]))
-        locals_ = [(f"v{i}", r.choice(INT_TYPES)) for i in range(r.randint(2, 5))]
-        body = self.stmts(locals_ + self.globals, 0, False)
-        return {"globals": self.globals, "inits": inits, "funcs": funcs, "locals": locals_,
-                "local_inits": {n: self.const(t) for n, t in locals_}, "body": body}
+        classes = self.classes() if r.random() < 0.6 else None
+        locals_ = [Var(f"v{i}", f"v{i}", self.value_type()) for i in range(r.randint(2, 5))]
+        arrays = []
+        if not self.cpython and r.random() < 0.5:
+            arrays = [Var(f"arr{i}", f"arr{i}", r.choice(self.int_types)) for i in range(r.randint(1, 2))]
+        objs, fields, obj_arrays, obj_calls = self.objects(classes) if classes else ([], [], [], [])
+        calls = [self.call_of(*f) for f in self.functions] + obj_calls
+        ctx = {"scope": locals_ + self.globals + fields, "arrays": arrays + obj_arrays, "calls": calls}
+        body = self.stmts(ctx, 0, False)
+        return {"prefix": p, "cpython": self.cpython, "globals": self.globals, "inits": inits, "funcs": funcs,
+                "classes": classes, "objects": objs, "locals": locals_, "arrays": arrays,
+                "obj_arrays": obj_arrays, "local_inits": {v.py: self.const(v.ty) for v in locals_}, "body": body}
 
 
-def py_stmts(out, stmts, ind, globals_):
+def print_args(s):
+    _, target, _, conv = s
+    return f'"{target.label}={conv}\\n"'
+
+
+def py_stmts(out, stmts, ind):
     pad = "    " * ind
     if not stmts:
         out.append(pad + "pass")
     for s in stmts:
         kind = s[0]
         if kind == "assign":
-            _, name, ty, e = s
-            out.append(f"{pad}{name} = {e.py}")
-            out.append(f'{pad}printf("{name}={TYPES[ty][4]}\\n", {name})')
-        elif kind == "call":
-            _, (name, ty), fn, args = s
-            out.append(f"{pad}{name} = {fn}({', '.join(a.py for a in args)})")
-            out.append(f'{pad}printf("{name}={TYPES[ty][4]}\\n", {name})')
+            _, target, e, _ = s
+            out.append(f"{pad}{target.py} = {e.py}")
+            out.append(f"{pad}printf({print_args(s)}, {target.py})")
         elif kind == "if":
             out.append(f"{pad}if {s[1][0]}:")
-            py_stmts(out, s[2], ind + 1, globals_)
+            py_stmts(out, s[2], ind + 1)
             if s[3]:
                 out.append(f"{pad}else:")
-                py_stmts(out, s[3], ind + 1, globals_)
+                py_stmts(out, s[3], ind + 1)
         elif kind == "for":
             out.append(f"{pad}for i{ind} in range({s[1]}):")
-            py_stmts(out, s[2], ind + 1, globals_)
+            py_stmts(out, s[2], ind + 1)
         elif kind == "while":
             out.append(f"{pad}w{s[3]}: t.CInt = 0")
             out.append(f"{pad}while w{s[3]} < {s[1]}:")
             out.append(f"{pad}    w{s[3]} = w{s[3]} + 1")
-            py_stmts(out, s[2], ind + 1, globals_)
+            py_stmts(out, s[2], ind + 1)
         else:
             out.append(pad + kind)
 
@@ -231,13 +432,9 @@ def c_stmts(out, stmts, ind):
     for s in stmts:
         kind = s[0]
         if kind == "assign":
-            _, name, ty, e = s
-            out.append(f"{pad}{name} = {e.c};")
-            out.append(f'{pad}printf("{name}={TYPES[ty][4]}\\n", {name});')
-        elif kind == "call":
-            _, (name, ty), fn, args = s
-            out.append(f"{pad}{name} = {fn}({', '.join(a.c for a in args)});")
-            out.append(f'{pad}printf("{name}={TYPES[ty][4]}\\n", {name});')
+            _, target, e, _ = s
+            out.append(f"{pad}{target.c} = {e.c};")
+            out.append(f"{pad}printf({print_args(s)}, {target.c});")
         elif kind == "if":
             out.append(f"{pad}if ({s[1][1]}) {{")
             c_stmts(out, s[2], ind + 1)
@@ -257,42 +454,162 @@ def c_stmts(out, stmts, ind):
             out.append(f"{pad}{kind};")
 
 
-def render(p):
-    py = ["# exit: 0", "import t", ""]
-    c = ["#include <stdio.h>", ""]
-    for name, ty in p["globals"]:
-        py.append(f"{name}: {TYPES[ty][0]} = {p['inits'][name]}")
-        c.append(f"{TYPES[ty][1]} {name} = {p['inits'][name]};")
-    gnames = ", ".join(n for n, _ in p["globals"])
+def py_type(ty):
+    return TYPES[ty][0]
+
+
+def c_type(ty):
+    return TYPES[ty][1]
+
+
+def global_line(p, py, ind=1):
+    py.append("    " * ind + "global " + ", ".join(v.py for v in p["globals"]))
+
+
+def render_classes(p, py, c):
+    classes = p["classes"]
+    if not classes:
+        return
+    chain, vret = classes["chain"], classes["vret"]
+    base = chain[0]["name"]
+    for depth, cls in enumerate(chain):
+        name = cls["name"]
+        py += ["", f"class {name}({cls['base'] or 'Object'}):"]
+        for n, ty, default in cls["fields"]:
+            py.append(f"    {n}: {py_type(ty)} = {default}")
+        if cls["array"]:
+            py.append(f"    {cls['array'][0]}: t.CArray[{py_type(cls['array'][1])}, {ARRAY_LENGTH}]")
+        c.append(f"struct {name} {{")
+        c.append(f"    {c_type(vret)} (*v)(void*);")
+        for klass in chain[:depth + 1]:
+            for n, ty, _ in klass["fields"]:
+                c.append(f"    {c_type(ty)} {n};")
+            if klass["array"]:
+                c.append(f"    {c_type(klass['array'][1])} {klass['array'][0]}[{ARRAY_LENGTH}];")
+        c.append("};")
+        if depth == 0:
+            m = cls["method"]
+            q = m["param"]
+            py += ["", f"    def m(self, q: {py_type(q.ty)}) -> {py_type(m['ret'])}:"]
+            global_line(p, py, 2)
+            py_stmts(py, m["body"], 2)
+            py.append(f"        return {m['result'].py}")
+            c.append(f"{c_type(m['ret'])} {name}_m(struct {name}* self, {c_type(q.ty)} q) {{")
+            c_stmts(c, m["body"], 1)
+            c += [f"    return {m['result'].c};", "}"]
+        v = cls["virtual"]
+        if depth == 0:
+            py += ["", "    @t.CVTable"]
+        else:
+            py.append("")
+        py.append(f"    def v(self) -> {py_type(vret)}:")
+        global_line(p, py, 2)
+        py_stmts(py, v["body"], 2)
+        py.append(f"        return {v['result'].py}")
+        c.append(f"{c_type(vret)} {name}_v(void* vself) {{")
+        c.append(f"    struct {name}* self = vself;")
+        c_stmts(c, v["body"], 1)
+        c += [f"    return {v['result'].c};", "}"]
+        c.append(f"void {name}_init(struct {name}* self) {{")
+        c.append(f"    self->v = {name}_v;")
+        for klass in chain[:depth + 1]:
+            for n, _, default in klass["fields"]:
+                c.append(f"    self->{n} = {default};")
+        c.append("}")
+    p_ = p["prefix"]
+    py += ["", f"def {p_}show(o: {base} | t.CPtr) -> {py_type(vret)}:", "    return o.v()"]
+    c += [f"{c_type(vret)} {p_}show(void* o) {{", f"    return ((struct {base}*)o)->v(o);", "}"]
+
+
+def zero_arrays(p, py, c):
+    """Arrays start at zero in both languages (the dialect leaves locals unset)."""
+    arrays = p["arrays"] + p["obj_arrays"]
+    if arrays:
+        py.append(f"    for z in range({ARRAY_LENGTH}):")
+        c.append(f"    for (int z = 0; z < {ARRAY_LENGTH}; ++z) {{")
+        for a in arrays:
+            py.append(f"        {a.py}[z] = 0")
+            c.append(f"        {a.c}[z] = 0;")
+        c.append("    }")
+
+
+def render_parts(p):
+    """The dialect and C texts of one program, its main named PREFIXmain."""
+    py, c = [], []
+    for v in p["globals"]:
+        py.append(f"{v.py}: {py_type(v.ty)} = {p['inits'][v.py]}")
+        c.append(f"{c_type(v.ty)} {v.c} = {p['inits'][v.py]};")
     for f in p["funcs"]:
         py.append("")
-        sig = ", ".join(f"{n}: {TYPES[t][0]}" for n, t in f["params"])
-        py.append(f"def {f['name']}({sig}) -> {TYPES[f['ret']][0]}:")
-        py.append(f"    global {gnames}")
-        ln, lt = f["local"]
-        py.append(f"    {ln}: {TYPES[lt][0]} = 0")
-        py_stmts(py, f["body"], 1, p["globals"])
+        sig = ", ".join(f"{v.py}: {py_type(v.ty)}" for v in f["params"])
+        py.append(f"def {f['name']}({sig}) -> {py_type(f['ret'])}:")
+        global_line(p, py)
+        local = f["local"]
+        py.append(f"    {local.py}: {py_type(local.ty)} = 0")
+        py_stmts(py, f["body"], 1)
         py.append(f"    return {f['result'].py}")
-        csig = ", ".join(f"{TYPES[t][1]} {n}" for n, t in f["params"])
-        c.append(f"{TYPES[f['ret']][1]} {f['name']}({csig}) {{")
-        c.append(f"    {TYPES[lt][1]} {ln} = 0;")
+        csig = ", ".join(f"{c_type(v.ty)} {v.c}" for v in f["params"])
+        c.append(f"{c_type(f['ret'])} {f['name']}({csig}) {{")
+        c.append(f"    {c_type(local.ty)} {local.c} = 0;")
         c_stmts(c, f["body"], 1)
         c.append(f"    return {f['result'].c};")
         c.append("}")
-    py += ["", "def main() -> t.CInt:", f"    global {gnames}"]
-    c.append("int main(void) {")
-    for name, ty in p["locals"]:
-        py.append(f"    {name}: {TYPES[ty][0]} = {p['local_inits'][name]}")
-        c.append(f"    {TYPES[ty][1]} {name} = {p['local_inits'][name]};")
-    py_stmts(py, p["body"], 1, p["globals"])
+    render_classes(p, py, c)
+    main = f"{p['prefix']}main"
+    py += ["", f"def {main}() -> t.CInt:"]
+    global_line(p, py)
+    c.append(f"int {main}(void) {{")
+    for name, cls in p["objects"]:
+        py.append(f"    {name} = {cls}()")
+        c.append(f"    struct {cls} {name}; {cls}_init(&{name});")
+    for v in p["locals"]:
+        py.append(f"    {v.py}: {py_type(v.ty)} = {p['local_inits'][v.py]}")
+        c.append(f"    {c_type(v.ty)} {v.c} = {p['local_inits'][v.py]};")
+    for a in p["arrays"]:
+        py.append(f"    {a.py}: t.CArray[{py_type(a.ty)}, {ARRAY_LENGTH}]")
+        c.append(f"    {c_type(a.ty)} {a.c}[{ARRAY_LENGTH}];")
+    zero_arrays(p, py, c)
+    py_stmts(py, p["body"], 1)
     c_stmts(c, p["body"], 1)
     py.append("    return 0")
     c += ["    return 0;", "}"]
+    return py, c
+
+
+PY_HEAD = ["# exit: 0", "import t", ""]
+C_HEAD = ["#include <stdio.h>", ""]
+
+
+def render(p):
+    """(dialect text, C text) of one program."""
+    py, c = render_parts(p)
+    py += ["", "def main() -> t.CInt:", f"    return {p['prefix']}main()"] if p["prefix"] else []
+    c += ["int main(void) {", f"    return {p['prefix']}main();", "}"] if p["prefix"] else []
+    return "\n".join(PY_HEAD + py) + "\n", "\n".join(C_HEAD + c) + "\n"
+
+
+def batch_marker(seed):
+    return f"== seed {seed} =="
+
+
+def render_batch(programs):
+    """(dialect text, C text) of many programs, generated with distinct
+    prefixes, in one: main runs each in turn after a line naming its seed."""
+    py, c = list(PY_HEAD), list(C_HEAD)
+    calls_py, calls_c = [], []
+    for seed, p in programs:
+        ppy, pc = render_parts(p)
+        py += ppy + [""]
+        c += pc + [""]
+        calls_py += [f'    printf("{batch_marker(seed)}\\n")', f"    {p['prefix']}main()"]
+        calls_c += [f'    printf("{batch_marker(seed)}\\n");', f"    {p['prefix']}main();"]
+    py += ["def main() -> t.CInt:"] + calls_py + ["    return 0"]
+    c += ["int main(void) {"] + calls_c + ["    return 0;", "}"]
     return "\n".join(py) + "\n", "\n".join(c) + "\n"
 
 
-def generate(seed):
-    return Gen(seed).program()
+def generate(seed, prefix=""):
+    return Gen(seed, prefix).program()
 
 
 if __name__ == "__main__":
