@@ -65,6 +65,30 @@ TEST_F(CachePaths, CacheFileIsWrittenWholeWithNoTemporaryLeft) {
   EXPECT_FALSE(pipeline::read_cache_file(path("missing")));
 }
 
+// A link planted at the temporary name (which anyone can predict) is
+// removed, never written through: its target keeps its bytes.
+TEST_F(CachePaths, APlantedLinkAtTheTemporaryNameIsNeverFollowed) {
+  write("victim", "precious\n");
+  std::string target = path("m.stub.ll");
+  ASSERT_EQ(::symlink(path("victim").c_str(), pipeline::temporary_name_of(target).c_str()), 0);
+  ASSERT_TRUE(pipeline::write_cache_file(target, "stub"));
+  EXPECT_EQ(read("victim"), "precious\n");
+  EXPECT_EQ(read("m.stub.ll"), "stub");
+  EXPECT_FALSE(exists(pipeline::temporary_name_of(target).substr(root.size() + 1)));
+}
+
+// The temporary files of killed runs go, in the directory and in its cache
+// slices; nothing else is touched.
+TEST_F(CachePaths, StaleTemporariesAreRemovedFromTheCacheTree) {
+  const char* stale[] = {"a.ll.123.kestavo-tmp", "3f/m.stub.ll.9.kestavo-tmp", "3f/a0/m.obj.77.kestavo-tmp"};
+  const char* kept[] = {"3f/m.stub.ll", "notes.kestavo-tmp.txt", "src/x.kestavo-tmp", "3f/a0/m.obj"};
+  for (const char* name : stale) write(name, "cut");
+  for (const char* name : kept) write(name, "whole");
+  EXPECT_EQ(pipeline::remove_stale_temporaries(root), 3);
+  for (const char* name : stale) EXPECT_FALSE(exists(name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(exists(name)) << name;
+}
+
 TEST_F(CachePaths, AFailedWriteIsReportedAndLeavesNoFile) {
   // A directory that cannot be written: the temporary cannot be created.
   write("ro/m.text.ll", "old and stale");

@@ -323,3 +323,24 @@ TEST(File, ScopeUseClosesTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failure keeps the system's reason, for messages.
+TEST(FileErrors, TheReasonOfAFailureIsKept) {
+  support::File missing("/kestavo-no-such-dir/x", support::kFileRead);
+  EXPECT_TRUE(missing.closed);
+  EXPECT_EQ(support::os_error_text(missing.os_error()), "No such file or directory");
+
+  support::File full("/dev/full", support::kFileWrite);
+  ASSERT_FALSE(full.closed);
+  EXPECT_EQ(full.write_all("more than fits"), support::kFileOsError);
+  EXPECT_EQ(support::os_error_text(full.os_error()), "No space left on device");
+
+  support::File directory("/tmp", support::kFileRead);
+  EXPECT_TRUE(directory.closed);
+  EXPECT_EQ(support::os_error_text(directory.os_error()), "Is a directory");
+  EXPECT_EQ(support::os_error_text(0), "unknown error");
+}
+
+}  // namespace
