@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frontend/ast.hpp"
@@ -213,11 +214,53 @@ Value* pointer_binop(Translator* tr, const OpRow* row, Value* left, Value* right
   return ir::build_inttoptr(b, result, ptr->ty);
 }
 
-bool is_int_literal(AST* node) {
-  if (auto* c = frontend::as<frontend::Constant>(node)) return c->const_kind == frontend::ConstKind::Int;
-  if (auto* u = frontend::as<frontend::UnaryOp>(node)) return is_int_literal(u->operand);
-  if (auto* bin = frontend::as<frontend::BinOp>(node)) return is_int_literal(bin->left) && is_int_literal(bin->right);
-  return false;
+// What an operand is as a literal: whether it is built of integer literals
+// alone and, if so, its exact value or why it has none (as eval_constant
+// reports it).
+struct LiteralFold {
+  bool literal = false;
+  bool ok = false;
+  FoldError error = FoldError::kNone;
+  int64_t value = 0;
+};
+
+std::unordered_map<const AST*, LiteralFold> remembered_folds;
+int32_t fold_scopes = 0;
+
+LiteralFold literal_fold(AST* node);
+
+LiteralFold compute_literal_fold(AST* node) {
+  LiteralFold fold;
+  if (auto* c = frontend::as<frontend::Constant>(node)) {
+    fold.literal = c->const_kind == frontend::ConstKind::Int;
+  } else if (auto* u = frontend::as<frontend::UnaryOp>(node)) {
+    fold.literal = literal_fold(u->operand).literal;
+  } else if (auto* bin = frontend::as<frontend::BinOp>(node)) {
+    LiteralFold left = literal_fold(bin->left);
+    LiteralFold right = literal_fold(bin->right);
+    fold.literal = left.literal && right.literal;
+    if (!fold.literal) return fold;
+    // The operands' values are known: the same steps as eval_constant's.
+    if (!left.ok || !right.ok) {
+      fold.error = !left.ok ? left.error : right.error;
+      return fold;
+    }
+    fold.ok = fold_int_op(bin->op, left.value, right.value, &fold.value, &fold.error);
+    return fold;
+  }
+  if (!fold.literal) return fold;
+  ConstValue value;
+  fold.ok = eval_constant(node, false, &value, &fold.error);
+  fold.value = value.int_value;
+  return fold;
+}
+
+LiteralFold literal_fold(AST* node) {
+  if (fold_scopes == 0) return compute_literal_fold(node);
+  if (auto known = remembered_folds.find(node); known != remembered_folds.end()) return known->second;
+  LiteralFold fold = compute_literal_fold(node);
+  remembered_folds[node] = fold;
+  return fold;
 }
 
 }  // namespace
@@ -270,24 +313,30 @@ Value* apply_binary_op(Translator* tr, AST* node, int32_t op, Value* left, Value
   return int_binop(tr, node, row, left, right);
 }
 
+LiteralFoldScope::LiteralFoldScope() { ++fold_scopes; }
+
+LiteralFoldScope::~LiteralFoldScope() {
+  if (--fold_scopes == 0) remembered_folds.clear();
+}
+
 Value* fold_literal_binop(Translator* tr, AST* node) {
   auto* bin = frontend::as<frontend::BinOp>(node);
-  if (!bin || !is_int_literal(bin->left) || !is_int_literal(bin->right)) return nullptr;
-  ConstValue value;
-  FoldError error = FoldError::kNone;
-  if (!eval_constant(node, false, &value, &error)) {
+  if (!bin) return nullptr;
+  LiteralFold right = literal_fold(bin->right);
+  if (!right.literal || !literal_fold(bin->left).literal) return nullptr;
+  LiteralFold whole = literal_fold(node);
+  if (!whole.ok) {
     // Division by zero is left to the instruction, as any division is.
-    if (error == FoldError::kDivisionByZero || error == FoldError::kNotConstant) return nullptr;
-    fatal_error(node, fold_error_text(error));
+    if (whole.error == FoldError::kDivisionByZero || whole.error == FoldError::kNotConstant) return nullptr;
+    fatal_error(node, fold_error_text(whole.error));
   }
-  ConstValue right;
-  eval_constant(bin->right, false, &right, &error);
-  bool wide_shift = is_shift(bin->op) && right.int_value >= 32;
-  bool fits_i32 = value.int_value >= INT32_MIN && value.int_value <= INT32_MAX;
+  int64_t value = whole.value;
+  bool wide_shift = is_shift(bin->op) && right.value >= 32;
+  bool fits_i32 = value >= INT32_MIN && value <= INT32_MAX;
   bool own_sequence = bin->op == AstOp::FloorDiv || bin->op == AstOp::Pow;
   if (fits_i32 && !wide_shift && !own_sequence) return nullptr;
   support::MemManager* m = tr->memory;
-  return int_const(m, fits_i32 && !wide_shift ? ir::Int32(m) : ir::Int64(m), value.int_value);
+  return int_const(m, fits_i32 && !wide_shift ? ir::Int32(m) : ir::Int64(m), value);
 }
 
 }  // namespace translator

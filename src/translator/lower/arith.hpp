@@ -49,4 +49,17 @@ ir::Value* apply_binary_op(Translator* translator, frontend::AST* node, int32_t 
 // `**`): an i64 (or i32) constant. Null for any other expression.
 ir::Value* fold_literal_binop(Translator* translator, frontend::AST* node);
 
+// While one is alive, fold_literal_binop remembers what it learnt of each
+// operand. A binary expression's operands are translated, and asked about
+// again, level by level: without the memory a chain of n literals costs n²
+// steps. The outermost scope forgets everything when it ends, so no answer
+// outlives the expression's nodes.
+class LiteralFoldScope {
+public:
+  LiteralFoldScope();
+  ~LiteralFoldScope();
+  LiteralFoldScope(const LiteralFoldScope&) = delete;
+  LiteralFoldScope& operator=(const LiteralFoldScope&) = delete;
+};
+
 }  // namespace translator

@@ -80,6 +80,7 @@ Value* try_operator_overload(Translator* tr, Value* object, Value* other, int32_
 Value* translate_binop(Translator* tr, AST* node) {
   auto* bin = frontend::as<frontend::BinOp>(node);
   if (!bin) return nullptr;
+  LiteralFoldScope folds;
   if (Value* folded = fold_literal_binop(tr, node)) return folded;
   Value* right = translate_value(tr, bin->right);
   if (!right || !right->ty) return nullptr;
