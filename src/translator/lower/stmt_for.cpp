@@ -3,8 +3,10 @@
 // first zero element.
 //
 // A range loop counts in a hidden counter of the bounds' common type (the
-// widest of start, stop and step, at least `t.CInt`), compared `<` against
-// the stop (so a negative step never iterates), and copies it into the loop
+// widest of start, stop and step, at least `t.CInt`), compared with the stop
+// as Python does: `<` for a positive step, `>` for a negative one (a step
+// known only at run time picks one by its sign; a zero step is an error when
+// it is a constant), and copies it into the loop
 // variable at the top of every iteration: assigning to the variable in the
 // body does not change the iteration. The loop variable is a local of the
 // function (a module variable of that name only with `global`); an existing
@@ -15,6 +17,7 @@
 
 #include "frontend/ast.hpp"
 #include "translator/lower/call.hpp"
+#include "translator/lower/const_fold.hpp"
 #include "translator/lower/loop_objects.hpp"
 #include "translator/lower/arith.hpp"
 #include "ir/builder.hpp"
@@ -130,6 +133,27 @@ int32_t translate_pointer_for(Translator* tr, AST* statement) {
   return 0;
 }
 
+// The sign of a constant step: 1, -1, or 0 when it is known only at run time.
+int32_t constant_step_sign(AST* step) {
+  ConstValue folded;
+  FoldError error = FoldError::kNone;
+  if (!step || !eval_constant(step, true, &folded, &error) || folded.kind != ConstValue::kInt) return 0;
+  if (folded.int_value == 0) fatal_error(step, "range() 的步长不能为 0");
+  return folded.int_value > 0 ? 1 : -1;
+}
+
+// Whether the counter has not yet reached `stop` in the direction of the step.
+Value* range_continues(Translator* tr, Value* current, Value* stop, Value* step, int32_t step_sign) {
+  ir::IRBuilder* b = tr->builder;
+  bool is_unsigned = is_unsigned_int(current->ty);
+  int32_t below = is_unsigned ? ir::kICmpUlt : ir::kICmpSlt;
+  int32_t above = is_unsigned ? ir::kICmpUgt : ir::kICmpSgt;
+  if (step_sign < 0) return ir::build_icmp(b, above, current, stop);
+  if (step_sign > 0 || is_unsigned) return ir::build_icmp(b, below, current, stop);
+  Value* ascending = ir::build_icmp(b, ir::kICmpSgt, step, ir::const_int(tr->memory, static_cast<int32_t>(step->ty->first.width), 0));
+  return ir::build_select(b, ascending, ir::build_icmp(b, below, current, stop), ir::build_icmp(b, above, current, stop));
+}
+
 }  // namespace
 
 int32_t translate_for(Translator* tr, AST* statement) {
@@ -159,6 +183,7 @@ int32_t translate_for(Translator* tr, AST* statement) {
   Value* start = argc >= 2 ? args[0] : ir::const_int32(m, 0);
   Value* stop = argc == 1 ? args[0] : args[1];
   Value* step = argc == 3 ? args[2] : ir::const_int32(m, 1);
+  int32_t step_sign = argc == 3 ? constant_step_sign((*call->args)[2]) : 1;
   usual_int_conversions(tr, start, stop);
   usual_int_conversions(tr, start, step);
   usual_int_conversions(tr, stop, step);
@@ -174,8 +199,7 @@ int32_t translate_for(Translator* tr, AST* statement) {
 
   ir::position_at_end(b, blocks.cond);
   Value* current = ir::build_load(b, counter_ty, counter);
-  int32_t less = is_unsigned_int(counter_ty) ? ir::kICmpUlt : ir::kICmpSlt;
-  ir::build_cond_br(b, ir::build_icmp(b, less, current, stop), blocks.body, blocks.end);
+  ir::build_cond_br(b, range_continues(tr, current, stop, step, step_sign), blocks.body, blocks.end);
 
   ir::position_at_end(b, blocks.body);
   store_loop_value(tr, current, var, var_ty);

@@ -29,7 +29,7 @@ for.end.0:
   br label %for.cond.1
 for.cond.1:
   %8 = load i32, i32* %slot.1
-  %9 = icmp slt i32 %8, 0
+  %9 = icmp sgt i32 %8, 0
   br i1 %9, label %for.body.1, label %for.end.1
 for.body.1:
   store i32 %8, i32* %slot.0
