@@ -7,8 +7,10 @@
 // for as long as it writes there; a second run waits until the first is
 // done (saying so once) and then finds a complete cache. Locks are taken in
 // the order of the directories' real paths, so two runs never wait for
-// each other in a circle, and they go with the process, so a run that is
-// killed never blocks the next.
+// each other in a circle. A lock lasts until the run and every tool it
+// started have ended: a run that is killed never blocks the next for
+// longer, and its orphaned IR compiler or linker never writes beside the
+// next run.
 //
 // Holding the locks, a run also removes the temporary files that killed
 // runs left in those directories (cache_file.hpp): nobody else is writing.

@@ -88,6 +88,12 @@ const char* translation_reason(const std::string& temp_dir, const FileEntry& ent
   return nullptr;
 }
 
+// "PATH (REASON)", or the path alone for a failure without a reason (an
+// empty file).
+std::string with_reason(const std::string& path, int error) {
+  return error ? path + " (" + support::os_error_text(error) + ")" : path;
+}
+
 void announce(const char* format, const std::string& what) {
   support::print(format, what.c_str());
   std::fflush(stdout);
@@ -100,8 +106,12 @@ enum class Translated { kYes, kFailed, kNotWritten };
 Translated translate_into_cache(const Include& include, const std::string& temp_dir, const std::string& inputs) {
   const FileEntry& entry = *include.entry;
   switch (include.source.status) {
-    case SourceStatus::kCannotOpen: announce("[Phase1] 无法打开: %s\n", entry.path); return Translated::kFailed;
-    case SourceStatus::kEmpty: announce("[Phase1] 读取失败: %s\n", entry.path); return Translated::kFailed;
+    case SourceStatus::kCannotOpen:
+      announce("[Phase1] 无法打开: %s\n", with_reason(entry.path, include.source.os_error));
+      return Translated::kFailed;
+    case SourceStatus::kEmpty:
+      announce("[Phase1] 读取失败: %s\n", with_reason(entry.path, include.source.os_error));
+      return Translated::kFailed;
     case SourceStatus::kNoModule: announce("[Phase1] AST 解析失败: %s\n", entry.path); return Translated::kFailed;
     case SourceStatus::kParsed: break;
   }

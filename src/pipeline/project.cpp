@@ -23,6 +23,7 @@
 #include "pipeline/stub_split.hpp"
 #include "pipeline/translate_module.hpp"
 #include "support/dir.hpp"
+#include "support/file.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
 #include "translator/decl/imports.hpp"
@@ -348,7 +349,15 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   for (SrcFileEntry& file : _ScanDirForPyFiles(request.source_dir)) {
     ParsedSource source = parse_source_file(file.path);
     Module module{std::move(file), source};
-    if (module.source.status == SourceStatus::kCannotOpen || module.source.status == SourceStatus::kEmpty) continue;
+    // A source that cannot be read stops the build (a program without
+    // one of its modules would fail later, far from the cause); an empty
+    // one is no module.
+    if (module.source.status == SourceStatus::kCannotOpen || module.source.os_error != 0) {
+      support::print("[project] 无法读取源文件: %s (%s)\n", module.file.path.c_str(),
+                     support::os_error_text(module.source.os_error).c_str());
+      return 1;
+    }
+    if (module.source.status == SourceStatus::kEmpty) continue;
     module.file.identity = compute_sha1(module.source.text);
     module.package = translator::compute_package_from_relpath(support::_mbuddy, module.file.relative_path.c_str());
     support::print("[project] %s (sha1=%s)\n", module.file.relative_path.c_str(), module.file.identity.c_str());

@@ -75,7 +75,7 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   support::File file(request.src_path, support::kFileRead);
   if (file.closed) {
     log.error("无法打开文件", "fileio");
-    support::print("  路径: %s\n", request.src_path);
+    support::print("  路径: %s (%s)\n", request.src_path, support::os_error_text(file.os_error()).c_str());
     return {1, false};
   }
   // The whole file, however large: the identity, the translation and the
@@ -84,12 +84,15 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   uint64_t length = 0;
   char* source = file.read_whole_arena(&length);
   int32_t read_status = file.status();
+  int read_error = file.os_error();
   file.close();
   if (!source) {
     log.error("读取文件失败", "fileio");
     support::print("  错误码: %d\n", read_status);
     if (read_status == support::kFileNotRegular)
       support::print("  不是普通文件 (FIFO、设备等不能作为源文件): %s\n", request.src_path);
+    else
+      support::print("  路径: %s (%s)\n", request.src_path, support::os_error_text(read_error).c_str());
     return {1, false};
   }
   log.info("文件读取完成", "fileio");

@@ -28,10 +28,10 @@ bool is_inside_directory(const std::string& path, const char* dir) {
 ParsedSource parse_source_file(const std::string& path) {
   // The text stays in the arena: what the front end builds may point into it.
   support::File file(path.c_str(), support::kFileRead);
-  if (file.closed) return {SourceStatus::kCannotOpen, nullptr, {}};
+  if (file.closed) return {SourceStatus::kCannotOpen, nullptr, {}, file.os_error()};
   uint64_t length = 0;
   char* source = file.read_whole_arena(&length);
-  if (!source || length == 0) return {SourceStatus::kEmpty, nullptr, {}};
+  if (!source || length == 0) return {SourceStatus::kEmpty, nullptr, {}, file.os_error()};
   std::string_view text(source, length);
   // A NUL byte or a lexical or syntax error is reported at its position;
   // the file then holds no module.

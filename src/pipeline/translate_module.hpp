@@ -32,6 +32,7 @@ struct ParsedSource {
   SourceStatus status = SourceStatus::kCannotOpen;
   frontend::Module* module = nullptr;  // set when parsed
   std::string_view text;               // the file's bytes as read (in the arena)
+  int os_error = 0;                    // why it could not be opened or read (0: an empty file)
 };
 
 // The module of the file at `path`. Syntax errors the tolerant front end

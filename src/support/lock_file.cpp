@@ -1,5 +1,5 @@
-// flock on a descriptor of our own (close-on-exec, so a child never keeps
-// the lock alive after we end).
+// flock on a descriptor that children inherit (not close-on-exec), so the
+// lock lasts as long as the last of them.
 
 #include "support/lock_file.hpp"
 
@@ -12,7 +12,7 @@
 namespace support {
 
 LockFile::LockFile(const std::string& path) {
-  do fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  do fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0644);
   while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) os_error_ = errno;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // An exclusive advisory lock on a file (flock), held while the value lives.
-// The lock goes with the process: a run that is killed releases it at once,
-// so a lock file left behind never blocks anyone.
+// The lock belongs to the open descriptor, which the children this process
+// starts inherit: it is given back once this process and every child it
+// started while holding it have ended. So a run that is killed never blocks
+// the next one for longer than its own tools take to end, and never lets
+// the next one in while a tool of its own still writes.
 
 #include <string>
 

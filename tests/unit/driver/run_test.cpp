@@ -130,7 +130,7 @@ TEST_F(KestavoRun, CommandLinesWithoutAProjectFile) {
            "[target] 不支持的目标三元组 'aarch64-linux-gnu'；支持的目标: x86_64-pc-linux-gnu, x86_64-pc-windows-msvc\n",
        1},
       {"a missing --src file", {"--src", "app.py"},
-       kStart + summary({{"src", "app.py"}}) + kAll + "\n=== AST 解析 ===\n\n[ERROR][fileio] 无法打开文件\n  路径: app.py\n", 1},
+       kStart + summary({{"src", "app.py"}}) + kAll + "\n=== AST 解析 ===\n\n[ERROR][fileio] 无法打开文件\n  路径: app.py (No such file or directory)\n", 1},
       {"a missing --project file", {"--project", "missing.kpj"},
        kStart + summary({{"project", "missing.kpj"}}) + "\n=== 工程配置 ===\n\n" +
            "  警告: 无法加载 project.kpj: missing.kpj\n" + kAll + kDone,

@@ -185,7 +185,7 @@ TEST_F(SingleFile, AMissingSourceFailsWithItsPath) {
   pipeline::SingleFileOutcome outcome = road(path("missing.py"), true, true);
   EXPECT_EQ(outcome.exit_status, 1);
   EXPECT_FALSE(outcome.normal_end);
-  EXPECT_TRUE(printed("[ERROR][fileio] 无法打开文件\n  路径: " + path("missing.py") + "\n")) << out;
+  EXPECT_TRUE(printed("[ERROR][fileio] 无法打开文件\n  路径: " + path("missing.py") + " (No such file or directory)\n")) << out;
   // A directory is not a source file either.
   EXPECT_EQ(road(root, true, true).exit_status, 1);
 }
