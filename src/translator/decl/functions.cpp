@@ -109,6 +109,10 @@ ir::Function* declare_function(Translator* translator, frontend::FunctionDef* de
   if (!function) return nullptr;
   add_func_to_table(translator, def->name, function);
   add_parameters(translator, function, def);
+  // A C function declared with `*args` (`snprintf(b, n, f, *args)`) takes a
+  // variadic tail: calls pass the extra arguments with C's promotions.
+  auto* arguments = as<frontend::Arguments>(def->args);
+  if (FuncMarkers(def->returns).cextern && arguments && arguments->vararg) function->is_vararg = 1;
   return function;
 }
 

@@ -619,12 +619,15 @@ Value* _resolve_module_attribute_global(Translator* tr, AST* node, IRType* defau
 
 namespace {
 
-// The object of a field access that is not a variable. A field holding a
-// struct by value (`pair.a` in `pair.a.x`) is used where it lies, through
-// its address; any other expression is read as a value.
+// The object of a field access that is not a variable. A field or an array
+// element holding a struct by value (`pair.a` in `pair.a.x`, `arr[1]` in
+// `arr[1].k`) is used where it lies, through its address, so a store to the
+// field reaches it; any other expression is read as a value.
 Value* attribute_object(Translator* tr, AST* node) {
-  if (!frontend::as<frontend::Attribute>(node)) return translate_value(tr, node);
-  Value* field = get_attribute_ptr(tr, node);
+  auto* sub = frontend::as<frontend::Subscript>(node);
+  bool element = sub && !is_list_variable(tr, sub->value) && !item_method_class(tr, sub->value, "__getitem__");
+  if (!frontend::as<frontend::Attribute>(node) && !element) return translate_value(tr, node);
+  Value* field = place_address(tr, node);
   IRType* held = pointee_of(field);
   if (!held) return nullptr;
   return held->kind == ir::kStructKind ? field : ir::build_load(tr->builder, held, field);
