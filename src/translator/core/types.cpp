@@ -134,7 +134,24 @@ struct Resolver {
     const char* module = name_id(attribute->value);
     if (!module || !attribute->attr || !is_module_imported(imported_modules, module)) return nullptr;
     if (ir::IRType* type = map_t_type(memory, attribute->attr)) return type;
-    return get_struct_type(attribute->attr);
+    ir::IRType* type = get_struct_type(attribute->attr);
+    // Every name of `t` is known by its spelling: a misspelt type would
+    // otherwise become the default i32 without a word.
+    if (!type && std::strcmp(module, "t") == 0 && !is_t_marker(attribute->attr)) {
+      std::string message = support::format("未知的类型名 't.%s'", attribute->attr);
+      fatal_type_error(attribute, message.c_str());
+    }
+    return type;
+  }
+
+  // The markers of `t`, which annotations name beside a type (`-> t.CInt | t.CExtern`).
+  static bool is_t_marker(const char* name) {
+    static constexpr const char* kMarkers[] = {"CDefine", "CExtern", "CExport", "State", "Object", "CStruct",
+                                               "CVTable", "NoVTable", "CUnion", "CEnum", "Enum", "REnum"};
+    for (const char* marker : kMarkers) {
+      if (std::strcmp(marker, name) == 0) return true;
+    }
+    return false;
   }
 
   ir::IRType* resolve_union(frontend::BinOp* binop) {
