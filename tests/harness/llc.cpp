@@ -4,7 +4,6 @@
 
 #include "harness/llc.hpp"
 
-#include <string_view>
 #include <vector>
 
 #include "harness/temp_dir.hpp"
@@ -38,7 +37,7 @@ std::string llc_complaint(const std::string& ir) {
 }
 
 bool is_compiled_module(const std::filesystem::path& file) {
-  std::string_view name = file.filename().native();
+  const std::string name = file.filename().string();
   return name.ends_with(".ll") && !name.ends_with(".stub.ll") && !name.ends_with(".text.ll");
 }
 
