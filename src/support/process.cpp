@@ -62,20 +62,36 @@ struct Pipe {
   }
 };
 
-struct SpawnActions {
-  posix_spawn_file_actions_t actions;
+// A posix_spawn settings object, initialised and destroyed with the value.
+template <typename T, int (*Init)(T*), int (*Destroy)(T*)>
+struct SpawnSettings {
+  T value;
   bool ready;
-  SpawnActions() { ready = posix_spawn_file_actions_init(&actions) == 0; }
-  ~SpawnActions() {
-    if (ready) posix_spawn_file_actions_destroy(&actions);
+  SpawnSettings() { ready = Init(&value) == 0; }
+  ~SpawnSettings() {
+    if (ready) Destroy(&value);
   }
-  // stdin from /dev/null, stdout and stderr into `fd`.
-  bool capture_into(int fd) {
-    return ready && posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
-           posix_spawn_file_actions_adddup2(&actions, fd, 1) == 0 &&
-           posix_spawn_file_actions_adddup2(&actions, fd, 2) == 0;
-  }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
 };
+
+using SpawnActions =
+    SpawnSettings<posix_spawn_file_actions_t, posix_spawn_file_actions_init, posix_spawn_file_actions_destroy>;
+using SpawnAttributes = SpawnSettings<posix_spawnattr_t, posix_spawnattr_init, posix_spawnattr_destroy>;
+
+// stdin from /dev/null, stdout and stderr into `fd`.
+bool capture_into(SpawnActions& actions, int fd) {
+  return actions.ready && posix_spawn_file_actions_addopen(&actions.value, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+         posix_spawn_file_actions_adddup2(&actions.value, fd, 1) == 0 &&
+         posix_spawn_file_actions_adddup2(&actions.value, fd, 2) == 0;
+}
+
+// The child leads a new process group (its id is the child's pid).
+bool in_own_group(SpawnAttributes& attributes) {
+  return attributes.ready && posix_spawnattr_setflags(&attributes.value, POSIX_SPAWN_SETPGROUP) == 0 &&
+         posix_spawnattr_setpgroup(&attributes.value, 0) == 0;
+}
+
 
 // What the child writes: the first kCaptureLimit bytes kept in an arena
 // buffer that starts at 64 KiB and doubles whenever less than 4 KiB is left,
@@ -180,20 +196,6 @@ int32_t wait_for(pid_t pid) {
   return -1;
 }
 
-struct SpawnAttributes {
-  posix_spawnattr_t attributes;
-  bool ready;
-  SpawnAttributes() { ready = posix_spawnattr_init(&attributes) == 0; }
-  ~SpawnAttributes() {
-    if (ready) posix_spawnattr_destroy(&attributes);
-  }
-  // The child leads a new process group (its id is the child's pid).
-  bool own_group() {
-    return ready && posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP) == 0 &&
-           posix_spawnattr_setpgroup(&attributes, 0) == 0;
-  }
-};
-
 enum class Mode { kShared, kCaptured, kTool };
 
 CompletedProcess* run_child(const std::vector<std::string>& argv, Mode mode, int32_t timeout_seconds) {
@@ -212,13 +214,13 @@ CompletedProcess* run_child(const std::vector<std::string>& argv, Mode mode, int
   SpawnActions actions;
   SpawnAttributes attributes;
   if (!actions.ready || !attributes.ready) return result;
-  if (capture && !(pipe.open() && actions.capture_into(pipe.write_end))) return result;
-  if (mode == Mode::kTool && !attributes.own_group()) return result;
+  if (capture && !(pipe.open() && capture_into(actions, pipe.write_end))) return result;
+  if (mode == Mode::kTool && !in_own_group(attributes)) return result;
 
   // Our own buffered output must come out before anything the child writes.
   std::fflush(stdout);
   pid_t pid;
-  if (int error = posix_spawnp(&pid, words[0], &actions.actions, &attributes.attributes, words.data(), environ)) {
+  if (int error = posix_spawnp(&pid, words[0], &actions.value, &attributes.value, words.data(), environ)) {
     result->start_error = error;
     return result;
   }
