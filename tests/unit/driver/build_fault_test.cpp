@@ -274,4 +274,37 @@ TEST_F(ToolFault, ABuildKilledAtAnyPointLeavesATreeTheNextBuildCanUse) {
   }
 }
 
+// The same for a project with includes (every phase writes the cache):
+// two builds at once, then builds killed part-way, each followed by a good
+// build.
+TEST_F(ToolFault, AProjectBuiltTwiceAtOnceOrKilledStaysWhole) {
+  fs::copy(fs::path(KESTAVO_SOURCE_DIR) / "tests/projects/three_modules", dir.path("project"),
+           fs::copy_options::recursive);
+  const fs::path project = dir.path("project");
+  const std::vector<std::string> build_and_run = {"--project", "project.kpj", "--run"};
+  const std::string ran = "[run] 执行: out/output/app\nsum=7 scaled=13\n[run] 退出码: 7\n";
+  auto expect_ran = [&](const Outcome& outcome, const std::string& after) {
+    EXPECT_EQ(outcome.status, 0) << after << "\n" << outcome.out;
+    EXPECT_NE(outcome.out.find(ran), std::string::npos) << after << "\n" << outcome.out;
+  };
+  {
+    KestavoChild one(project, build_and_run), other(project, build_and_run);
+    expect_ran(one.finish(), "at once");
+    expect_ran(other.finish(), "at once");
+  }
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> delay_ms(0, 600);
+  for (int attempt = 0; attempt < 3; attempt++) {
+    if (attempt == 1) fs::remove_all(project / "out");
+    int delay = delay_ms(random);
+    {
+      KestavoChild victim(project, build_and_run);
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+      victim.signal(SIGKILL);
+      victim.finish();
+    }
+    expect_ran(run_kestavo(project, build_and_run), "killed after " + std::to_string(delay) + " ms");
+  }
+}
+
 }  // namespace
