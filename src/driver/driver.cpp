@@ -64,8 +64,9 @@ void clear_cache_reporting() {
   pipeline::BuildSettings settings = pipeline::build_settings(pipeline::FlagChoice::kBuiltIn);
   support::print("\n[clear-cache] 清除缓存目录...\n");
   support::print("[clear-cache] %s: 删除 %d 个缓存文件\n", settings.temp_dir, pipeline::ClearCache(settings.temp_dir));
-  // The object cache goes too: without their keys every object is built again.
-  if (int32_t keys = pipeline::ForgetObjectKeys(settings.output_dir); keys > 0)
+  // The object cache goes too: without their keys every object is built
+  // (and the program linked) again.
+  if (int32_t keys = pipeline::ForgetBuildKeys(settings.output_dir); keys > 0)
     support::print("[clear-cache] %s: 删除 %d 个目标文件键\n", settings.output_dir, keys);
 }
 
@@ -198,6 +199,9 @@ int run_compiler(int argc, char** argv) {
   }
   if (args->get_bool("clean")) clean_build_dirs();
   if (args->get_bool("clear-cache")) clear_cache_reporting();
+  // Includes translated again, and everything built on them.
+  if (args->get_bool("rebuild-includes"))
+    pipeline::ForgetBuildKeys(pipeline::build_settings(pipeline::FlagChoice::kBuiltIn).temp_dir);
 
   support::print("[phase] 模式: %s (phase1=%d phase2=%d)\n", phases->text, phases->phase1 ? 1 : 0,
                  phases->phase2 ? 1 : 0);

@@ -19,7 +19,13 @@
 namespace pipeline {
 
 // Every kind of file the cache tree holds, by suffix.
-inline constexpr std::string_view kCacheSuffixes[] = {"ll", "obj", "objkey", "stub.ll", "text.ll", "deps.txt", "pyi", "inputs.txt"};
+inline constexpr std::string_view kCacheSuffixes[] = {"ll",      "obj", "objkey",     "stub.ll",  "text.ll",
+                                                      "deps.txt", "pyi", "inputs.txt", "splitkey"};
+
+// The files that vouch for an output being current (an object, a
+// translation, a split, a link): without them everything is built again,
+// from the files that are still there.
+inline constexpr std::string_view kBuildKeySuffixes[] = {"objkey", "inputs.txt", "splitkey", "linkkey"};
 
 // The configured slice level held to 0..kMaxSliceLevel.
 int slice_level();

@@ -7,8 +7,10 @@
 #include "pipeline/config.hpp"
 #include "pipeline/import_list.hpp"
 #include "pipeline/reachable.hpp"
+#include "pipeline/version.hpp"
 #include "support/dir.hpp"
 #include "support/host.hpp"
+#include "support/sha1.hpp"
 
 namespace pipeline {
 
@@ -20,18 +22,35 @@ std::string record_path(const std::string& temp_dir, const std::string& identity
 
 }  // namespace
 
-std::string translation_inputs(const std::string& temp_dir, const std::vector<std::string>& imports,
-                               const ModuleMap& map) {
+namespace {
+
+std::string compiler_and_target_lines() {
   const char* triple = project_config().target_triple;
-  std::string text = std::string("compiler ") + KESTAVO_VERSION + "\n";
-  text += std::string("target ") + (triple ? triple : support::host_defaults().target_triple) + "\n";
+  return "compiler " + compiler_build() + "\n" + "target " + (triple ? triple : support::host_defaults().target_triple) +
+         "\n";
+}
+
+}  // namespace
+
+std::string translation_inputs(const std::string& temp_dir, const std::vector<std::string>& imports,
+                               const ModuleMap& map, std::string_view relative_path) {
+  std::string text = compiler_and_target_lines();
+  text += "module " + std::string(relative_path) + "\n";
   for (const auto& [name, identity] : reached_modules(temp_dir, imports, map)) text += "dep " + name + " " + identity + "\n";
   return text;
 }
 
-std::string translation_inputs_of(const std::string& temp_dir, const std::string& identity, const ModuleMap& map) {
+std::string translation_inputs_of(const std::string& temp_dir, const std::string& identity, const ModuleMap& map,
+                                  std::string_view relative_path) {
   std::optional<std::string> deps = read_import_list(temp_dir, identity);
-  return translation_inputs(temp_dir, deps ? split_words(*deps) : std::vector<std::string>{}, map);
+  return translation_inputs(temp_dir, deps ? split_words(*deps) : std::vector<std::string>{}, map, relative_path);
+}
+
+std::string single_file_inputs(std::string_view source, const ModuleMap& map) {
+  std::string text = compiler_and_target_lines();
+  text += "source " + support::to_hex(support::sha1(source)) + "\n";
+  for (const ModuleMapEntry& entry : map) text += "map " + entry.module_name + " " + entry.identity + "\n";
+  return text;
 }
 
 bool inputs_unchanged(const std::string& temp_dir, const std::string& identity, const std::string& inputs) {

@@ -10,12 +10,19 @@
 // The record is written last, after the stub, text and import list, so an
 // entry that lacks it never counts as complete.
 //
-// Text: "compiler VERSION", "target TRIPLE", then one "dep NAME ID" line per
-// module the entry imports directly or through the import lists of what it
-// imports, sorted by name ("-" for a name no module of this build answers to,
-// so a module that appears later also counts as a change).
+// Text: "compiler VERSION STAMP" (the stamp of the compiler's executable),
+// "target TRIPLE", "module PATH" (where the module lies, which gives its
+// package), then one "dep NAME ID" line per module the entry imports directly
+// or through the import lists of what it imports, sorted by name ("-" for a
+// name no module of this build answers to, so a module that appears later
+// also counts as a change).
+//
+// The single file keeps a record of its own beside its ".ll": compiler and
+// target, "source SHA1" (the digest of every byte of the source) and one
+// "map NAME ID" line per module of the identity map its translation saw.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pipeline/map_file.hpp"
@@ -27,10 +34,16 @@ inline constexpr const char* kInputsSuffix = "inputs.txt";
 // The record text for a module whose import list is `imports`, with the
 // modules of `map` and the import lists cached in `temp_dir`.
 std::string translation_inputs(const std::string& temp_dir, const std::vector<std::string>& imports,
-                               const ModuleMap& map);
+                               const ModuleMap& map, std::string_view relative_path);
 
-// The record text for the module `identity`, from its cached import list.
-std::string translation_inputs_of(const std::string& temp_dir, const std::string& identity, const ModuleMap& map);
+// The record text for the module `identity` at `relative_path`, from its
+// cached import list.
+std::string translation_inputs_of(const std::string& temp_dir, const std::string& identity, const ModuleMap& map,
+                                  std::string_view relative_path);
+
+// The record text for the single file of `source`, translated with the
+// identity map `map`.
+std::string single_file_inputs(std::string_view source, const ModuleMap& map);
 
 // True when the entry's record exists and equals `inputs`.
 bool inputs_unchanged(const std::string& temp_dir, const std::string& identity, const std::string& inputs);

@@ -1,4 +1,4 @@
-// CleanDir: the files of one level, and the object keys of every level.
+// CleanDir: the files of one level, and the build keys of every level.
 // Deletion goes through unlink, which never removes a directory, so an empty
 // sub-directory survives as well.
 
@@ -50,12 +50,18 @@ int32_t clear_slice(const std::string& dir) {
   return deleted;
 }
 
-int32_t delete_object_keys_below(const std::string& dir) {
+int32_t delete_build_keys_in(const std::string& dir) {
+  int32_t deleted = 0;
+  for (std::string_view suffix : kBuildKeySuffixes) deleted += support::delete_matching(dir, "*." + std::string(suffix));
+  return deleted;
+}
+
+int32_t delete_build_keys_below(const std::string& dir) {
   int32_t deleted = 0;
   for (const support::DirEntry& entry : support::list_dir(dir)) {
     if (entry.kind != support::EntryKind::kDirectory) continue;
     std::string sub = dir + "/" + entry.name;
-    deleted += support::delete_matching(sub, "*.objkey") + delete_object_keys_below(sub);
+    deleted += delete_build_keys_in(sub) + delete_build_keys_below(sub);
   }
   return deleted;
 }
@@ -71,12 +77,12 @@ int32_t CleanDir(const char* dir) {
     if (entry.kind != support::EntryKind::kDirectory && entry.name != kBuildLockName &&
         support::delete_file((std::string(dir) + "/" + entry.name).c_str()) == 0)
       ++deleted;
-  return deleted + delete_object_keys_below(dir);
+  return deleted + delete_build_keys_below(dir);
 }
 
-int32_t ForgetObjectKeys(const char* output_dir) {
-  if (!output_dir) return -1;
-  return support::delete_matching(output_dir, "*.objkey") + delete_object_keys_below(output_dir);
+int32_t ForgetBuildKeys(const char* dir) {
+  if (!dir) return -1;
+  return delete_build_keys_in(dir) + delete_build_keys_below(dir);
 }
 
 int32_t ClearCache(const char* temp_dir) {

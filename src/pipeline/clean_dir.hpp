@@ -1,8 +1,9 @@
 #pragma once
 // Emptying a build directory: the files lying directly in it are deleted,
 // its sub-directories (and the cache files kept in them) are left alone,
-// except for the object keys, so that the next build compiles every module
-// again. Clearing the cache: the cache sub-directories of a temp directory
+// except for the build keys (cache_paths.hpp: the object, translation,
+// split and link keys), so that the next build translates and compiles
+// every module again. Clearing the cache: the cache sub-directories of a temp directory
 // go, the files lying directly in it stay.
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace pipeline {
 
 // Deletes every file directly in `dir` (except the build lock,
-// build_lock.hpp) and every object key ("*.objkey") below it: the number deleted, or -1 for a null directory. A directory that
+// build_lock.hpp) and every build key below it: the number deleted, or -1 for a null directory. A directory that
 // cannot be listed gives 0.
 int32_t CleanDir(const char* dir);
 
@@ -23,9 +24,9 @@ int32_t CleanDir(const char* dir);
 // for a null directory.
 int32_t ClearCache(const char* temp_dir);
 
-// Deletes the object keys ("*.objkey") in `output_dir` and below it, so the
-// next build compiles every module again: the number deleted, or -1 for a
-// null directory.
-int32_t ForgetObjectKeys(const char* output_dir);
+// Deletes the build keys in `dir` and below it, so the next build
+// translates, compiles and links everything again (the files they vouched
+// for stay): the number deleted, or -1 for a null directory.
+int32_t ForgetBuildKeys(const char* dir);
 
 }  // namespace pipeline

@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/identity.hpp"
 #include "pipeline/import_list.hpp"
+#include "pipeline/reachable.hpp"
 #include "ir/line.hpp"
 #include "support/dir.hpp"
 #include "support/file.hpp"
@@ -47,16 +50,91 @@ void comment_out_foreign_external_constants(std::string& stub) {
   }
 }
 
-// Includes take part when the module reaches them through its imports;
-// other stubs when they are among `project_identities` (any other stub when
-// that is null).
-bool takes_part(const std::string& other, const ModuleMap& map, const std::map<std::string, std::string>& reached,
-                const IdentitySet* project_identities) {
-  if (const std::string* module_name = find_module_name_by_sha1(map, other)) {
-    auto found = reached.find(*module_name);
-    return found != reached.end() && found->second == other;
+// A module's two cached halves, each read once per combined IR.
+struct Halves {
+  std::optional<std::string> stub;
+  std::optional<std::string> text;
+};
+
+class ModuleFiles {
+public:
+  explicit ModuleFiles(const std::string& temp_dir) : temp_dir_(temp_dir) {}
+
+  const Halves& of(const std::string& identity) {
+    auto found = read_.find(identity);
+    if (found == read_.end())
+      found = read_.emplace(identity, Halves{read_module_file(temp_dir_, identity, "stub.ll"),
+                                             read_module_file(temp_dir_, identity, "text.ll")})
+                  .first;
+    return found->second;
   }
-  return !project_identities || _is_in_sha1_set(other, *project_identities);
+
+private:
+  const std::string& temp_dir_;
+  std::map<std::string, Halves> read_;
+};
+
+// The lines a module's text gives the modules combined with it: the first
+// line of each definition (its signature).
+std::string definition_lines(std::string_view text) {
+  std::string lines;
+  for (std::string_view line : ir::split_lines(text))
+    if (ir::is_define_line(line)) lines.append(line).push_back('\n');
+  return lines;
+}
+
+// The other modules whose stubs take part in the combined IR of `identity`:
+// every module its import list names (`modules` gives the identities) and
+// every module whose identity its stub or text names, then every module
+// that the stub or the definitions' signatures of one of those name, and so
+// on. Every symbol and type of a module carries its identity, so that is
+// all the IR can refer to; what an imported module imports in turn stays
+// out unless a declaration names it. An edit to a module outside that set
+// leaves this IR, and its object, as they were.
+std::set<std::string> participants(const std::string& temp_dir, const std::string& identity, const ModuleMap& modules,
+                                   ModuleFiles& files) {
+  std::set<std::string> taking_part;
+  std::vector<std::string> pending;
+  auto consider = [&](const std::string& other) {
+    if (other == identity || taking_part.count(other) || !files.of(other).stub) return;
+    taking_part.insert(other);
+    pending.push_back(other);
+  };
+  if (std::optional<std::string> deps = read_import_list(temp_dir, identity))
+    for (const std::string& name : split_words(*deps))
+      if (const std::string* imported = is_dialect_module(name) ? nullptr : _FindSha1ByModName(modules, name))
+        consider(*imported);
+  const Halves& own = files.of(identity);
+  for (const std::string& named : named_identities(*own.stub)) consider(named);
+  if (own.text)
+    for (const std::string& named : named_identities(*own.text)) consider(named);
+  while (!pending.empty()) {
+    const Halves& halves = files.of(pending.back());
+    pending.pop_back();
+    for (const std::string& named : named_identities(*halves.stub)) consider(named);
+    if (halves.text)
+      for (const std::string& named : named_identities(definition_lines(*halves.text))) consider(named);
+  }
+  return taking_part;
+}
+
+// The Part's rule, without a list of the build's modules: every include the
+// module reaches through its imports and every other stub of the temp
+// directory.
+std::set<std::string> every_other_stub(const std::string& temp_dir, const std::string& identity,
+                                       const ModuleMap& includes, const std::optional<std::vector<std::string>>& imports) {
+  std::map<std::string, std::string> reached;
+  if (imports) reached = reached_modules(temp_dir, *imports, includes);
+  std::set<std::string> taking_part;
+  for (const std::string& other : _collect_stub_sha1s(temp_dir, slice_level())) {
+    if (other == identity) continue;
+    if (const std::string* module_name = find_module_name_by_sha1(includes, other)) {
+      auto found = reached.find(*module_name);
+      if (found == reached.end() || found->second != other) continue;
+    }
+    taking_part.insert(other);
+  }
+  return taking_part;
 }
 
 // Ends the run when an include the module imports has no stub: its symbols
@@ -130,11 +208,11 @@ std::vector<std::string> _collect_stub_sha1s(const std::string& dir, int depth) 
   return identities;
 }
 
-void _LoadAndAppendStub(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
-  std::optional<std::string> stub = read_module_file(temp_dir, identity, "stub.ll");
-  if (!stub) return;
-  comment_out_foreign_external_constants(*stub);
-  append_body_lines(*stub, out, [&out](std::string_view line) {
+namespace {
+
+void append_other_stub(std::string stub, CombinedText& out) {
+  comment_out_foreign_external_constants(stub);
+  append_body_lines(stub, out, [&out](std::string_view line) {
     if (ir::is_declare_line(line)) return !is_known_declaration(line, out);
     if (ir::is_global_line(line)) return !out.has_assignment(ir::assignment_key(line));
     if (ir::is_type_line(line) && ir::is_full_type_definition(line)) {
@@ -147,11 +225,9 @@ void _LoadAndAppendStub(const std::string& temp_dir, const std::string& identity
   });
 }
 
-void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
-  std::optional<std::string> text = read_module_file(temp_dir, identity, "text.ll");
-  if (!text) return;
+void append_text_declares(std::string_view text, CombinedText& out) {
   bool in_body = false;
-  for (std::string_view line : ir::split_lines(*text)) {
+  for (std::string_view line : ir::split_lines(text)) {
     if (in_body) {
       in_body = line != "}";
       continue;
@@ -166,29 +242,47 @@ void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& 
   }
 }
 
+}  // namespace
+
+void _LoadAndAppendStub(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
+  if (std::optional<std::string> stub = read_module_file(temp_dir, identity, "stub.ll"))
+    append_other_stub(std::move(*stub), out);
+}
+
+void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
+  if (std::optional<std::string> text = read_module_file(temp_dir, identity, "text.ll")) append_text_declares(*text, out);
+}
+
 std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
-                                           const IdentitySet* project_identities) {
-  std::optional<std::string> own_stub = read_module_file(temp_dir, identity, "stub.ll");
-  if (!own_stub) return std::nullopt;
-  define_own_external_constants(*own_stub);
+                                           const ModuleMap* build_modules) {
+  ModuleFiles files(temp_dir);
+  const Halves& own = files.of(identity);
+  if (!own.stub) return std::nullopt;
+  std::string own_stub = *own.stub;
+  define_own_external_constants(own_stub);
   CombinedText out;
-  for (std::string_view line : ir::split_lines(*own_stub)) out.append_line(line);
+  for (std::string_view line : ir::split_lines(own_stub)) out.append_line(line);
 
   ModuleMap map = _BuildIncludesSha1Map(temp_dir);
   std::optional<std::vector<std::string>> imports;
   if (std::optional<std::string> deps = read_import_list(temp_dir, identity)) imports = split_words(*deps);
 
-  std::map<std::string, std::string> reached;
-  if (imports) reached = reached_modules(temp_dir, *imports, map);
-  for (const std::string& other : _collect_stub_sha1s(temp_dir, slice_level())) {
-    if (other == identity || !takes_part(other, map, reached, project_identities)) continue;
-    _LoadAndAppendStub(temp_dir, other, out);
-    _LoadAndAppendTextDeclares(temp_dir, other, out);
+  std::set<std::string> taking_part;
+  if (build_modules) {
+    ModuleMap modules = map;
+    modules.insert(modules.end(), build_modules->begin(), build_modules->end());
+    taking_part = participants(temp_dir, identity, modules, files);
+  } else {
+    taking_part = every_other_stub(temp_dir, identity, map, imports);
+  }
+  for (const std::string& other : taking_part) {
+    const Halves& halves = files.of(other);
+    if (halves.stub) append_other_stub(*halves.stub, out);
+    if (halves.text) append_text_declares(*halves.text, out);
   }
   if (imports && !map.empty()) require_imported_stubs(temp_dir, *imports, map);
 
-  if (std::optional<std::string> own_text = read_module_file(temp_dir, identity, "text.ll"))
-    append_own_text(*own_text, out);
+  if (own.text) append_own_text(*own.text, out);
   return out.take();
 }
 

@@ -16,12 +16,16 @@
 // the declaration before it, and an opaque type gives way to a full
 // definition found later.
 //
-// Which other modules take part: an include module (one listed in the map
-// file) only when the module's import list ("deps.txt") names it, directly
-// or through the import lists of what it imports; any other stub when
-// `project_identities` is null or lists it, so stubs of earlier versions of
-// a project module stay out of a project build. A directly imported
-// include whose stub is missing ends the run: the link could only fail.
+// Which other modules take part: with the list of the build's modules (the
+// project's, besides the includes of the map file), exactly those the
+// module can refer to: what its import list ("deps.txt") names, what its
+// stub and text name by identity (a generic class specialized by another
+// module, say), and what the declarations of those name in turn (see
+// participants() in the source). Without the list, the rule of a bare temp
+// directory: an include module (one listed in the map file) only when the
+// import list reaches it, directly or through the import lists of what it
+// imports, and every other stub. A directly imported include whose stub is
+// missing ends the run: the link could only fail.
 
 #include <optional>
 #include <string>
@@ -34,7 +38,7 @@ namespace pipeline {
 
 // The combined text; nothing when the module's own stub is missing or empty.
 std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
-                                           const IdentitySet* project_identities = nullptr);
+                                           const ModuleMap* build_modules = nullptr);
 
 // Identities of every "ID.stub.ll" exactly `depth` directory levels below
 // `dir`, in sorted order.

@@ -66,25 +66,33 @@ CompileOutcome run_steps(const CompileJob& job) {
 
 }  // namespace
 
-CompileJob plan_compile(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
-                        const std::string& compiler_cmd, const std::string& compiler_flags, const char* optimizer_cmd) {
+CompileJob plan_tool_job(const std::string& identity, const std::string& input_path, std::string output,
+                         std::string key_path, std::vector<std::vector<std::string>> steps) {
   CompileJob job;
   job.identity = identity;
-  job.object = build_sliced_path(output_dir, identity, "obj");
-  job.key_path = build_sliced_path(output_dir, identity, "objkey");
+  job.object = std::move(output);
+  job.key_path = std::move(key_path);
+  job.steps = std::move(steps);
+  if (std::optional<std::string> input = read_cache_file(input_path)) job.key = object_key(*input, job.steps);
+  return job;
+}
+
+CompileJob plan_compile(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
+                        const std::string& compiler_cmd, const std::string& compiler_flags, const char* optimizer_cmd) {
+  std::string object = build_sliced_path(output_dir, identity, "obj");
+  std::vector<std::vector<std::string>> steps;
   std::string llc_input = ll_path;
   if (optimizer_cmd) {
     llc_input = ll_path.substr(0, ll_path.size() - (ir::ends_with(ll_path, ".ll") ? 3 : 0)) + ".opt.bc";
-    std::vector<std::string>& opt = job.steps.emplace_back();
+    std::vector<std::string>& opt = steps.emplace_back();
     support::append_command_words(opt, optimizer_cmd);
     opt.insert(opt.end(), {"-o", llc_input, ll_path});
   }
-  std::vector<std::string>& llc = job.steps.emplace_back();
+  std::vector<std::string>& llc = steps.emplace_back();
   support::append_command_words(llc, compiler_cmd);
   support::append_command_words(llc, compiler_flags);
-  llc.insert(llc.end(), {"-o", job.object, llc_input});
-  if (std::optional<std::string> ir = read_cache_file(ll_path)) job.key = object_key(*ir, job.steps);
-  return job;
+  llc.insert(llc.end(), {"-o", object, llc_input});
+  return plan_tool_job(identity, ll_path, object, build_sliced_path(output_dir, identity, "objkey"), std::move(steps));
 }
 
 std::vector<CompileOutcome> run_compile_jobs(const std::vector<CompileJob>& jobs, int max_jobs) {

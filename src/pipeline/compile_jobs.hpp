@@ -37,6 +37,11 @@ struct CompileOutcome {
   std::string problem;  // what went wrong around the tools (the object could not be created, or was not written)
 };
 
+// A job of `steps` that reads `input_path` and writes `output`, keyed in
+// `key_path` by the input's bytes and the steps.
+CompileJob plan_tool_job(const std::string& identity, const std::string& input_path, std::string output,
+                         std::string key_path, std::vector<std::vector<std::string>> steps);
+
 // The job for the module `identity` whose IR lies at `ll_path` (the
 // optimizer, when `optimizer_cmd` is given, writes a ".opt.bc" beside it).
 CompileJob plan_compile(const std::string& ll_path, const std::string& output_dir, const std::string& identity,

@@ -10,6 +10,8 @@ namespace pipeline {
 
 namespace {
 
+bool is_lower_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
 std::string identity_of_digest(const support::Sha1Digest& digest) {
   return support::to_hex(digest).substr(0, kIdentityLength);
 }
@@ -39,8 +41,26 @@ std::optional<std::string> compute_file_sha1(const std::string& path) {
 bool is_identity(std::string_view text) {
   if (text.size() != kIdentityLength) return false;
   for (char c : text)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    if (!is_lower_hex_digit(c)) return false;
   return true;
+}
+
+std::set<std::string> named_identities(std::string_view ir) {
+  std::set<std::string> named;
+  size_t run = 0;  // hex digits ending at i - 1
+  for (size_t i = 0; i < ir.size(); i++) {
+    if (is_lower_hex_digit(ir[i])) {
+      run++;
+      continue;
+    }
+    if (ir[i] == '.' && run == kIdentityLength && i > kIdentityLength) {
+      char before = ir[i - kIdentityLength - 1];
+      if (before == '@' || before == '%' || before == '"' || before == '.')
+        named.emplace(ir.substr(i - kIdentityLength, kIdentityLength));
+    }
+    run = 0;
+  }
+  return named;
 }
 
 }  // namespace pipeline

@@ -9,6 +9,7 @@
 // with CRLF or LF line ends keeps one identity.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ std::string compute_include_sha1(std::string_view text);
 // Identity of the whole content of the include file at `path`, CRs removed;
 // nothing when the file cannot be read or is empty.
 std::optional<std::string> compute_file_sha1(const std::string& path);
+
+// The identities that IR text names in a symbol or type of another module:
+// 16 lowercase hex digits right after '@', '%', '"' or '.' and followed by
+// '.' (`@"ID.f"`, `%"ID.Class"`, `@.str.ID.0`). A string constant that
+// happens to look so only adds a name, never hides one.
+std::set<std::string> named_identities(std::string_view ir);
 
 // True for exactly 16 lowercase hex digits: the only text accepted as an
 // identity when one is read back from a file or a file name.

@@ -112,6 +112,7 @@ Translated translate_into_cache(const Include& include, const std::string& temp_
     case SourceStatus::kEmpty:
       announce("[Phase1] 读取失败: %s\n", with_reason(entry.path, include.source.os_error));
       return Translated::kFailed;
+    case SourceStatus::kRead:
     case SourceStatus::kNoModule: announce("[Phase1] AST 解析失败: %s\n", entry.path); return Translated::kFailed;
     case SourceStatus::kParsed: break;
   }
@@ -181,7 +182,7 @@ int32_t RunPhase1(const char* includes_dir, const char* temp_dir_text, support::
       tally.skipped++;
       continue;
     }
-    std::string inputs = translation_inputs_of(temp_dir, entry.identity, map);
+    std::string inputs = translation_inputs_of(temp_dir, entry.identity, map, entry.relative_path);
     const char* reason = translation_reason(temp_dir, entry, inputs, rebuild_all);
     if (!reason) continue;
     support::print(reason, entry.relative_path.c_str(), entry.identity.c_str());

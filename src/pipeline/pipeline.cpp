@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/compile_jobs.hpp"
+#include "pipeline/link_key.hpp"
 #include "pipeline/llc_locate.hpp"
 #include "pipeline/tool_run.hpp"
 #include "ir/line.hpp"
@@ -19,15 +21,25 @@ namespace pipeline {
 
 namespace {
 
-// Runs a link and reports a failure; `announce_no_output` adds the line for a
-// linker that said nothing.
-bool run_linker(const std::vector<std::string>& argv, bool announce_no_output) {
+// Runs a link into `output_path` and reports a failure; `announce_no_output`
+// adds the line for a linker that said nothing. A link whose inputs are as
+// they were for the executable lying there is not run (link_key.hpp).
+bool run_linker(const std::vector<std::string>& argv, const std::string& output_path, bool announce_no_output) {
+  std::string key = link_inputs_key(argv, output_path);
+  if (link_is_current(output_path, key)) {
+    support::print("[link] 可执行文件的输入未变化，未运行链接器: %s\n", output_path.c_str());
+    return true;
+  }
+  forget_link(output_path);
   support::CompletedProcess* result = run_tool(argv);
   if (!result) {
     support::print("[link] subprocess.run 返回 None\n");
     return false;
   }
-  if (result->returncode == 0) return true;
+  if (result->returncode == 0) {
+    record_link(output_path, key);
+    return true;
+  }
   support::print("[link] 链接失败，返回码: %d\n", result->returncode);
   // A plain return code is the line above; a signal, the time limit or a
   // linker that could not start is said in words.
@@ -105,7 +117,8 @@ bool link_module_objects(const std::string& output_dir, const std::vector<std::s
       support::print("[link] 附加 %d 字节的 includes.binary .obj 文件\n",
                      int(support::join_command_line(prebuilt).size()));
   }
-  return run_linker(linker_argv(linker_cmd, objects, prebuilt, output_dir + "/" + exe_name, linker_flags), true);
+  std::string output_path = output_dir + "/" + exe_name;
+  return run_linker(linker_argv(linker_cmd, objects, prebuilt, output_path, linker_flags), output_path, true);
 }
 
 // A module's IR is split into this many bytes per partition at least, so
@@ -119,14 +132,16 @@ constexpr int kMaxPartitions = 16;
 // no llvm-split of LLVM 17 or newer can be found: the caller compiles the
 // module whole.
 std::optional<std::vector<std::string>> compile_partitions(const std::string& ll_path, const std::string& identity,
-                                                           const BuildSettings& settings, int parts, bool& failed) {
+                                                           const BuildSettings& settings, int parts, bool& failed,
+                                                           bool& all_reused) {
   std::optional<std::string> splitter = llvm_tool_command("llvm-split");
   if (!splitter) return std::nullopt;
   std::string prefix = ll_path.substr(0, ll_path.size() - 3) + ".part";
   std::vector<std::string> split = {*splitter, "-j", std::to_string(parts), "-o", prefix, ll_path};
-  CompileJob split_job;
-  split_job.identity = identity;
-  split_job.steps = {split};
+  // Keyed like an object: the same module split the same way is not split
+  // again (its last partition stands for all).
+  CompileJob split_job = plan_tool_job(identity, ll_path, prefix + std::to_string(parts - 1),
+                                       build_sliced_path(settings.temp_dir, identity, "splitkey"), {split});
   CompileOutcome outcome = run_compile_jobs({split_job}, 1).front();
   if (!outcome.ok) {
     report_compile_failure(split_job, outcome);
@@ -150,8 +165,17 @@ std::optional<std::vector<std::string>> compile_partitions(const std::string& ll
     objects.push_back(jobs[i].object);
   }
   support::print("[compile] 模块分为 %d 个分区并行编译 (%d 个进程)\n", parts, std::min(parts, settings.jobs));
-  if (reused == parts) support::print("[compile] 目标文件未变化，未运行 IR 编译器: %s\n", identity.c_str());
+  all_reused = reused == parts;
   return objects;
+}
+
+// The one line for a module whose object was kept, which says whether
+// anything at all ran for it.
+void report_unchanged_module(const std::string& identity, bool translated) {
+  if (translated)
+    support::print("[compile] 目标文件未变化，未运行 IR 编译器: %s\n", identity.c_str());
+  else
+    support::print("[compile] 未变化，未运行翻译器和 IR 编译器: %s\n", identity.c_str());
 }
 
 }  // namespace
@@ -174,7 +198,7 @@ bool link_objs_to_exe(const std::vector<std::string>& objects, const std::string
   if (objects.empty() || linker_cmd.empty()) return false;
   std::vector<std::string> prebuilt;
   if (prebuilt_dir) prebuilt = collect_obj_files(*prebuilt_dir);
-  return run_linker(linker_argv(linker_cmd, objects, prebuilt, output_path, linker_flags), false);
+  return run_linker(linker_argv(linker_cmd, objects, prebuilt, output_path, linker_flags), output_path, false);
 }
 
 bool compile_module_to_obj(std::string_view ir, const std::string& temp_dir, const std::string& output_dir,
@@ -194,30 +218,37 @@ bool compile_module_to_obj(std::string_view ir, const std::string& temp_dir, con
 
 BuildResult run_pipeline(std::string_view ir, const std::string& identity, const BuildSettings& settings,
                          const std::string& exe_name) {
+  ensure_dir(settings.temp_dir);
+  if (!write_ir_to_file(ir, settings.temp_dir, identity)) return {false, "写 .ll 文件失败"};
+  return compile_and_link_ll(identity, settings, exe_name);
+}
+
+BuildResult compile_and_link_ll(const std::string& identity, const BuildSettings& settings,
+                                const std::string& exe_name, bool translated) {
   std::optional<std::string> prebuilt;
   if (settings.includes_binary_dir) prebuilt = settings.includes_binary_dir;
-  ensure_dir(settings.temp_dir);
   ensure_dir(settings.output_dir);
-  if (!write_ir_to_file(ir, settings.temp_dir, identity)) return {false, "写 .ll 文件失败"};
   std::string ll_path = build_sliced_path(settings.temp_dir, identity, "ll");
+  std::error_code error;
+  size_t ir_size = std::filesystem::file_size(ll_path, error);
   // A large module goes to the IR compiler in partitions, several at once;
   // with an optimizer the module stays whole, so that it can see every
   // function.
-  int parts = settings.optimizer_cmd ? 1 : partition_count(ir.size(), settings.jobs);
+  int parts = settings.optimizer_cmd || error ? 1 : partition_count(ir_size, settings.jobs);
   std::optional<std::vector<std::string>> objects;
+  bool reused = false;
   if (parts > 1) {
     bool failed = false;
-    objects = compile_partitions(ll_path, identity, settings, parts, failed);
+    objects = compile_partitions(ll_path, identity, settings, parts, failed, reused);
     if (failed) return {false, "llc 编译失败"};
   }
   if (!objects) {
-    bool reused = false;
     if (!compile_ll_to_obj(ll_path, settings.output_dir, identity, settings.compiler_cmd, settings.compiler_flags,
                            settings.optimizer_cmd, &reused))
       return {false, "llc 编译失败"};
-    if (reused) support::print("[compile] 目标文件未变化，未运行 IR 编译器: %s\n", identity.c_str());
     objects = std::vector<std::string>{build_sliced_path(settings.output_dir, identity, "obj")};
   }
+  if (reused) report_unchanged_module(identity, translated);
   if (!link_module_objects(settings.output_dir, *objects, settings.linker_cmd, settings.linker_flags, exe_name,
                            prebuilt))
     return {false, "链接失败"};

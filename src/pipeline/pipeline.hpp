@@ -76,4 +76,10 @@ int partition_count(size_t ir_bytes, int jobs);
 BuildResult run_pipeline(std::string_view ir, const std::string& identity, const BuildSettings& settings,
                          const std::string& exe_name);
 
+// The same road from the module's ".ll" already in the temp directory;
+// `translated` tells whether this run translated the module, for the line
+// that reports an object kept as it was.
+BuildResult compile_and_link_ll(const std::string& identity, const BuildSettings& settings,
+                                const std::string& exe_name, bool translated = true);
+
 }  // namespace pipeline

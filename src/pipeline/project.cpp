@@ -3,10 +3,12 @@
 #include "frontend/diagnostics.hpp"
 #include "pipeline/project.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "ir/line.hpp"
 #include "pipeline/build_log.hpp"
@@ -38,6 +40,7 @@ struct Module {
   ParsedSource source;
   const char* package = nullptr;  // dotted directory below the source directory, or null
   bool failed = false;            // its translation or combine failed: the build fails
+  bool translated = false;        // Phase A translated it in this run
 };
 
 std::string_view file_name_of(std::string_view path) {
@@ -93,25 +96,70 @@ bool preregister(std::vector<Module>& modules, const std::string& temp_dir) {
   return true;
 }
 
-bool cache_entry_current(const std::string& temp_dir, const std::string& identity, const std::string& inputs) {
+bool cache_entry_current(const std::string& temp_dir, const Module& module, const ModuleMap& map) {
+  const std::string& identity = module.file.identity;
   return support::is_file(build_sliced_path(temp_dir, identity, "stub.ll").c_str()) &&
          support::is_file(build_sliced_path(temp_dir, identity, "text.ll").c_str()) &&
-         inputs_unchanged(temp_dir, identity, inputs);
+         inputs_unchanged(temp_dir, identity, translation_inputs_of(temp_dir, identity, map, module.file.relative_path));
 }
 
-// Phase A: the full translation of every module whose entry is not current;
-// false when a cache file could not be written (the build stops there).
-bool translate_modules(std::vector<Module>& modules, const std::string& temp_dir, const ModuleMap& map) {
-  for (Module& module : modules) {
-    const std::string& identity = module.file.identity;
-    std::string inputs = translation_inputs_of(temp_dir, identity, map);
-    // Taking warnings as errors, every module is translated again: a cached
-    // one would not show its warnings.
-    if (!frontend::warnings_as_errors() && cache_entry_current(temp_dir, identity, inputs)) {
-      support::print("[Phase A] 未变化，沿用缓存: %s (sha1=%s)\n", module.file.relative_path.c_str(), identity.c_str());
-      continue;
+// The identities of other modules that a cache entry's stub and text name.
+std::set<std::string> identities_named_by_entry(const std::string& temp_dir, const std::string& identity) {
+  std::set<std::string> named;
+  for (const char* suffix : {"stub.ll", "text.ll"})
+    if (std::optional<std::string> text = read_cache_file(build_sliced_path(temp_dir, identity, suffix)))
+      named.merge(named_identities(*text));
+  named.erase(identity);
+  return named;
+}
+
+// Which modules' cache entries stand as they are: complete, with a record
+// equal to what a translation would see now, and naming (by identity) only
+// include modules of this build and project modules whose entries stand
+// too. The record lists what a module imports; the names catch what it uses
+// without importing: a generic class specialized first by another module is
+// reached through that module's identity, so an edit there (a new identity)
+// or a new translation of it (which may leave the specialization to another
+// module) must translate the user again. Taking warnings as errors, no entry
+// stands: a cached module would not show its warnings.
+std::vector<bool> standing_entries(const std::vector<Module>& modules, const std::string& temp_dir,
+                                   const ModuleMap& map) {
+  std::vector<bool> stands(modules.size(), false);
+  if (frontend::warnings_as_errors()) return stands;
+  std::map<std::string, size_t> project_module;
+  for (size_t i = 0; i < modules.size(); i++) project_module.emplace(modules[i].file.identity, i);
+  std::vector<std::set<std::string>> named(modules.size());
+  for (size_t i = 0; i < modules.size(); i++) {
+    stands[i] = cache_entry_current(temp_dir, modules[i], map);
+    if (stands[i]) named[i] = identities_named_by_entry(temp_dir, modules[i].file.identity);
+  }
+  auto still_stands = [&](const std::string& identity) {
+    auto found = project_module.find(identity);
+    return found != project_module.end() ? bool(stands[found->second])
+                                         : find_module_name_by_sha1(map, identity) != nullptr;
+  };
+  for (bool fell = true; fell;) {
+    fell = false;
+    for (size_t i = 0; i < modules.size(); i++) {
+      if (!stands[i] || std::all_of(named[i].begin(), named[i].end(), still_stands)) continue;
+      stands[i] = false;
+      fell = true;
     }
+  }
+  return stands;
+}
+
+// Phase A: the full translation of every module whose entry does not
+// stand; false when a cache file could not be written (the build stops
+// there).
+bool translate_modules(std::vector<Module>& modules, const std::vector<bool>& stands, const std::string& temp_dir,
+                       const ModuleMap& map) {
+  for (size_t i = 0; i < modules.size(); i++) {
+    if (stands[i]) continue;
+    Module& module = modules[i];
+    const std::string& identity = module.file.identity;
     support::print("[Phase A] 翻译: %s (sha1=%s)\n", module.file.relative_path.c_str(), identity.c_str());
+    module.translated = true;
     drop_inputs_record(temp_dir, identity);
     translator::Translator* full = translate_module(module, translator::kPassFull);
     if (!full) {
@@ -121,7 +169,8 @@ bool translate_modules(std::vector<Module>& modules, const std::string& temp_dir
     }
     // The record is computed from the import list just written.
     if (!write_module_cache(temp_dir, identity, full) ||
-        !write_inputs_record(temp_dir, identity, translation_inputs_of(temp_dir, identity, map)))
+        !write_inputs_record(temp_dir, identity,
+                             translation_inputs_of(temp_dir, identity, map, module.file.relative_path)))
       return false;
   }
   return true;
@@ -134,28 +183,36 @@ bool translate_modules(std::vector<Module>& modules, const std::string& temp_dir
 // jobs still running end).
 class CompileBatch {
 public:
-  CompileBatch(const BuildSettings& settings, const char* fatal_format) : settings_(settings), fatal_(fatal_format) {}
+  CompileBatch(const BuildSettings& settings, const char* phase, const char* fatal_format)
+      : settings_(settings), phase_(phase), fatal_(fatal_format) {}
 
   // A module to compile from its combined IR: its ".ll" is written now.
-  // `what` names it in the fatal line, `tag` comes back with its object.
-  void add(const std::string& tag, const std::string& what, const std::string& identity, std::string_view ir) {
-    Entry& entry = entries_.emplace_back(Entry{tag, what, identity, {}, std::nullopt});
+  // `what` names it in its lines, `tag` comes back with its object;
+  // `translated` tells whether this run translated it.
+  void add(const std::string& tag, const std::string& what, const std::string& identity, std::string_view ir,
+           bool translated) {
+    Entry& entry = entries_.emplace_back(Entry{tag, what, identity, {}, translated, std::nullopt});
     if (write_ir_to_file(ir, settings_.temp_dir, identity))
       entry.job = plan_compile(build_sliced_path(settings_.temp_dir, identity, "ll"), settings_.output_dir, identity,
                                settings_.compiler_cmd, settings_.compiler_flags, settings_.optimizer_cmd);
   }
 
   // A line printed in its place among the modules' lines.
-  void add_message(std::string message) { entries_.push_back(Entry{{}, {}, {}, std::move(message), std::nullopt}); }
+  void add_message(std::string message) {
+    entries_.push_back(Entry{{}, {}, {}, std::move(message), false, std::nullopt});
+  }
 
-  // Every object built, with its tag, in order; `reused_objects` counts
-  // those kept because nothing they are built from changed.
-  std::vector<std::pair<std::string, std::string>> run(int& reused_objects) {
+  // Every object built, with its tag, in order. Each module compiled says so
+  // in a line; the modules whose objects were kept are counted in one line
+  // at the end: those this run did not translate either, and those it
+  // translated into the same IR.
+  std::vector<std::pair<std::string, std::string>> run() {
     std::vector<CompileJob> jobs;
     for (const Entry& entry : entries_)
       if (entry.job) jobs.push_back(*entry.job);
     std::vector<CompileOutcome> outcomes = run_compile_jobs(jobs, settings_.jobs);
     std::vector<std::pair<std::string, std::string>> objects;
+    int untouched = 0, translated_but_kept = 0;
     size_t next = 0;
     for (const Entry& entry : entries_) {
       if (!entry.message.empty()) {
@@ -172,9 +229,14 @@ public:
         support::print("[compile] llc 编译失败: %s\n", entry.identity.c_str());
         fail(entry);
       }
-      reused_objects += outcome.reused ? 1 : 0;
+      if (!outcome.reused)
+        support::print("%s 编译: %s\n", phase_, entry.what.c_str());
+      else
+        (entry.translated ? translated_but_kept : untouched)++;
       objects.emplace_back(entry.tag, entry.job->object);
     }
+    if (untouched > 0) support::print("%s 未变化，未运行翻译器和 IR 编译器: %d 个\n", phase_, untouched);
+    if (translated_but_kept > 0) support::print("%s 目标文件未变化，未运行 IR 编译器: %d 个\n", phase_, translated_but_kept);
     return objects;
   }
 
@@ -184,6 +246,7 @@ private:
     std::string what;
     std::string identity;
     std::string message;
+    bool translated;
     std::optional<CompileJob> job;
   };
 
@@ -194,14 +257,10 @@ private:
   }
 
   const BuildSettings& settings_;
+  const char* phase_;
   const char* fatal_;
   std::vector<Entry> entries_;
 };
-
-// One line for the objects of a phase that were kept as they were.
-void report_reused_objects(const char* phase, int reused_objects) {
-  if (reused_objects > 0) support::print("%s 目标文件未变化，未运行 IR 编译器: %d 个\n", phase, reused_objects);
-}
 
 struct LinkList {
   std::optional<std::string> entry;  // the entry module's object, linked first
@@ -230,24 +289,21 @@ struct LinkList {
 };
 
 // Phase B: the number of modules compiled.
-int compile_modules(std::vector<Module>& modules, const BuildSettings& settings, LinkList& link) {
-  IdentitySet project_identities;
-  for (const Module& module : modules) _AddSha1ToSet(project_identities, module.file.identity);
-  CompileBatch batch(settings, "[FATAL][Phase B] llc 编译失败，终止编译: %s\n");
+int compile_modules(std::vector<Module>& modules, const ModuleMap& map, const BuildSettings& settings,
+                    LinkList& link) {
+  CompileBatch batch(settings, "[Phase B]", "[FATAL][Phase B] llc 编译失败，终止编译: %s\n");
   for (Module& module : modules) {
     if (module.failed) continue;
-    std::optional<std::string> ir = BuildCombinedIR(settings.temp_dir, module.file.identity, &project_identities);
+    std::optional<std::string> ir = BuildCombinedIR(settings.temp_dir, module.file.identity, &map);
     if (!ir) {
       batch.add_message(support::format("[Phase B] BuildCombinedIR 失败: %s\n", module.file.path.c_str()));
       module.failed = true;
       continue;
     }
-    batch.add(module.file.relative_path, module.file.path, module.file.identity, *ir);
+    batch.add(module.file.relative_path, module.file.path, module.file.identity, *ir, module.translated);
   }
-  int reused = 0;
-  std::vector<std::pair<std::string, std::string>> objects = batch.run(reused);
+  std::vector<std::pair<std::string, std::string>> objects = batch.run();
   for (const auto& [relative_path, object] : objects) link.add(object, relative_path);
-  report_reused_objects("[Phase B]", reused);
   return static_cast<int>(objects.size());
 }
 
@@ -266,9 +322,9 @@ bool text_defines_code(const std::string& temp_dir, const std::string& identity)
 bool compile_includes(const ProjectRequest& request, const BuildSettings& settings, LinkList& link) {
   const std::string temp_dir = settings.temp_dir;
   const std::string prebuilt_dir = settings.includes_binary_dir;
-  const IdentitySet no_project_modules;
+  const ModuleMap no_project_modules;
   bool all_built = true;
-  CompileBatch batch(settings, "[FATAL][Phase B+] llc 编译失败，终止编译: %s\n");
+  CompileBatch batch(settings, "[Phase B+]", "[FATAL][Phase B+] llc 编译失败，终止编译: %s\n");
   for (const IncludeRecord& include : read_include_records(temp_dir)) {
     const std::string& identity = include.identity;
     if (!support::list_matching(prebuilt_dir, identity + "*.obj").empty()) continue;
@@ -289,12 +345,11 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
       all_built = false;
       continue;
     }
-    batch.add(identity, source, identity, *ir);
+    // Phase 1 may have translated the include in this run.
+    batch.add(identity, source, identity, *ir, true);
   }
-  int reused = 0;
-  std::vector<std::pair<std::string, std::string>> objects = batch.run(reused);
+  std::vector<std::pair<std::string, std::string>> objects = batch.run();
   for (const auto& entry : objects) link.others.push_back(entry.second);
-  report_reused_objects("[Phase B+]", reused);
   support::print("[Phase B+] 编译缺失 includes: %d 个\n", static_cast<int>(objects.size()));
   return all_built;
 }
@@ -347,7 +402,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
 
   std::vector<Module> modules;
   for (SrcFileEntry& file : _ScanDirForPyFiles(request.source_dir)) {
-    ParsedSource source = parse_source_file(file.path);
+    ParsedSource source = read_source_file(file.path);
     Module module{std::move(file), source};
     // A source that cannot be read stops the build (a program without
     // one of its modules would fail later, far from the cause); an empty
@@ -378,8 +433,13 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
 
   if (request.phase1) {
     log.banner("Phase A: 生成 stub + text");
+    // When every entry stands, no module is even parsed.
+    std::vector<bool> stands = standing_entries(modules, temp_dir, map);
+    bool all_stand = std::all_of(stands.begin(), stands.end(), [](bool s) { return s; });
+    if (!all_stand)
+      for (Module& module : modules) parse_read_source(module.source, module.file.path);
     int32_t errors_before = frontend::error_count();
-    if (!preregister(modules, temp_dir) || !translate_modules(modules, temp_dir, map)) {
+    if (!all_stand && (!preregister(modules, temp_dir) || !translate_modules(modules, stands, temp_dir, map))) {
       support::print("[project] 缓存写入失败，构建停止\n");
       return 1;
     }
@@ -398,7 +458,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
 
   log.banner("Phase B: 编译 .obj");
   LinkList link;
-  int compiled = compile_modules(modules, settings, link);
+  int compiled = compile_modules(modules, map, settings, link);
   support::print("[Phase B] 编译完成: %d/%d\n", compiled, int(modules.size()));
   if (compiled == 0) {
     support::print("[Phase B] 无成功编译的文件\n");

@@ -10,6 +10,9 @@
 #include <optional>
 
 #include "pipeline/build_log.hpp"
+#include "pipeline/cache_paths.hpp"
+#include "pipeline/cache_record.hpp"
+#include "pipeline/translate_module.hpp"
 #include "pipeline/combined_ir.hpp"
 #include "pipeline/config.hpp"
 #include "pipeline/identity.hpp"
@@ -19,6 +22,7 @@
 #include "pipeline/stub_split.hpp"
 #include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
+#include "support/dir.hpp"
 #include "support/file.hpp"
 #include "support/host.hpp"
 #include "support/process.hpp"
@@ -31,14 +35,15 @@ namespace pipeline {
 
 namespace {
 
-// Compiles and links `ir`; a failure ends the process with status 1.
-void compile_and_link(const std::string& ir, const std::string& identity, BuildSettings settings,
-                      const std::string& exe_name, const Log& log) {
+// Compiles and links the module's ".ll" (written by this run when
+// `translated`); a failure ends the process with status 1.
+void compile_and_link(const std::string& identity, BuildSettings settings, const std::string& exe_name,
+                      bool translated, const Log& log) {
   std::optional<std::string> compiler = ir_compiler_command(project_config().compiler_cmd);
   BuildResult result;
   if (compiler) {
     settings.compiler_cmd = compiler->c_str();
-    result = run_pipeline(ir, identity, settings, exe_name);
+    result = compile_and_link_ll(identity, settings, exe_name, translated);
   }
   if (!result.success) {
     log.error("编译管线失败", "pipeline");
@@ -48,11 +53,106 @@ void compile_and_link(const std::string& ir, const std::string& identity, BuildS
   }
 }
 
+// True when the temp directory holds the stub, text and ".ll" of a
+// translation of exactly these inputs (cache_record.hpp): nothing would
+// change by translating again. Taking warnings as errors, the file is always
+// translated, so that its warnings show.
+bool translation_stands(const std::string& temp_dir, const std::string& identity, const std::string& inputs) {
+  if (frontend::warnings_as_errors()) return false;
+  for (const char* suffix : {"stub.ll", "text.ll", "ll"})
+    if (!support::is_file(build_sliced_path(temp_dir, identity, suffix).c_str())) return false;
+  return inputs_unchanged(temp_dir, identity, inputs);
+}
+
 // True when both paths name one existing file (through links, "./" or
 // any other spelling).
 bool is_same_file(const std::string& a, const char* b) {
   std::error_code error;
   return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// A source named without a dot gives an executable of its own name: in the
+// source's directory the link would overwrite the program's text. True
+// (after the error) when that is so.
+bool refuse_to_overwrite_source(const std::string& exe_path, const char* src_path, const Log& log) {
+  if (!is_same_file(exe_path, src_path)) return false;
+  log.error("可执行文件路径就是源文件本身，拒绝覆盖", "pipeline");
+  support::print("  路径: %s (源文件名需带扩展名，例如 .py)\n", src_path);
+  return true;
+}
+
+// Parses and translates the source, writes its stub and text (phase 1),
+// then its combined IR as the ".ll" and the record of what it was
+// translated from (phase 2). Nothing when the road goes on to compile,
+// else how it ends.
+std::optional<SingleFileOutcome> translate_and_combine(const SingleFileRequest& request, std::string_view source,
+                                                       const std::string& identity, const BuildSettings& settings,
+                                                       const std::string& inputs, const std::string& exe_path,
+                                                       const Log& log) {
+  frontend::Module* module_ast = frontend::parse_for_build(request.src_path, source, support::_mbuddy);
+  if (!module_ast) {
+    log.error("AST 解析失败", "ast");
+    return SingleFileOutcome{1, false};
+  }
+
+  log.banner("LLVM IR 翻译");
+  // The declaration pass first, so every signature sees every class of the file.
+  translator::TranslateOptions options;
+  options.target_triple = project_config().target_triple;
+  int32_t errors_before = frontend::error_count();
+  translator::Translator* translator = translator::translate_module_two_pass(request.src_path, module_ast, options);
+  if (!translator) {
+    log.error("翻译失败", "translator");
+    return SingleFileOutcome{1, true};
+  }
+  // Errors reported on standard error (warnings taken as errors among them):
+  // the module is not compiled.
+  if (frontend::error_count() > errors_before) {
+    log.error("翻译失败", "translator");
+    return SingleFileOutcome{1, false};
+  }
+
+  log.banner("编译管线");
+  // Until the ".ll" is in place, no record vouches for the files.
+  drop_inputs_record(settings.temp_dir, identity);
+  if (request.phase1) {
+    log.banner("stub 分离");
+    if (!write_stub_and_text(settings.temp_dir, identity, dump_module(translator, kDumpStub),
+                             dump_module(translator, kDumpText))) {
+      log.error("缓存写入失败，构建停止", "cache");
+      return SingleFileOutcome{1, false};
+    }
+  }
+  if (!request.phase2) {
+    log.success("Phase1 完成（仅 stub 分离，跳过编译）");
+    return SingleFileOutcome{0, false};
+  }
+  if (refuse_to_overwrite_source(exe_path, request.src_path, log)) return SingleFileOutcome{1, false};
+
+  log.banner("IR 组合");
+  // The single file is the only project module: stubs of other files lying
+  // in the temp directory do not take part. The whole module is printed
+  // only for the fallback.
+  const ModuleMap no_other_project_modules;
+  std::string ir;
+  if (std::optional<std::string> combined = BuildCombinedIR(settings.temp_dir, identity, &no_other_project_modules)) {
+    ir = std::move(*combined);
+  } else {
+    support::print("[stub] BuildCombinedIR 失败，使用原始 IR\n");
+    ir = dump_module(translator, kDumpFull);
+  }
+  ensure_dir(settings.temp_dir);
+  if (!write_ir_to_file(ir, settings.temp_dir, identity)) {
+    log.error("编译管线失败", "pipeline");
+    support::print("[FATAL] 编译管线失败: %s\n", "写 .ll 文件失败");
+    std::fflush(stdout);
+    std::exit(1);
+  }
+  if (!write_inputs_record(settings.temp_dir, identity, inputs)) {
+    log.error("缓存写入失败，构建停止", "cache");
+    return SingleFileOutcome{1, false};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -69,7 +169,6 @@ std::string single_file_exe_name(std::string_view src_path) {
 
 SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logger* logger) {
   const Log log{logger};
-  support::MemManager* memory = support::_mbuddy;
 
   log.banner("AST 解析");
   support::File file(request.src_path, support::kFileRead);
@@ -98,69 +197,25 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   log.info("文件读取完成", "fileio");
   support::print("读取 %d 字节\n", int(length));
 
-  frontend::Module* module_ast = frontend::parse_for_build(request.src_path, std::string_view(source, length), memory);
-  if (!module_ast) {
-    log.error("AST 解析失败", "ast");
-    return {1, false};
-  }
-
-  log.banner("LLVM IR 翻译");
-  // The declaration pass first, so every signature sees every class of the file.
-  translator::TranslateOptions options;
-  options.target_triple = project_config().target_triple;
-  int32_t errors_before = frontend::error_count();
-  translator::Translator* translator = translator::translate_module_two_pass(request.src_path, module_ast, options);
-  if (!translator) {
-    log.error("翻译失败", "translator");
-    return {1, true};
-  }
-  // Errors reported on standard error (warnings taken as errors among them):
-  // the module is not compiled.
-  if (frontend::error_count() > errors_before) {
-    log.error("翻译失败", "translator");
-    return {1, false};
-  }
-
-  log.banner("编译管线");
-  std::string identity = compute_sha1(std::string_view(source, length));
+  std::string_view source_text(source, length);
+  std::string identity = compute_sha1(source_text);
   std::string exe_name = single_file_exe_name(request.src_path);
   BuildSettings settings = build_settings(FlagChoice::kBuiltIn);
-
-  if (request.phase1) {
-    log.banner("stub 分离");
-    if (!write_stub_and_text(settings.temp_dir, identity, dump_module(translator, kDumpStub),
-                             dump_module(translator, kDumpText))) {
-      log.error("缓存写入失败，构建停止", "cache");
-      return {1, false};
-    }
-  }
-  if (!request.phase2) {
-    log.success("Phase1 完成（仅 stub 分离，跳过编译）");
-    return {0, false};
-  }
-  // A source named without a dot gives an executable of its own name: in
-  // the source's directory the link would overwrite the program's text.
   std::string exe_path = std::string(settings.output_dir) + "/" + exe_name;
-  if (is_same_file(exe_path, request.src_path)) {
-    log.error("可执行文件路径就是源文件本身，拒绝覆盖", "pipeline");
-    support::print("  路径: %s (源文件名需带扩展名，例如 .py)\n", request.src_path);
-    return {1, false};
-  }
-
-  log.banner("IR 组合");
-  // The single file is the only project module: stubs of other files lying
-  // in the temp directory do not take part. The whole module is printed
-  // only for the fallback.
-  const IdentitySet no_other_project_modules;
-  std::string ir;
-  if (std::optional<std::string> combined = BuildCombinedIR(settings.temp_dir, identity, &no_other_project_modules)) {
-    ir = std::move(*combined);
+  std::string inputs = single_file_inputs(source_text, installed_module_map());
+  // An unchanged source whose translation is all in place goes straight to
+  // the compile, which finds its object current too.
+  bool translate = !request.phase2 || !translation_stands(settings.temp_dir, identity, inputs);
+  if (translate) {
+    if (std::optional<SingleFileOutcome> end =
+            translate_and_combine(request, source_text, identity, settings, inputs, exe_path, log))
+      return *end;
   } else {
-    support::print("[stub] BuildCombinedIR 失败，使用原始 IR\n");
-    ir = dump_module(translator, kDumpFull);
+    log.banner("编译管线");
+    if (refuse_to_overwrite_source(exe_path, request.src_path, log)) return {1, false};
   }
 
-  compile_and_link(ir, identity, settings, exe_name, log);
+  compile_and_link(identity, settings, exe_name, translate, log);
   log.success("编译管线完成");
   support::print("输出: %s/%s\n", settings.output_dir, exe_name.c_str());
 

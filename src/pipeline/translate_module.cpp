@@ -25,19 +25,28 @@ bool is_inside_directory(const std::string& path, const char* dir) {
   return (root_end == root.end() || (std::next(root_end) == root.end() && root_end->empty())) && file_at != file.end();
 }
 
-ParsedSource parse_source_file(const std::string& path) {
+ParsedSource read_source_file(const std::string& path) {
   // The text stays in the arena: what the front end builds may point into it.
   support::File file(path.c_str(), support::kFileRead);
   if (file.closed) return {SourceStatus::kCannotOpen, nullptr, {}, file.os_error()};
   uint64_t length = 0;
   char* source = file.read_whole_arena(&length);
   if (!source || length == 0) return {SourceStatus::kEmpty, nullptr, {}, file.os_error()};
-  std::string_view text(source, length);
+  return {SourceStatus::kRead, nullptr, std::string_view(source, length)};
+}
+
+void parse_read_source(ParsedSource& source, const std::string& path) {
+  if (source.status != SourceStatus::kRead) return;
   // A NUL byte or a lexical or syntax error is reported at its position;
   // the file then holds no module.
-  frontend::Module* module_ast = frontend::parse_for_build(path.c_str(), text, support::_mbuddy);
-  if (!module_ast) return {SourceStatus::kNoModule, nullptr, text};
-  return {SourceStatus::kParsed, module_ast, text};
+  source.module = frontend::parse_for_build(path.c_str(), source.text, support::_mbuddy);
+  source.status = source.module ? SourceStatus::kParsed : SourceStatus::kNoModule;
+}
+
+ParsedSource parse_source_file(const std::string& path) {
+  ParsedSource source = read_source_file(path);
+  parse_read_source(source, path);
+  return source;
 }
 
 translator::Translator* translate_parsed(const std::string& path, frontend::Module* module_ast, const char* identity,
@@ -67,6 +76,13 @@ void install_module_map(const ModuleMap& map) {
   std::vector<translator::ModuleIdentity> pairs;
   for (const ModuleMapEntry& entry : map) pairs.push_back({entry.identity, entry.module_name});
   translator::set_module_identities(std::move(pairs));
+}
+
+ModuleMap installed_module_map() {
+  ModuleMap map;
+  for (const translator::ModuleIdentity& pair : translator::registries().module_identities)
+    map.push_back({pair.identity, pair.module});
+  return map;
 }
 
 std::string import_list_text(const translator::Translator* translator) {

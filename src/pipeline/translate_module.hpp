@@ -22,6 +22,7 @@ namespace pipeline {
 bool is_inside_directory(const std::string& path, const char* dir);
 
 enum class SourceStatus {
+  kRead,  // read whole, not parsed yet
   kParsed,
   kCannotOpen,  // missing, a directory, no permission
   kEmpty,       // nothing could be read
@@ -35,8 +36,16 @@ struct ParsedSource {
   int os_error = 0;                    // why it could not be opened or read (0: an empty file)
 };
 
-// The module of the file at `path`. Syntax errors the tolerant front end
-// counted are announced in one warning on standard error.
+// The bytes of the file at `path` (kRead), without parsing them.
+ParsedSource read_source_file(const std::string& path);
+
+// Parses a source read by read_source_file (named `path` in reports);
+// anything else is left as it is.
+void parse_read_source(ParsedSource& source, const std::string& path);
+
+// The module of the file at `path`: read_source_file, then
+// parse_read_source. Syntax errors the tolerant front end counted are
+// announced in one warning on standard error.
 ParsedSource parse_source_file(const std::string& path);
 
 // One pass of `mode` over a parsed module: the Translator, or null when the
@@ -61,6 +70,9 @@ translator::Translator* TranslateFileGetTrans(const std::string& path, const cha
 // Installs `map` as the translator's module identity map: references to a
 // module of the map are mangled with its identity.
 void install_module_map(const ModuleMap& map);
+
+// The translator's module identity map as installed.
+ModuleMap installed_module_map();
 
 // The module's import list as cached in "deps.txt": names separated by
 // single spaces, empty for no translator.

@@ -6,11 +6,17 @@
 #include <string>
 
 #include "pipeline/llc_locate.hpp"
+#include "support/dir.hpp"
 #include "support/text.hpp"
 
 namespace pipeline {
 
 const char* compiler_version() { return KESTAVO_VERSION; }
+
+std::string compiler_build() {
+  std::string stamp = support::file_stamp("/proc/self/exe");
+  return stamp.empty() ? std::string(compiler_version()) : std::string(compiler_version()) + " " + stamp;
+}
 
 void print_version(const char* configured) {
   support::print("Kestavo %s\n", compiler_version());

@@ -46,4 +46,9 @@ void remove_empty_dir(const char* path);
 bool is_directory(const char* path);
 bool is_file(const char* path);
 
+// "SIZE SECONDS.NANOSECONDS" (size and modification time) of a regular file,
+// following links; empty for anything else. A file rewritten has another
+// stamp, so a stamp stands for the file's content in build keys.
+std::string file_stamp(const char* path);
+
 }  // namespace support

@@ -27,27 +27,37 @@ TEST_F(CleanDirTest, DeletesTopLevelFilesOnly) {
   EXPECT_EQ(pipeline::CleanDir(root.c_str()), 0);
 }
 
-TEST_F(CleanDirTest, ForgetsTheObjectKeysOfEveryLevel) {
+TEST_F(CleanDirTest, ForgetsTheBuildKeysOfEveryLevel) {
   write("3f/3f00000000000000.obj", "x");
   write("3f/3f00000000000000.objkey", "x");
+  write("3f/3f00000000000000.stub.ll", "x");
+  write("3f/3f00000000000000.inputs.txt", "x");
+  write("3f/3f00000000000000.splitkey", "x");
   write("ab/cd/abcd000000000000.objkey", "x");
   fs::create_directories(path("elsewhere"));
   write("elsewhere/k.objkey", "x");
   fs::create_directory_symlink(path("elsewhere"), path("zz"));
-  EXPECT_EQ(pipeline::CleanDir(root.c_str()), 4);  // three keys, each once, and the link itself
+  EXPECT_EQ(pipeline::CleanDir(root.c_str()), 6);  // five keys, each once, and the link itself
   EXPECT_TRUE(exists("3f/3f00000000000000.obj"));
+  EXPECT_TRUE(exists("3f/3f00000000000000.stub.ll"));
   EXPECT_FALSE(exists("3f/3f00000000000000.objkey"));
+  EXPECT_FALSE(exists("3f/3f00000000000000.inputs.txt"));
+  EXPECT_FALSE(exists("3f/3f00000000000000.splitkey"));
   EXPECT_FALSE(exists("ab/cd/abcd000000000000.objkey"));
 }
 
-TEST_F(CleanDirTest, ForgettingObjectKeysKeepsTheObjects) {
+TEST_F(CleanDirTest, ForgettingBuildKeysKeepsWhatTheyVouchedFor) {
   write("a.objkey", "x");
+  write("app", "x");
+  write("app.linkkey", "x");
   write("3f/3f00000000000000.obj", "x");
   write("3f/3f00000000000000.objkey", "x");
-  EXPECT_EQ(pipeline::ForgetObjectKeys(root.c_str()), 2);
+  EXPECT_EQ(pipeline::ForgetBuildKeys(root.c_str()), 3);
+  EXPECT_TRUE(exists("app"));
   EXPECT_TRUE(exists("3f/3f00000000000000.obj"));
   EXPECT_FALSE(exists("3f/3f00000000000000.objkey"));
-  EXPECT_EQ(pipeline::ForgetObjectKeys(nullptr), -1);
+  EXPECT_FALSE(exists("app.linkkey"));
+  EXPECT_EQ(pipeline::ForgetBuildKeys(nullptr), -1);
 }
 
 TEST_F(CleanDirTest, MissingAndNullDirectories) {

@@ -22,7 +22,7 @@ protected:
   void put(const std::string& identity, const std::string& suffix, const std::string& text) {
     write(pipeline::build_sliced_path(root, identity, suffix).substr(root.size() + 1), text);
   }
-  std::string combine(const std::string& identity, const pipeline::IdentitySet* project = nullptr) {
+  std::string combine(const std::string& identity, const pipeline::ModuleMap* project = nullptr) {
     std::optional<std::string> ir = pipeline::BuildCombinedIR(root, identity, project);
     EXPECT_TRUE(ir.has_value());
     return ir.value_or("");
@@ -183,30 +183,46 @@ TEST_F(CombinedIR, OnlyStubsExactlySliceLevelDirectoriesDeepAreFound) {
 
 // An include takes part when the module reaches it through the import
 // lists of the includes it imports; an earlier version of it never does.
-TEST_F(CombinedIR, IncludesReachedThroughImportListsTakePart) {
-  const std::string Geo = "00000000000000a1", Color = "00000000000000a2", OldColor = "00000000000000b2";
+TEST_F(CombinedIR, WithoutTheBuildsModulesIncludesReachedThroughImportListsTakePart) {
+  const std::string Geo = "00000000000000a1", Color = "00000000000000a2";
   write("_sha1_map.txt", Geo + ":includes/geo.py\n" + Color + ":includes/color.py\n");
   put(A, "stub.ll", "; a\n");
   put(A, "deps.txt", "geo");
   put(Geo, "stub.ll", "; geo\ndeclare void @geo_f()\n");
   put(Geo, "deps.txt", "color");
   put(Color, "stub.ll", "; color\ndeclare void @color_f()\n");
-  put(OldColor, "stub.ll", "; color, before an edit\ndeclare void @old_color_f()\n");
-  pipeline::IdentitySet project = {A};
-  std::string ir = combine(A, &project);
+  std::string ir = combine(A);
   EXPECT_NE(ir.find("@geo_f"), std::string::npos) << ir;
   EXPECT_NE(ir.find("@color_f"), std::string::npos) << ir;
-  EXPECT_EQ(ir.find("@old_color_f"), std::string::npos) << ir;
 }
 
-TEST_F(CombinedIR, ProjectIdentitiesKeepStaleStubsOut) {
+// With the build's modules given, a module's IR holds what it imports and
+// what it names by identity (a generic class another module specialized),
+// and what those bring in, never the rest: an edit elsewhere leaves it as
+// it was.
+TEST_F(CombinedIR, WithTheBuildsModulesOnlyWhatAModuleImportsOrNamesTakesPart) {
+  const std::string D = "dddddddddddddddd", E = "eeeeeeeeeeeeeeee";
   put(A, "stub.ll", "; a\n");
-  put(B, "stub.ll", "; b\ndeclare void @current()\n");
-  put(C, "stub.ll", "; c (an earlier version of some module)\ndeclare void @stale()\n");
-  pipeline::IdentitySet project = {A, B};
+  put(A, "deps.txt", "b");
+  put(A, "text.ll", "define void @\"aaaaaaaaaaaaaaaa.f\"(%\"dddddddddddddddd.list[int]\"* %l) {\n  ret void\n}\n");
+  put(B, "stub.ll", "; b, imported\ndeclare void @b_current()\n");
+  put(B, "deps.txt", "c");
+  put(B, "text.ll", "define void @\"bbbbbbbbbbbbbbbb.g\"(%\"eeeeeeeeeeeeeeee.T\"* %t) {\n  ret void\n}\n");
+  put(C, "stub.ll", "; c, imported by b, named by nothing\ndeclare void @c_unrelated()\n");
+  put(D, "stub.ll", "; d, named by a's text\n%\"dddddddddddddddd.list[int]\" = type { i8*, i64 }\n");
+  put(E, "stub.ll", "; e, named by a signature of b\n%\"eeeeeeeeeeeeeeee.T\" = type { i32 }\n");
+  put(One, "stub.ll", "; an earlier version of b\ndeclare void @stale()\n");
+  pipeline::ModuleMap project = {{A, "a"}, {B, "b"}, {C, "c"}, {D, "d"}, {E, "e"}};
   std::string ir = combine(A, &project);
-  EXPECT_NE(ir.find("@current"), std::string::npos) << ir;
+  EXPECT_NE(ir.find("@b_current"), std::string::npos) << ir;
+  EXPECT_NE(ir.find("%\"dddddddddddddddd.list[int]\" = type"), std::string::npos) << ir;
+  EXPECT_NE(ir.find("%\"eeeeeeeeeeeeeeee.T\" = type"), std::string::npos) << ir;
+  EXPECT_EQ(ir.find("@c_unrelated"), std::string::npos) << ir;
   EXPECT_EQ(ir.find("@stale"), std::string::npos) << ir;
+
+  // A change to c leaves a's IR as it was.
+  put(C, "stub.ll", "; c, edited\ndeclare void @c_edited()\n");
+  EXPECT_EQ(combine(A, &project), ir);
 }
 
 TEST_F(CombinedIR, NothingWithoutTheOwnStub) {

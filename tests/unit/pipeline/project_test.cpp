@@ -80,7 +80,7 @@ TEST_F(Project, ManyModulesAreAllTranslatedAndRecordedOnce) {
   std::string map = read("out/temp/_sha1_map.txt");
   EXPECT_EQ(count(map, ":App/"), 71u);
   EXPECT_EQ(map.substr(0, include_line.size()), include_line);
-  EXPECT_EQ(count(out, "[Phase A] 未变化，沿用缓存: "), 71u) << out;
+  EXPECT_EQ(count(out, "[Phase A] 翻译: "), 0u) << out;
 }
 
 TEST_F(Project, PhaseTwoAloneCannotCombineModulesNeverTranslated) {

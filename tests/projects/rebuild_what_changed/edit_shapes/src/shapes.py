@@ -1,0 +1,21 @@
+import t
+
+# A field before x and y: every module that reads a field of Point sees
+# other offsets.
+class Point(Object):
+    w: t.CInt = 0
+    x: t.CInt = 0
+    y: t.CInt = 0
+
+    def __init__(self, x: t.CInt, y: t.CInt):
+        self.w = 100
+        self.x = x
+        self.y = y
+
+    def sum(self) -> t.CInt:
+        return self.w + self.x + self.y
+
+def corners() -> t.CInt:
+    pool: t.CPtr = None
+    xs = [1, 2, 3, 4]
+    return t.CInt(xs.__len__())
