@@ -183,7 +183,10 @@ TEST_F(ToolFault, ReadOnlyAndFullBuildDirectoriesStopTheBuildWithTheReason) {
   expect_a_good_build("read-only temp");
 
   // A cache directory that cannot be written: the first cache file stops
-  // the build, with its path and the reason; no tool runs.
+  // the build, with its path and the reason; no tool runs. (An unchanged
+  // file, translated before, writes no cache file: without its translation
+  // record it is translated again.)
+  fs::remove(cache_slice("temp") + "/" + pipeline::compute_sha1(kProgram) + ".inputs.txt");
   ::chmod(cache_slice("temp").c_str(), 0555);
   outcome = build(nullptr, nullptr, obey_permissions);
   ::chmod(cache_slice("temp").c_str(), 0755);
