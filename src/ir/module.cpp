@@ -133,13 +133,14 @@ void global_set_unnamed_addr(GlobalVariable* global, uint32_t unnamed_addr) {
   if (global) global->unnamed_addr = unnamed_addr;
 }
 
+NamedTypeNode* find_named_type(const LLVMModule* module, const char* name) {
+  if (!module || !name) return nullptr;
+  auto found = module->named_type_index.find(name);
+  return found == module->named_type_index.end() ? nullptr : found->second;
+}
+
 int32_t _is_type_defined_in_module(const LLVMModule* module, const char* name) {
-  if (!module || !name) return 0;
-  for (const NamedTypeNode* node = module->named_types.head; node; node = node->next) {
-    const char* listed = get_struct_name(node->ty);
-    if (listed && std::strcmp(listed, name) == 0) return 1;
-  }
-  return 0;
+  return find_named_type(module, name) ? 1 : 0;
 }
 
 void module_add_named_type(LLVMModule* module, support::MemManager* memory, IRType* ty) {
@@ -149,6 +150,7 @@ void module_add_named_type(LLVMModule* module, support::MemManager* memory, IRTy
   if (!node) return;
   node->ty = ty;
   module->named_types.append(node);
+  module->named_type_index.try_emplace(name, node);
 }
 
 void module_ensure_opaque_for_type(LLVMModule* module, support::MemManager* memory, IRType* ty) {

@@ -10,8 +10,10 @@
 // convenience constructors (create_*, add_param) copy names first.
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ir/type.hpp"
 #include "support/mem.hpp"
@@ -99,6 +101,9 @@ struct LLVMModule {
   GSList<GlobalVariable> globals;
   const char* target;  // target triple, or null
   GSList<NamedTypeNode> named_types;
+  // The node of each named type by name (module_add_named_type keeps it), so
+  // a module of thousands of classes finds one without a walk.
+  std::pmr::unordered_map<std::string_view, NamedTypeNode*> named_type_index{support::arena_resource()};
 };
 
 // What an instruction yields and what operands are. `name` is the operand
@@ -149,6 +154,8 @@ void global_set_unnamed_addr(GlobalVariable* global, uint32_t unnamed_addr);
 // Lists `ty` unless it is not a named struct or its name is already listed.
 void module_add_named_type(LLVMModule* module, support::MemManager* memory, IRType* ty);
 int32_t _is_type_defined_in_module(const LLVMModule* module, const char* name);
+// The node listing the named type `name`, or null.
+NamedTypeNode* find_named_type(const LLVMModule* module, const char* name);
 // Lists an opaque struct for every named struct with a '.' in its name that
 // `ty` reaches through pointers (and arrays) and the module does not list.
 void module_ensure_opaque_for_type(LLVMModule* module, support::MemManager* memory, IRType* ty);

@@ -70,6 +70,16 @@ struct StructEntry {
   frontend::AST* init_arguments;
 };
 
+// Where struct lookups find entries: their positions in the table by name
+// (in table order) and by IR type object (the first entry of each), and
+// the lengths entry names come in (the inside-a-type-name searches try only
+// those).
+struct StructIndex {
+  std::unordered_map<std::string_view, std::vector<size_t>> by_name;
+  std::unordered_map<const ir::IRType*, size_t> by_type;
+  std::set<size_t> name_lengths;
+};
+
 // ---- the enum table (decl/enums.hpp) ----
 struct EnumMember {
   const char* name;  // copied
@@ -176,6 +186,7 @@ struct GenericContext {
 struct Registries {
   // What the run registered; only grows until `reset()`.
   std::deque<StructEntry> structs;  // a deque: growing never moves an entry
+  StructIndex struct_index;
   std::deque<EnumEntry> enums;
   FunctionRegistry functions;
   CExportRegistry cexports;

@@ -3,11 +3,16 @@
 // Entries live in a deque so that growing never moves one; field arrays
 // grow by copying into a larger arena block (the old block stays readable,
 // so a FieldEntry pointer taken earlier still shows the same field).
+//
+// Lookups go through the index beside the table (registries.hpp) and give
+// what a walk of the table in order would: the first entry that matches.
 
 #include "translator/core/struct_table.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "support/text.hpp"
 #include "translator/core/ast_access.hpp"
@@ -18,17 +23,42 @@ namespace {
 
 constexpr int32_t kInitialFields = 32;
 
-// An entry's name occurs inside a type's name (entry `Point` in `S.Point`).
-bool name_occurs_in(const char* entry_name, const char* type_name) {
-  return entry_name && type_name && std::strstr(type_name, entry_name) != nullptr;
+// The positions of the entries named `name`, in table order, or null.
+const std::vector<size_t>* positions_named(std::string_view name) {
+  const StructIndex& index = registries().struct_index;
+  auto found = index.by_name.find(name);
+  return found == index.by_name.end() ? nullptr : &found->second;
 }
 
-template <class Match>
-StructEntry* find_first(Match match) {
-  for (StructEntry& entry : registries().structs) {
-    if (match(entry)) return &entry;
+// The positions, in table order, of the entries whose name equals or occurs
+// inside `type_name` (entry `Point` in `S.Point`): every piece of the type
+// name of a length some entry name has.
+std::vector<size_t> positions_inside(const char* type_name) {
+  std::vector<size_t> positions;
+  std::string_view text(type_name);
+  for (size_t length : registries().struct_index.name_lengths) {
+    for (size_t at = 0; at + length <= text.size(); ++at) {
+      if (const std::vector<size_t>* named = positions_named(text.substr(at, length))) {
+        positions.insert(positions.end(), named->begin(), named->end());
+      }
+    }
   }
-  return nullptr;
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
+}
+
+// The first entry whose name equals or occurs inside `type_name`.
+StructEntry* first_inside(const char* type_name) {
+  std::vector<size_t> positions = positions_inside(type_name);
+  return positions.empty() ? nullptr : &registries().structs[positions.front()];
+}
+
+void index_entry(const StructEntry& entry, size_t position) {
+  StructIndex& index = registries().struct_index;
+  index.by_name[entry.name].push_back(position);
+  index.by_type.try_emplace(entry.type, position);
+  index.name_lengths.insert(std::strlen(entry.name));
 }
 
 FieldEntry* field_named(StructEntry* entry, const char* field) {
@@ -76,6 +106,7 @@ StructEntry* register_struct(support::MemManager* memory, const char* name, ir::
   entry.field_capacity = kInitialFields;
   entry.module_sha1 = support::arena_strdup(sha1);
   registries().structs.push_back(entry);
+  index_entry(entry, registries().structs.size() - 1);
   return &registries().structs.back();
 }
 
@@ -118,19 +149,26 @@ int32_t set_struct_sha1(support::MemManager* memory, const char* name, const cha
 }
 
 StructEntry* find_struct(const char* name) {
-  if (!name) return nullptr;
-  return find_first([&](const StructEntry& e) { return streq(e.name, name); });
+  const std::vector<size_t>* named = name ? positions_named(name) : nullptr;
+  return named ? &registries().structs[named->front()] : nullptr;
 }
 
 StructEntry* find_struct_by_module(const char* name, const char* sha1) {
   if (!sha1) return find_struct(name);
-  if (!name) return nullptr;
-  return find_first([&](const StructEntry& e) { return streq(e.name, name) && streq(e.module_sha1, sha1); });
+  const std::vector<size_t>* named = name ? positions_named(name) : nullptr;
+  if (!named) return nullptr;
+  for (size_t position : *named) {
+    StructEntry& entry = registries().structs[position];
+    if (streq(entry.module_sha1, sha1)) return &entry;
+  }
+  return nullptr;
 }
 
 StructEntry* find_struct_by_type(const ir::IRType* type) {
   if (!type) return nullptr;
-  return find_first([&](const StructEntry& e) { return e.type == type; });
+  const StructIndex& index = registries().struct_index;
+  auto found = index.by_type.find(type);
+  return found == index.by_type.end() ? nullptr : &registries().structs[found->second];
 }
 
 ir::IRType* get_struct_type(const char* name) {
@@ -205,9 +243,8 @@ FieldEntry* lookup_field(const ir::IRType* type, const char* field) {
   if (StructEntry* entry = find_struct_by_type(type)) return field_named(entry, field);
   const char* type_name = _extract_struct_name(type);
   if (!type_name) return nullptr;
-  for (StructEntry& entry : registries().structs) {
-    if (!streq(entry.name, type_name) && !name_occurs_in(entry.name, type_name)) continue;
-    if (FieldEntry* found = field_named(&entry, field)) return found;
+  for (size_t position : positions_inside(type_name)) {
+    if (FieldEntry* found = field_named(&registries().structs[position], field)) return found;
   }
   return nullptr;
 }
@@ -224,10 +261,9 @@ const char* get_class_name_by_type(support::MemManager* memory, const ir::IRType
   if (StructEntry* entry = find_struct_by_type(type)) return entry->name;
   const char* type_name = _extract_struct_name(type);
   if (!type_name) return nullptr;
-  StructEntry* entry = find_first([&](const StructEntry& e) {
-    if (e.module_sha1 && e.name && support::format("%s.%s", e.module_sha1, e.name) == type_name) return true;
-    return streq(e.name, type_name) || name_occurs_in(e.name, type_name);
-  });
+  // An entry's `<identity>.<name>` contains its name, so the first entry
+  // inside the type name is also the first of that form.
+  StructEntry* entry = first_inside(type_name);
   return entry ? entry->name : nullptr;
 }
 
@@ -237,7 +273,7 @@ int32_t is_union_by_type(const ir::IRType* type) {
   if (!entry) {
     const char* type_name = _extract_struct_name(type);
     if (!type_name) return 0;
-    entry = find_first([&](const StructEntry& e) { return streq(e.name, type_name) || name_occurs_in(e.name, type_name); });
+    entry = first_inside(type_name);
   }
   return entry ? static_cast<int32_t>(entry->is_union) : 0;
 }

@@ -123,12 +123,9 @@ void reject_fields_holding_the_class(frontend::ClassDef* class_def, const std::v
 // Lists the class's type in the module; an opaque placeholder of the same
 // name (made earlier for a pointer field of another class) gives way.
 void add_class_type(Translator* tr, ir::IRType* type) {
-  const char* name = ir::get_struct_name(type);
-  for (ir::NamedTypeNode* node = tr->module->named_types.head; node; node = node->next) {
-    if (streq(ir::get_struct_name(node->ty), name)) {
-      if (node->ty != type && !node->ty->first.members) node->ty = type;
-      return;
-    }
+  if (ir::NamedTypeNode* node = ir::find_named_type(tr->module, ir::get_struct_name(type))) {
+    if (node->ty != type && !node->ty->first.members) node->ty = type;
+    return;
   }
   ir::module_add_named_type(tr->module, tr->memory, type);
 }

@@ -102,6 +102,22 @@ TEST_F(StructTableTest, LookupFieldFallsBackToNamesInsideTheTypeName) {
   EXPECT_EQ(lookup_field_by_class("PointList", "items", "nomodule"), &list->fields[0]);
 }
 
+TEST_F(StructTableTest, NameSearchesKeepTableOrderWhateverTheNameLength) {
+  add("ListNode", "s.ListNode", nullptr, {"next"});
+  add("List", "s.List", nullptr, {"next", "head"});
+  add("Node", "s.Node", nullptr, {"head"});
+  ir::IRType* unregistered = named("t.ListNode");
+  EXPECT_STREQ(get_class_name_by_type(mm(), unregistered), "ListNode");
+  EXPECT_EQ(lookup_field(unregistered, "next"), &find_struct("ListNode")->fields[0]);
+  EXPECT_EQ(lookup_field(unregistered, "head"), &find_struct("List")->fields[1]);
+  EXPECT_STREQ(get_class_name_by_type(mm(), named("Node")), "Node");
+
+  // A module identity given after registration is what the module lookup sees.
+  set_struct_sha1(mm(), "List", "0123456789abcdef");
+  EXPECT_EQ(find_struct_by_module("List", "0123456789abcdef"), find_struct("List"));
+  EXPECT_EQ(find_struct_by_module("List", "fedcba9876543210"), nullptr);
+}
+
 TEST_F(StructTableTest, ClassNameByType) {
   add("Node", "0123456789abcdef.Node", "0123456789abcdef");
   StructEntry* other = add("Node", "fedcba9876543210.Node", "fedcba9876543210");
