@@ -170,6 +170,8 @@ class Gen:
         r = self.r
         if depth > 2 or r.random() < 0.3:
             return self.leaf(scope, want)
+        if r.random() < 0.1:
+            return self.unary(self.expr(scope, want, depth + 1))
         a, b = self.expr(scope, want, depth + 1), self.expr(scope, want, depth + 1)
         op = r.choice(["+", "-", "*", "&", "|", "^", "/", "%", "<<", ">>"])
         ty = common(a.ty, b.ty)
@@ -222,6 +224,21 @@ class Gen:
             lo, hi = bound(a, b)
         return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", ty, lo, hi)
 
+    def unary(self, a):
+        """`~a` or `-a`; a signed negation gets an operand that cannot be the minimum."""
+        if self.r.random() < 0.5:
+            if TYPES[a.ty][3]:
+                return Expr(f"(~{a.py})", f"(~{a.c})", a.ty, -a.hi - 1, -a.lo - 1)
+            if self.cpython:
+                return a
+            lo, hi = type_range(a.ty)
+            return Expr(f"(~{a.py})", f"(~{a.c})", a.ty, lo, hi)
+        if not TYPES[a.ty][3]:
+            return a
+        if a.lo <= type_range(a.ty)[0]:
+            a = masked(a)
+        return Expr(f"(-{a.py})", f"(-{a.c})", a.ty, -a.hi, -a.lo)
+
     def cond(self, scope):
         r = self.r
         want = "f64" if r.random() < 0.2 else "i32"
@@ -266,7 +283,7 @@ class Gen:
         if depth < 2 and k < 0.15:
             return ("if", self.cond(scope), self.stmts(ctx, depth + 1, loop), self.stmts(ctx, depth + 1, loop))
         if depth < 2 and k < 0.25:
-            return ("for", r.randint(0, 5), self.stmts(ctx, depth + 1, True))
+            return self.range_loop(ctx, depth)
         if depth < 2 and k < 0.3:
             # Each loop has its own counter, numbered before its body: a
             # dialect local lives in the whole function, so an inner loop
@@ -283,7 +300,47 @@ class Gen:
             target = self.element(scope, r.choice(arrays))
         else:
             target = r.choice(scope)
-        return self.assign(target, self.expr(self.readable(scope, arrays), target.ty))
+        reads = self.readable(scope, arrays) + ctx.get("reads", [])
+        if target.ty != "f64" and k > 0.9:
+            return self.aug_assign(target, self.expr(reads, target.ty))
+        return self.assign(target, self.expr(reads, target.ty))
+
+    def range_loop(self, ctx, depth):
+        """`for iD in range(start, stop, step)`, counting either way; the
+        body may read the loop variable (never store it: C would change the
+        iteration, the dialect would not)."""
+        r = self.r
+        if r.random() < 0.4:
+            bounds = (0, r.randint(0, 5), 1)
+        else:
+            step = r.choice([1, 2, 3, -1, -2, -3])
+            start = r.randint(-5, 5)
+            bounds = (start, start + step * r.randint(-1, 4) + r.randint(0, abs(step) - 1) * (1 if step > 0 else -1), step)
+        start, stop, step = bounds
+        var = Var(f"i{depth + 1}", f"i{depth + 1}", "i32")
+        body = self.stmts(dict(ctx, reads=ctx.get("reads", []) + [var]), depth + 1, True)
+        return ("for", bounds, body, var.py)
+
+    def aug_assign(self, target, e):
+        """`x OP= e`: C computes it as `x = x OP e`. Only operators whose
+        result cannot overflow the target's computation (and, in CPython
+        mode, stays in the target's range) are chosen."""
+        bits, signed = TYPES[target.ty][2], TYPES[target.ty][3]
+        ops = ["&", "|", "^"]
+        if not signed and not self.cpython:
+            ops += ["+", "-", "*"]
+        elif signed and bits < 32 and not self.cpython:
+            ops += ["+", "-"]
+        op = self.r.choice(ops)
+        if signed or self.cpython:
+            e = self.fit(e, target.ty) if self.cpython else e
+            if op in ("+", "-"):
+                e = masked(e)
+            elif e.lo < type_range(target.ty)[0] or e.hi > type_range(target.ty)[1]:
+                # Out-of-range operands of and, or, xor would leave the
+                # target's range in the C computation before the store.
+                e = masked(e)
+        return ("aug", target, op, e, TYPES[target.ty][4])
 
     def assign(self, target, e):
         conv = self.r.choice(["%f", "%.17g", "%.3f"]) if target.ty == "f64" else TYPES[target.ty][4]
@@ -409,14 +466,15 @@ def py_stmts(out, stmts, ind):
             _, target, e, _ = s
             out.append(f"{pad}{target.py} = {e.py}")
             out.append(f"{pad}printf({print_args(s)}, {target.py})")
+        elif kind == "aug":
+            _, target, op, e, conv = s
+            out.append(f"{pad}{target.py} {op}= {e.py}")
+            out.append(f'{pad}printf("{target.label}={conv}\\n", {target.py})')
         elif kind == "if":
-            out.append(f"{pad}if {s[1][0]}:")
-            py_stmts(out, s[2], ind + 1)
-            if s[3]:
-                out.append(f"{pad}else:")
-                py_stmts(out, s[3], ind + 1)
+            py_if(out, s, pad, ind, "if")
         elif kind == "for":
-            out.append(f"{pad}for i{ind} in range({s[1]}):")
+            start, stop, step = s[1]
+            out.append(f"{pad}for {s[3]} in range({start}, {stop}, {step}):")
             py_stmts(out, s[2], ind + 1)
         elif kind == "while":
             out.append(f"{pad}w{s[3]}: t.CInt = 0")
@@ -425,6 +483,18 @@ def py_stmts(out, stmts, ind):
             py_stmts(out, s[2], ind + 1)
         else:
             out.append(pad + kind)
+
+
+def py_if(out, s, pad, ind, word):
+    """An if; an else that holds only another if is written `elif`."""
+    out.append(f"{pad}{word} {s[1][0]}:")
+    py_stmts(out, s[2], ind + 1)
+    rest = s[3]
+    if len(rest) == 1 and rest[0][0] == "if":
+        py_if(out, rest[0], pad, ind, "elif")
+    elif rest:
+        out.append(f"{pad}else:")
+        py_stmts(out, rest, ind + 1)
 
 
 def c_stmts(out, stmts, ind):
@@ -441,8 +511,14 @@ def c_stmts(out, stmts, ind):
             out.append(f"{pad}}} else {{")
             c_stmts(out, s[3], ind + 1)
             out.append(f"{pad}}}")
+        elif kind == "aug":
+            _, target, op, e, conv = s
+            out.append(f"{pad}{target.c} {op}= {e.c};")
+            out.append(f'{pad}printf("{target.label}={conv}\\n", {target.c});')
         elif kind == "for":
-            out.append(f"{pad}for (long long i{ind} = 0; i{ind} < {s[1]}; ++i{ind}) {{")
+            start, stop, step = s[1]
+            cmp = "<" if step > 0 else ">"
+            out.append(f"{pad}for (int {s[3]} = {start}; {s[3]} {cmp} {stop}; {s[3]} += {step}) {{")
             c_stmts(out, s[2], ind + 1)
             out.append(f"{pad}}}")
         elif kind == "while":
