@@ -46,8 +46,10 @@ const std::pair<const char*, const char*> kTools[] = {
     {"loud", "head -c 70000000 /dev/zero | tr '\\000' x; exit 1"},
     {"hang", "sleep 100"},
     {"link-fails", "echo 'ld: cannot find -lnothing' >&2; exit 3"},
-    {"slow-llc", "sleep 1; exec \"$REAL_LLC\" \"$@\""},
+    {"slow-llc", "sleep 2; exec \"$REAL_LLC\" \"$@\""},
 };
+
+constexpr int kPatient = 300;
 
 const char* const kRan = "[run] 执行: .kso_build/output/app\nhi there\n[run] 退出码: 0\n";
 
@@ -65,16 +67,17 @@ protected:
   }
 
   // The project file naming these tools (null: the real one) and the time
-  // limit of each.
-  void configure(const char* compiler, const char* linker, int timeout_seconds = 1) {
+  // limit of each (long enough for the real tools on a loaded machine).
+  void configure(const char* compiler, const char* linker, int timeout_seconds = kPatient) {
     std::string tools;
     tools += std::string("\"compiler\": {\"cmd\": \"") + (compiler ? compiler : llc.c_str()) + "\"}";
     if (linker) tools += std::string(", \"linker\": {\"cmd\": \"") + linker + "\"}";
     dir.write("project.kpj", "{" + tools + ", \"options\": {\"tool_timeout\": " + std::to_string(timeout_seconds) + "}}");
   }
   // Builds and runs app.py with these tools; `prepare` runs in the child.
-  Outcome build(const char* compiler, const char* linker, const std::function<void()>& prepare = {}) {
-    configure(compiler, linker);
+  Outcome build(const char* compiler, const char* linker, const std::function<void()>& prepare = {},
+                int timeout_seconds = kPatient) {
+    configure(compiler, linker, timeout_seconds);
     return run_kestavo(dir.root, kBuildAndRun, driver_test::Stdout::kPipe, prepare);
   }
   // A build with the real tools succeeds and its program runs correctly.
@@ -97,6 +100,7 @@ struct Fault {
   const char* compiler;  // the IR compiler's command; null for the real one
   const char* linker;    // the linker's; null for the host's
   std::vector<std::string> lines;  // what the failed run prints, among other lines
+  int timeout_seconds = kPatient;  // the tools' time limit
 };
 
 TEST_F(ToolFault, EachFaultFailsTheBuildWithItsReasonAndTheNextBuildRecovers) {
@@ -106,14 +110,14 @@ TEST_F(ToolFault, EachFaultFailsTheBuildWithItsReasonAndTheNextBuildRecovers) {
       {"./tools/exit3", nullptr, {"[LLC] 原因: 返回码 3\n[LLC] 输出:\nllc: error: bad input\n"}},
       {"./tools/no-object", nullptr, {"[LLC] 原因: ./tools/no-object 返回 0，但没有写出目标文件 "}},
       {"./tools/loud", nullptr, {"[LLC] 原因: 返回码 1\n", "\n... 68951424 more bytes\n"}},
-      {"./tools/hang", nullptr, {"[LLC] 原因: ./tools/hang 运行超过 1 秒未结束，已终止\n"}},
+      {"./tools/hang", nullptr, {"[LLC] 原因: ./tools/hang 运行超过 1 秒未结束，已终止\n"}, 1},
       {nullptr, "kestavo-no-such-ld",
        {"[link] 链接失败，返回码: -1\n[link] 原因: 未找到程序 kestavo-no-such-ld (No such file or directory)\n"}},
       {nullptr, "./tools/link-fails", {"[link] 链接失败，返回码: 3\n", "[link] 链接器输出:\nld: cannot find -lnothing\n"}},
   };
   for (const Fault& fault : faults) {
     std::string name = fault.compiler ? fault.compiler : fault.linker;
-    Outcome failed = build(fault.compiler, fault.linker);
+    Outcome failed = build(fault.compiler, fault.linker, {}, fault.timeout_seconds);
     EXPECT_EQ(failed.status, 1) << name << "\n" << failed.out;
     for (const std::string& line : fault.lines)
       EXPECT_NE(failed.out.find(line), std::string::npos) << name << ": no line\n" << line << "\nin\n"
@@ -232,7 +236,7 @@ TEST_F(ToolFault, TemporaryFilesOfKilledRunsAreRemovedByTheNextBuild) {
 // object the first was linking).
 TEST_F(ToolFault, TwoBuildsAtOnceTakeTurns) {
   ::setenv("REAL_LLC", llc.c_str(), 1);
-  configure("./tools/slow-llc", nullptr, 60);
+  configure("./tools/slow-llc", nullptr);
   KestavoChild first(dir.root, kBuildAndRun);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   KestavoChild second(dir.root, kBuildAndRun);
@@ -242,8 +246,10 @@ TEST_F(ToolFault, TwoBuildsAtOnceTakeTurns) {
     EXPECT_EQ(outcome.status, 0) << outcome.out;
     EXPECT_NE(outcome.out.find(kRan), std::string::npos) << outcome.out;
   }
+  // Whichever came second (on a loaded machine the later start may win the
+  // lock) waited, and said so once.
   const std::string waiting = "[lock] 另一个构建正在使用 ";
-  EXPECT_NE(outcomes[1].out.find(waiting), std::string::npos) << outcomes[1].out;
+  EXPECT_NE(both.find(waiting), std::string::npos) << both;
   EXPECT_EQ(both.find(waiting), both.rfind(waiting)) << "said once";
 
   configure(nullptr, nullptr);
