@@ -81,6 +81,8 @@ struct Translator {
   int32_t env_slot_count = 0;
   TextList* generic_params = nullptr;  // while a generic class is specialized
   TextList* generic_args = nullptr;
+  // Specializations being translated inside one another (decl/generics.cpp).
+  int32_t specialization_depth = 0;
   int32_t pass_mode = kPassFull;
   // The module's AST while it is translated: `global x` in a function
   // defined before `x` finds x's statement there.

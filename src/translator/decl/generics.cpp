@@ -96,12 +96,12 @@ void publish_generic_context(Translator* translator, TextList* params, TextList*
   }
 }
 
-// Counts the specializations being translated inside one another; a
-// template whose fields name ever larger specializations of itself
-// (`x: G[T | t.CPtr]`) would otherwise nest without end.
+// Counts the specializations being translated inside one another on the
+// Translator; a template whose fields name ever larger specializations of
+// itself (`x: G[T | t.CPtr]`) would otherwise nest without end.
 class NestingGuard {
 public:
-  explicit NestingGuard(AST* node) {
+  NestingGuard(Translator* translator, AST* node) : depth_(translator->specialization_depth) {
     if (depth_ >= kMaxSpecializationDepth) fatal_error(node, "泛型类特化嵌套过深");
     ++depth_;
   }
@@ -110,7 +110,7 @@ public:
   NestingGuard& operator=(const NestingGuard&) = delete;
 
 private:
-  static inline int32_t depth_ = 0;
+  int32_t& depth_;
 };
 
 const char* joined_entries(const char* mine, const char* theirs) {
@@ -124,7 +124,7 @@ const char* joined_entries(const char* mine, const char* theirs) {
 // specialization in progress is restored afterwards.
 void translate_clone(Translator* translator, frontend::ClassDef* template_def, frontend::ClassDef* clone,
                      const std::vector<const char*>& type_args) {
-  NestingGuard nesting(clone);
+  NestingGuard nesting(translator, clone);
   std::vector<const char*> params;
   for (char* param : *template_def->type_params) params.push_back(param);
   TextList* saved_params = translator->generic_params;
