@@ -109,14 +109,14 @@ void _init_keywords(support::MemManager* alloc) {
   for (int32_t id = 1; id <= kKeywordCount; ++id) _kw_intern(kKeywordTexts[id], id);
 }
 
-void _init_operators(support::MemManager* alloc) {
+void _init_operators() {
   if (_op_head) return;
   for (int32_t id : kOperatorInsertionOrder) _op_intern(kOperatorTexts[id], id);
 }
 
 void _init_tables(support::MemManager* alloc) {
   _init_keywords(alloc);
-  _init_operators(alloc);
+  _init_operators();
 }
 
 int32_t _kw_lookup(const char* text, size_t len) {

@@ -249,7 +249,7 @@ extern OpEntry* _op_head;                 // null until built
 // Builds both tables on the first call; later calls change nothing.
 void _init_tables(support::MemManager* alloc);
 void _init_keywords(support::MemManager* alloc);
-void _init_operators(support::MemManager* alloc);
+void _init_operators();
 
 // Pushes one entry at the head of its list (entries are static; pushes past
 // the table size are ignored).

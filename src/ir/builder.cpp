@@ -300,7 +300,7 @@ SwitchCase* new_switch_case(support::MemManager* memory, Value* value, BasicBloc
 }
 
 // "%s = phi %s %s" with the pairs "[v, %label]" separated by ", ".
-Value* build_phi(IRBuilder* builder, IRType* type, PhiIncoming* incoming, int32_t count) {
+Value* build_phi(IRBuilder* builder, IRType* type, PhiIncoming* incoming) {
   if (!builder || !type) return nullptr;
   const char* n = _alloc_ssa_name(builder);
   if (!n) return nullptr;
@@ -326,8 +326,8 @@ Value* build_select(IRBuilder* builder, Value* cond, Value* a, Value* b) {
 
 // "[%s = ]call %s [(%s) ]@%s(%s)": result, return type, the type list of a
 // variadic call, callee (quoted when it needs it), arguments.
-Value* build_call(IRBuilder* builder, const char* callee, Value* args, int32_t arg_count, IRType* ret_ty,
-                  int32_t variadic, int32_t fixed_count) {
+Value* build_call(IRBuilder* builder, const char* callee, Value* args, IRType* ret_ty, int32_t variadic,
+                  int32_t fixed_count) {
   if (!builder || !callee || !ret_ty) return nullptr;
   const char* n = call_result_name(builder, ret_ty);
   if (!is_void(ret_ty) && !n) return nullptr;
@@ -348,7 +348,7 @@ Value* build_call(IRBuilder* builder, const char* callee, Value* args, int32_t a
 }
 
 // "[%s = ]call %s %s(%s)": no type list, so variadic pointers cannot be called.
-Value* build_call_indirect(IRBuilder* builder, Value* callee, Value* args, int32_t arg_count, IRType* ret_ty) {
+Value* build_call_indirect(IRBuilder* builder, Value* callee, Value* args, IRType* ret_ty) {
   if (!builder || !callee || !ret_ty) return nullptr;
   const char* n = call_result_name(builder, ret_ty);
   if (!is_void(ret_ty) && !n) return nullptr;

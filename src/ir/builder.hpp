@@ -131,16 +131,16 @@ void build_switch(IRBuilder* builder, Value* v, BasicBlock* default_block, Switc
 void build_unreachable(IRBuilder* builder);
 PhiIncoming* new_phi_incoming(support::MemManager* memory, Value* value, BasicBlock* block);
 SwitchCase* new_switch_case(support::MemManager* memory, Value* value, BasicBlock* block);
-Value* build_phi(IRBuilder* builder, IRType* ty, PhiIncoming* incoming, int32_t count);
+Value* build_phi(IRBuilder* builder, IRType* ty, PhiIncoming* incoming);
 Value* build_select(IRBuilder* builder, Value* cond, Value* a, Value* b);
 
-// ---- calls (a void return takes no result number; `arg_count` is unused) ----
+// ---- calls (a void return takes no result number) ----
 // A variadic call's type list is the callee's fixed parameter types and
 // "...": `fixed_count` says how many leading arguments are fixed (negative:
 // all of them, for callers that do not know the callee's signature).
-Value* build_call(IRBuilder* builder, const char* callee, Value* args, int32_t arg_count, IRType* ret_ty,
-                  int32_t variadic, int32_t fixed_count = -1);
-Value* build_call_indirect(IRBuilder* builder, Value* callee, Value* args, int32_t arg_count, IRType* ret_ty);
+Value* build_call(IRBuilder* builder, const char* callee, Value* args, IRType* ret_ty, int32_t variadic,
+                  int32_t fixed_count = -1);
+Value* build_call_indirect(IRBuilder* builder, Value* callee, Value* args, IRType* ret_ty);
 // asm text and constraints are inserted unescaped.
 Value* build_inline_asm(IRBuilder* builder, IRType* ret_ty, const char* asm_text, const char* constraints,
                         int32_t side_effect);

@@ -40,7 +40,7 @@ std::vector<Include> parse_includes(const ScanResult& scan) {
   std::vector<Include> includes;
   for (const FileEntry& entry : scan.entries)
     includes.push_back({&entry, parse_source_file(entry.path),
-                        translator::compute_package_from_relpath(support::_mbuddy, entry.relative_path.c_str())});
+                        translator::compute_package_from_relpath(entry.relative_path.c_str())});
   return includes;
 }
 

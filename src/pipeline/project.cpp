@@ -333,7 +333,7 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
     std::string source = std::string(request.includes_dir) + "/" + include.relative_path;
     if (!ir) {
       ParsedSource parsed = parse_source_file(source);
-      const char* package = translator::compute_package_from_relpath(support::_mbuddy, include.relative_path.c_str());
+      const char* package = translator::compute_package_from_relpath(include.relative_path.c_str());
       if (translator::Translator* full =
               translate_parsed(source, parsed.module, identity.c_str(), package, translator::kPassFull, false)) {
         if (!write_module_cache(temp_dir, identity, full)) return false;
@@ -414,7 +414,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
     }
     if (module.source.status == SourceStatus::kEmpty) continue;
     module.file.identity = compute_sha1(module.source.text);
-    module.package = translator::compute_package_from_relpath(support::_mbuddy, module.file.relative_path.c_str());
+    module.package = translator::compute_package_from_relpath(module.file.relative_path.c_str());
     support::print("[project] %s (sha1=%s)\n", module.file.relative_path.c_str(), module.file.identity.c_str());
     modules.push_back(std::move(module));
   }

@@ -23,7 +23,7 @@ void drop_trailing_space(std::string& text) {
 std::string direct_imports(const std::vector<PyFile>& sources) {
   std::string list;
   for (const PyFile& source : sources) {
-    const char* package = translator::compute_package_from_relpath(support::_mbuddy, source.relative_path.c_str());
+    const char* package = translator::compute_package_from_relpath(source.relative_path.c_str());
     translator::Translator* pass =
         translate_source_file(source.path, nullptr, package, translator::kPassImports, false);
     if (!pass || !pass->imported_modules) continue;

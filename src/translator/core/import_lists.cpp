@@ -38,7 +38,7 @@ const char* append_entry(const char* list, std::string_view entry) {
 
 }  // namespace
 
-const char* add_imported_module(support::MemManager* memory, const char* list, const char* name) {
+const char* add_imported_module(const char* list, const char* name) {
   if (!name) return list;
   return append_entry(list, name);
 }
@@ -48,7 +48,7 @@ int32_t is_module_imported(const char* list, const char* name) {
   return !find_entry(list, [&](std::string_view entry) { return entry == name; }).empty();
 }
 
-const char* add_from_import(support::MemManager* memory, const char* list, const char* name, const char* module) {
+const char* add_from_import(const char* list, const char* name, const char* module) {
   if (!name || !module) return list;
   return append_entry(list, support::format("%s:%s", name, module));
 }
@@ -73,8 +73,7 @@ const char* lookup_from_import(const char* list, const char* name, int32_t allow
   return nullptr;
 }
 
-const char* lookup_from_import_copy(support::MemManager* memory, const char* list, const char* name,
-                                    int32_t allow_star) {
+const char* lookup_from_import_copy(const char* list, const char* name, int32_t allow_star) {
   const char* module = lookup_from_import(list, name, allow_star);
   if (!module) return nullptr;
   return support::arena_strndup(module, std::strcspn(module, " "));

@@ -17,16 +17,15 @@ namespace translator {
 
 // The list with `name` appended after one space (a copy of `name` for an
 // empty list).
-const char* add_imported_module(support::MemManager* memory, const char* list, const char* name);
+const char* add_imported_module(const char* list, const char* name);
 // 1 when some space-separated entry equals `name` exactly.
 int32_t is_module_imported(const char* list, const char* name);
-const char* add_from_import(support::MemManager* memory, const char* list, const char* name, const char* module);
+const char* add_from_import(const char* list, const char* name, const char* module);
 // The module part of the first entry bound to `name`, as a pointer into the
 // list (it runs to the next space or the end); with `allow_star` the last `*`
 // entry is the fallback. Null when nothing matches.
 const char* lookup_from_import(const char* list, const char* name, int32_t allow_star);
 // The same module part as a new NUL-terminated text, or null.
-const char* lookup_from_import_copy(support::MemManager* memory, const char* list, const char* name,
-                                    int32_t allow_star);
+const char* lookup_from_import_copy(const char* list, const char* name, int32_t allow_star);
 
 }  // namespace translator

@@ -107,7 +107,7 @@ struct Translator {
   void _init_state(support::MemManager* memory);
   // 0 when the module was translated, 1 when translation did not start.
   int32_t translate(frontend::AST* module_ast);
-  void _translate_module_level(support::MemManager* memory, ir::LLVMModule* module, frontend::AST* module_ast);
+  void _translate_module_level(frontend::AST* module_ast);
 
   // Clears `buffer` and prints the module into it in mode 0 (full), 1 (stub)
   // or 2 (text). Nothing is printed without a module or memory manager.

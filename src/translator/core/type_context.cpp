@@ -9,7 +9,7 @@
 
 namespace translator {
 
-void register_cdefine_constant(support::MemManager* memory, const char* name, int64_t value) {
+void register_cdefine_constant(const char* name, int64_t value) {
   if (!name) return;
   registries().cdefines.try_emplace(name, value);
 }

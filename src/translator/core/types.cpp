@@ -185,7 +185,7 @@ struct Resolver {
       if (!element) fatal_type_error(subscript->slice, "t.CArray[?] 元素类型解析失败");
       return ir::Ptr(memory, element);
     }
-    return resolve_sized_array(subscript, tuple);
+    return resolve_sized_array(tuple);
   }
 
   // `G[A, B]` names the registered specialization "G[A,B]". Inside a
@@ -204,7 +204,7 @@ struct Resolver {
     return get_struct_type(name.c_str());
   }
 
-  ir::IRType* resolve_sized_array(frontend::Subscript* subscript, frontend::Tuple* tuple) {
+  ir::IRType* resolve_sized_array(frontend::Tuple* tuple) {
     if (!tuple->elts) fatal_type_error(tuple, "t.CArray Tuple 缺少 elts");
     if (tuple->elts->size() < 2) fatal_type_error(tuple, "t.CArray Tuple 元素不足");
     AST* element_node = (*tuple->elts)[0];

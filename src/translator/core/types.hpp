@@ -23,7 +23,7 @@
 namespace translator {
 
 // ---- CDefine constants ----
-void register_cdefine_constant(support::MemManager* memory, const char* name, int64_t value);
+void register_cdefine_constant(const char* name, int64_t value);
 // The first registered value of `name`, all 64 bits of it, or -1 when
 // absent (so a constant of -1 reads as absent).
 int64_t lookup_cdefine_constant(const char* name);

@@ -254,7 +254,7 @@ const char* _get_base_name(AST* base, support::MemManager* memory) {
     auto* generic = as<frontend::Name>(subscript->value);
     if (!generic || !generic->id) return nullptr;
     std::vector<const char*> args = generic_type_args_from_slice(memory, subscript->slice);
-    return args.empty() ? nullptr : _mangle_generic_class_name(memory, generic->id, args);
+    return args.empty() ? nullptr : _mangle_generic_class_name(generic->id, args);
   }
   return nullptr;
 }

@@ -98,7 +98,7 @@ void register_if_exported(Translator* translator, const char* name, const FuncMa
 }
 
 void set_attributes(Translator* translator, ir::Function* function, frontend::FunctionDef* def) {
-  const char* attrs = extract_func_attrs(translator->memory, def->decorator_list, translator->imported_modules);
+  const char* attrs = extract_func_attrs(def->decorator_list, translator->imported_modules);
   if (attrs) ir::function_set_attrs(function, attrs);
 }
 
@@ -188,8 +188,7 @@ const char* _get_attr_name_from_node(AST* node) {
   return nullptr;
 }
 
-const char* extract_func_attrs(support::MemManager* memory, frontend::ASTList* decorator_list,
-                               const char* imported_modules) {
+const char* extract_func_attrs(frontend::ASTList* decorator_list, const char* imported_modules) {
   if (!decorator_list) return nullptr;
   std::string text;
   for (AST* decorator : *decorator_list) {

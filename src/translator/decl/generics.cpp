@@ -178,8 +178,7 @@ frontend::ClassDef* _find_generic_template(const char* name) {
   return found == registry().templates.end() ? nullptr : found->second;
 }
 
-const char* _mangle_generic_class_name(support::MemManager* memory, const char* name,
-                                       const std::vector<const char*>& type_args) {
+const char* _mangle_generic_class_name(const char* name, const std::vector<const char*>& type_args) {
   if (!name || type_args.empty()) return name;
   return support::arena_strdup(support::format("%s[%s]", name, joined(type_args).c_str()));
 }
@@ -190,7 +189,7 @@ const char* _find_cached_spec(const char* key) {
   return found == registry().cache.end() ? nullptr : support::arena_strdup(found->second);
 }
 
-void _cache_spec(support::MemManager* memory, const char* key, const char* specialized_name) {
+void _cache_spec(const char* key, const char* specialized_name) {
   if (key && specialized_name) registry().cache.emplace(key, specialized_name);
 }
 
@@ -211,7 +210,7 @@ const char* _specialize_generic_class(Translator* translator, const char* name,
     if (trace) support::print("[SPEC] template NOT FOUND, return None\n");
     return nullptr;
   }
-  const char* spec_name = _mangle_generic_class_name(translator->memory, name, type_args);
+  const char* spec_name = _mangle_generic_class_name(name, type_args);
   std::string key = support::format("%s<%s>", name, joined(type_args).c_str());
   GenericRegistry& r = registry();
 
@@ -225,11 +224,11 @@ const char* _specialize_generic_class(Translator* translator, const char* name,
       support::print("[SPEC] EXISTING registered, return spec_name=%s field_count=%d\n", spec_name,
                      existing->field_count);
     }
-    _cache_spec(translator->memory, key.c_str(), spec_name);
+    _cache_spec(key.c_str(), spec_name);
     emit_if_owned(translator, spec_name);
     return spec_name;
   }
-  _cache_spec(translator->memory, key.c_str(), spec_name);
+  _cache_spec(key.c_str(), spec_name);
   frontend::ClassDef* clone =
       _clone_classdef_for_spec(translator->memory, template_def, spec_name, template_def->type_params, type_args);
   r.clones[spec_name] = Specialization{template_def, clone, type_args};

@@ -37,10 +37,9 @@ void _register_generic_template(Translator* translator, frontend::AST* class_def
 frontend::ClassDef* _find_generic_template(const char* name);
 
 // "G[A,B]"; `name` itself without arguments.
-const char* _mangle_generic_class_name(support::MemManager* memory, const char* name,
-                                       const std::vector<const char*>& type_args);
+const char* _mangle_generic_class_name(const char* name, const std::vector<const char*>& type_args);
 const char* _find_cached_spec(const char* key);
-void _cache_spec(support::MemManager* memory, const char* key, const char* specialized_name);
+void _cache_spec(const char* key, const char* specialized_name);
 
 // The specialized class name, or null when no template `name` exists.
 const char* _specialize_generic_class(Translator* translator, const char* name,

@@ -14,8 +14,7 @@ namespace translator {
 
 using frontend::as;
 
-const char* _resolve_relative_module(support::MemManager* memory, const char* package, int32_t level,
-                                     const char* module) {
+const char* _resolve_relative_module(const char* package, int32_t level, const char* module) {
   if (level <= 0 || !package) return module;
   std::string base = package;
   bool has_package = true;
@@ -32,7 +31,7 @@ const char* _resolve_relative_module(support::MemManager* memory, const char* pa
   return support::arena_strdup(base + "." + module);
 }
 
-const char* compute_package_from_relpath(support::MemManager* memory, const char* relative_path) {
+const char* compute_package_from_relpath(const char* relative_path) {
   if (!relative_path) return nullptr;
   std::string path = relative_path;
   size_t cut = path.find_last_of("/\\");
@@ -50,11 +49,8 @@ int32_t translate_import(Translator* translator, frontend::AST* statement) {
   for (frontend::AST* node : *import->names) {
     auto* alias = as<frontend::Alias>(node);
     if (!alias || !alias->name) continue;
-    translator->imported_modules = add_imported_module(translator->memory, translator->imported_modules, alias->name);
-    if (alias->asname) {
-      translator->imported_modules =
-          add_imported_module(translator->memory, translator->imported_modules, alias->asname);
-    }
+    translator->imported_modules = add_imported_module(translator->imported_modules, alias->name);
+    if (alias->asname) translator->imported_modules = add_imported_module(translator->imported_modules, alias->asname);
   }
   return 0;
 }
@@ -64,23 +60,23 @@ namespace {
 void import_from_module(Translator* translator, frontend::AST* statement) {
   auto* from = as<frontend::ImportFrom>(statement);
   if (!from || !translator) return;
-  const char* module = _resolve_relative_module(translator->memory, translator->package, from->level, from->module);
+  const char* module = _resolve_relative_module(translator->package, from->level, from->module);
   if (module) {
-    translator->imported_modules = add_imported_module(translator->memory, translator->imported_modules, module);
+    translator->imported_modules = add_imported_module(translator->imported_modules, module);
   }
 }
 
 void import_from_names(Translator* translator, frontend::AST* statement) {
   auto* from = as<frontend::ImportFrom>(statement);
   if (!from || !from->names || !translator) return;
-  const char* module = _resolve_relative_module(translator->memory, translator->package, from->level, from->module);
+  const char* module = _resolve_relative_module(translator->package, from->level, from->module);
   if (!module) return;
   for (frontend::AST* node : *from->names) {
     auto* alias = as<frontend::Alias>(node);
     if (!alias) continue;
     const char* bound = alias->asname ? alias->asname : alias->name;
     if (!bound) continue;
-    translator->from_imports = add_from_import(translator->memory, translator->from_imports, bound, module);
+    translator->from_imports = add_from_import(translator->from_imports, bound, module);
     add_visible_struct(bound);
   }
 }

@@ -22,10 +22,9 @@ int32_t translate_import(Translator* translator, frontend::AST* statement);
 int32_t translate_import_from(Translator* translator, frontend::AST* statement);
 
 // The absolute module of `from <dots><module> import ...` in `package`.
-const char* _resolve_relative_module(support::MemManager* memory, const char* package, int32_t level,
-                                     const char* module);
+const char* _resolve_relative_module(const char* package, int32_t level, const char* module);
 // The dotted package of a source path relative to the source directory
 // (`app/ui/button.py` gives `app.ui`), or null for a top-level file.
-const char* compute_package_from_relpath(support::MemManager* memory, const char* relative_path);
+const char* compute_package_from_relpath(const char* relative_path);
 
 }  // namespace translator

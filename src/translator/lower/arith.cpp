@@ -86,8 +86,7 @@ Value* call_float_intrinsic(Translator* tr, const char* stem, IRType* fty, const
     ir::Function* decl = ir::create_declare(m, tr->module, name.c_str(), fty);
     for (size_t i = 0; i < args.size(); ++i) ir::add_param(m, decl, fty, i == 0 ? "%a" : "%b");
   }
-  return ir::build_call(tr->builder, name.c_str(), chain_call_arguments(m, args), static_cast<int32_t>(args.size()),
-                        fty, 0);
+  return ir::build_call(tr->builder, name.c_str(), chain_call_arguments(m, args), fty, 0);
 }
 
 Value* float_binop(Translator* tr, const OpRow* row, Value* left, Value* right) {

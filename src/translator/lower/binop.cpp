@@ -64,8 +64,7 @@ const char* _cmpop_to_dunder(int32_t op) {
   return nullptr;
 }
 
-Value* try_operator_overload(Translator* tr, Value* object, Value* other, int32_t op, bool is_comparison,
-                             AST* node) {
+Value* try_operator_overload(Translator* tr, Value* object, Value* other, int32_t op, bool is_comparison) {
   if (!object || !other) return nullptr;
   const char* method = is_comparison ? _cmpop_to_dunder(op) : _binop_to_dunder(op);
   if (!method) return nullptr;
@@ -86,12 +85,12 @@ Value* translate_binop(Translator* tr, AST* node) {
   if (!right || !right->ty) return nullptr;
   if (auto* n = frontend::as<frontend::Name>(bin->left); n && n->id) {
     if (Value* storage = lookup_var(tr->symtab, n->id)) {
-      if (Value* r = try_operator_overload(tr, storage, right, bin->op, false, node)) return r;
+      if (Value* r = try_operator_overload(tr, storage, right, bin->op, false)) return r;
     }
   }
   Value* left = translate_value(tr, bin->left);
   if (!left || !left->ty) return nullptr;
-  if (Value* r = try_operator_overload(tr, left, right, bin->op, false, node)) return r;
+  if (Value* r = try_operator_overload(tr, left, right, bin->op, false)) return r;
   return apply_binary_op(tr, node, bin->op, left, right);
 }
 

@@ -16,7 +16,7 @@ ir::Value* translate_binop(Translator* translator, frontend::AST* node);
 // The value of the class method for `op` called on `object` with `other`,
 // or null when no overload applies.
 ir::Value* try_operator_overload(Translator* translator, ir::Value* object, ir::Value* other, int32_t op,
-                                 bool is_comparison, frontend::AST* node);
+                                 bool is_comparison);
 
 // Method names by operator number; null when the operator has none.
 const char* _binop_to_dunder(int32_t op);

@@ -177,8 +177,7 @@ Value* translate_list_op(Translator* tr, frontend::Call* call, frontend::Attribu
   args.push_back(list);
   if (item) args.push_back(item);
   std::string symbol = support::format("%s.list.append", list_sha1);
-  return ir::build_call(b, symbol.c_str(), chain_call_arguments(m, args), static_cast<int32_t>(args.size()),
-                        ir::Int32(m), 0);
+  return ir::build_call(b, symbol.c_str(), chain_call_arguments(m, args), ir::Int32(m), 0);
 }
 
 // ---- constructors ----
@@ -278,15 +277,15 @@ Value* translate_ordinary_call(Translator* tr, frontend::Call* call, const char*
   } else {
     for (size_t i = 0; i < values.size(); ++i) {
       Value* v = values[i];
-      IRType* ty = _get_external_func_param_ty(m, name, static_cast<int32_t>(i));
+      IRType* ty = _get_external_func_param_ty(m, name);
       if (ty && is_int_type(v->ty) && v->ty->first.width != ty->first.width) v = coerce_to_type(tr, v, ty);
       args.push_back(v);
     }
   }
   IRType* ret = f ? f->ret_ty : _infer_external_func_ret_ty(m, name);
   int32_t fixed = f ? static_cast<int32_t>(f->params.count) : -1;
-  return ir::build_call(tr->builder, callee.symbol.c_str(), chain_call_arguments(m, args),
-                        static_cast<int32_t>(args.size()), ret, f ? f->is_vararg : 0, fixed);
+  return ir::build_call(tr->builder, callee.symbol.c_str(), chain_call_arguments(m, args), ret, f ? f->is_vararg : 0,
+                        fixed);
 }
 
 }  // namespace
@@ -393,8 +392,7 @@ Value* translate_printf_call(Translator* tr, AST* node) {
     args.push_back(promote_vararg(tr, translate_required_value(tr, arg_at(call, i), "printf 的参数")));
   }
   // printf's one fixed parameter is the format text.
-  return ir::build_call(tr->builder, "printf", chain_call_arguments(m, args), static_cast<int32_t>(args.size()),
-                        ir::Int32(m), 1, 1);
+  return ir::build_call(tr->builder, "printf", chain_call_arguments(m, args), ir::Int32(m), 1, 1);
 }
 
 }  // namespace translator

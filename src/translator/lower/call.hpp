@@ -29,6 +29,6 @@ ir::Value* _translate_t_type_cast(Translator* translator, ir::Value* value, ir::
 
 // Built-in knowledge of functions the module does not define.
 ir::IRType* _infer_external_func_ret_ty(support::MemManager* memory, const char* name);
-ir::IRType* _get_external_func_param_ty(support::MemManager* memory, const char* name, int32_t index);
+ir::IRType* _get_external_func_param_ty(support::MemManager* memory, const char* name);
 
 }  // namespace translator

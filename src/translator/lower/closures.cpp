@@ -70,7 +70,7 @@ Value* record_fn_word(Translator* tr, Value* record) {
 
 Value* call_malloc(Translator* tr, int64_t bytes) {
   support::MemManager* m = tr->memory;
-  return ir::build_call(tr->builder, "malloc", ir::const_int64(m, bytes), 1, i8_ptr(m), 0);
+  return ir::build_call(tr->builder, "malloc", ir::const_int64(m, bytes), i8_ptr(m), 0);
 }
 
 // The enclosing state a closure body replaces beyond what FunctionBodyScope
@@ -221,7 +221,7 @@ Value* translate_closure_call(Translator* tr, Value* variable, AST* call) {
   Value* fn = ir::build_load(b, i8_ptr(m), record_fn_word(tr, record));
   Value* env = ir::build_load(b, i8_ptr(m), byte_address(tr, record, kEnvOffset, i8_ptr(m)));
   Value* callee = ir::build_bitcast(b, fn, closure_fn_ptr_type(m));
-  return ir::build_call_indirect(b, callee, env, 1, ir::Int32(m));
+  return ir::build_call_indirect(b, callee, env, ir::Int32(m));
 }
 
 }  // namespace translator

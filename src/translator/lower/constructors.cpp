@@ -344,8 +344,8 @@ Value* _translate_call_with_kwargs(Translator* tr, const char* symbol, ir::Funct
   if (!tr || !tr->builder || !f || !call) return nullptr;
   std::vector<Value*> values = match_call_arguments(tr, f, call->args, call->keywords, 0, {});
   int32_t fixed = static_cast<int32_t>(f->params.count);
-  return ir::build_call(tr->builder, symbol ? symbol : f->name, chain_call_arguments(tr->memory, values),
-                        static_cast<int32_t>(values.size()), f->ret_ty, f->is_vararg, fixed);
+  return ir::build_call(tr->builder, symbol ? symbol : f->name, chain_call_arguments(tr->memory, values), f->ret_ty,
+                        f->is_vararg, fixed);
 }
 
 }  // namespace translator

@@ -351,12 +351,12 @@ Value* translate_compare(Translator* tr, AST* node) {
   if (!right) return nullptr;
   if (frontend::Name* n = name_node(cmp->left); n && n->id) {
     if (Value* storage = lookup_var(tr->symtab, n->id)) {
-      if (Value* r = try_operator_overload(tr, storage, right, op, true, node)) return r;
+      if (Value* r = try_operator_overload(tr, storage, right, op, true)) return r;
     }
   }
   Value* left = translate_value(tr, cmp->left);
   if (!left) return nullptr;
-  if (Value* r = try_operator_overload(tr, left, right, op, true, node)) return r;
+  if (Value* r = try_operator_overload(tr, left, right, op, true)) return r;
   Predicates pred = predicates_of(op);
   if (IRType* fty = common_float_type(tr, left, right)) {
     // A floating value meets only numbers.
@@ -416,7 +416,7 @@ Value* translate_boolop(Translator* tr, AST* node) {
   ir::build_br(b, merge);
   record(last);
   ir::position_at_end(b, merge);
-  return ir::build_phi(b, ir::Int1(m), incoming.head, static_cast<int32_t>(incoming.count));
+  return ir::build_phi(b, ir::Int1(m), incoming.head);
 }
 
 // ---------------------------------------------------------------------------

@@ -59,7 +59,7 @@ ir::IRType* _infer_external_func_ret_ty(support::MemManager* memory, const char*
   return ir::Int32(memory);
 }
 
-ir::IRType* _get_external_func_param_ty(support::MemManager* memory, const char* name, int32_t index) {
+ir::IRType* _get_external_func_param_ty(support::MemManager* memory, const char* name) {
   if (!name) return nullptr;
   for (const char* entry : kI64ArgFunctions) {
     if (std::strcmp(entry, name) == 0) return ir::Int64(memory);

@@ -212,7 +212,7 @@ Value* _emit_llvm_memcpy_intrinsic(Translator* tr, Value* dst, Value* src, Value
   Value args[4] = {*d, *s, *len, *ir::ConstInt(m, ir::Int1(m), 0, "false")};
   for (int i = 0; i < 3; ++i) args[i].next = &args[i + 1];
   args[3].next = nullptr;
-  ir::build_call(b, "llvm.memcpy", args, 4, ir::Void(m), 0);
+  ir::build_call(b, "llvm.memcpy", args, ir::Void(m), 0);
   return d;
 }
 

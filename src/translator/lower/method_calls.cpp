@@ -115,8 +115,7 @@ std::vector<Value*> fit_to_params(Translator* tr, const ir::Function* f, const s
 Value* emit_method_call(Translator* tr, const StructEntry* entry, const char* class_name, const char* method,
                         Value* object, const std::vector<Value*>& args, const std::string& symbol, IRType* ret) {
   if (is_slot(entry, method)) return _do_virtual_call(tr, class_name, method, object, args, ret);
-  return ir::build_call(tr->builder, symbol.c_str(), chain_call_arguments(tr->memory, args),
-                        static_cast<int32_t>(args.size()), ret, 0);
+  return ir::build_call(tr->builder, symbol.c_str(), chain_call_arguments(tr->memory, args), ret, 0);
 }
 
 bool points_to_class(Translator* tr, const Value* v) {
@@ -136,7 +135,7 @@ Value* call_in_other_module(Translator* tr, frontend::Call* call, const char* mo
   for (Value* v : translate_positional(tr, call->args, method)) args.push_back(v);
   std::string symbol = support::format("%s.%s.%s", module_sha1, class_name, method);
   return ir::build_call(tr->builder, symbol.c_str(), chain_call_arguments(tr->memory, args),
-                        static_cast<int32_t>(args.size()), _infer_method_ret_ty(tr->memory, method), 0);
+                        _infer_method_ret_ty(tr->memory, method), 0);
 }
 
 // `x.m(...)` with `x` a variable.
@@ -323,8 +322,7 @@ Value* _call_method_on_ptr(Translator* tr, const char* class_name, const char* m
   args.insert(args.end(), given.begin(), given.end());
   if (f) args = fit_to_params(tr, f, args);
   if (f && is_slot(entry, method)) return _do_virtual_call(tr, class_name, method, object, args, ret);
-  return ir::build_call(tr->builder, symbol.c_str(), chain_call_arguments(m, args), static_cast<int32_t>(args.size()),
-                        ret, 0);
+  return ir::build_call(tr->builder, symbol.c_str(), chain_call_arguments(m, args), ret, 0);
 }
 
 Value* _do_virtual_call(Translator* tr, const char* class_name, const char* method, Value* object,
@@ -367,7 +365,7 @@ Value* _do_virtual_call(Translator* tr, const char* class_name, const char* meth
   }
   Value* callee = ir::build_bitcast(b, function, ir::Ptr(m, ir::Func(m, ret, head, 0)));
   if (!table_slot || !table || !typed_table || !slot || !function || !callee) return nullptr;
-  return ir::build_call_indirect(b, callee, chain_call_arguments(m, args), static_cast<int32_t>(args.size()), ret);
+  return ir::build_call_indirect(b, callee, chain_call_arguments(m, args), ret);
 }
 
 Value* class_object_of_variable(Translator* tr, AST* node) {

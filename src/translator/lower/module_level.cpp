@@ -159,7 +159,7 @@ int32_t handle_module_level_var(Translator* translator, AST* statement) {
   if (auto* ann = as<frontend::AnnAssign>(statement)) {
     auto* target = as<frontend::Name>(ann->target);
     if (target && target->id && has_decorator_marker(ann->annotation, "CDefine")) {
-      register_cdefine_constant(memory, target->id, extract_cdefine_int_value(ann->value, target->id));
+      register_cdefine_constant(target->id, extract_cdefine_int_value(ann->value, target->id));
       return 0;
     }
     if (translator->pass_mode == kPassDeclarations || !target || !target->id) return 0;
@@ -235,7 +235,7 @@ int32_t translate_module_assign(Translator* translator, AST* statement) {
   return translator->pass_mode == kPassFull ? handle_module_level_var(translator, statement) : 0;
 }
 
-void Translator::_translate_module_level(support::MemManager* mm, ir::LLVMModule* ir_module, AST* module_ast) {
+void Translator::_translate_module_level(AST* module_ast) {
   if (!module_ast->children) return;
   this->module_ast = module_ast;
   reserve_class_types(this, module_ast);
@@ -269,7 +269,7 @@ int32_t Translator::translate(frontend::AST* module_ast) {
     return 1;
   }
   declare_malloc(memory, module);
-  _translate_module_level(memory, module, module_ast);
+  _translate_module_level(module_ast);
   return 0;
 }
 

@@ -72,9 +72,9 @@ const char* name_id(AST* node) {
 }
 
 // `x: t.CDefine = 16` registers a constant and emits nothing.
-bool register_if_cdefine(Translator* tr, frontend::AnnAssign* node, const char* name) {
+bool register_if_cdefine(frontend::AnnAssign* node, const char* name) {
   if (!is_cdefine_annotation(node->annotation)) return false;
-  register_cdefine_constant(tr->memory, name, extract_cdefine_int_value(node->value, name));
+  register_cdefine_constant(name, extract_cdefine_int_value(node->value, name));
   return true;
 }
 
@@ -113,7 +113,7 @@ int32_t pre_scan_ann_assign(Translator* tr, AST* statement) {
   auto* node = frontend::as<frontend::AnnAssign>(statement);
   const char* name = node ? name_id(node->target) : nullptr;
   if (!name || !tr->builder) return 0;
-  if (register_if_cdefine(tr, node, name)) return 0;
+  if (register_if_cdefine(node, name)) return 0;
   specialize_annotation_generics(tr, node->annotation);
   if (is_global_name(tr, name) || is_nonlocal_name(tr, name) || lookup_current(tr->symtab, name)) return 0;
   Value* slot = build_local_alloca(tr->symtab, tr->builder, annotation_type(tr, node->annotation));
@@ -132,7 +132,7 @@ int32_t translate_ann_assign(Translator* tr, AST* statement) {
     warn_skipped(statement, "an annotated assignment whose target is not a plain name is not translated");
     return 0;
   }
-  if (register_if_cdefine(tr, node, name)) return 0;
+  if (register_if_cdefine(node, name)) return 0;
   IRType* ty = annotation_type(tr, node->annotation);
   if (is_global_name(tr, name)) {
     Value* global = lookup_module_var(tr->symtab, name);

@@ -186,7 +186,7 @@ TEST_F(BuilderTest, PhiPairs) {
   ir::PhiIncoming* incoming = ir::new_phi_incoming(mm, ssa(i1(), "%3"), next);
   incoming->next = ir::new_phi_incoming(mm, ssa(i1(), "%8"), merge);
   b->counter = 9;
-  ir::Value* v = ir::build_phi(b, i1(), incoming, 2);
+  ir::Value* v = ir::build_phi(b, i1(), incoming);
   EXPECT_STREQ(v->name, "%9");
   EXPECT_EQ(lines(entry), std::vector<std::string>{"%9 = phi i1 [%3, %bool.next.4], [%8, %bool.merge.2]"});
 }
@@ -197,16 +197,16 @@ TEST_F(BuilderTest, CallLines) {
   ir::Value* fp = ssa(ptr(ir::Func(mm, i32(), list({i32()}), 0)), "%fp");
   std::vector<LineCase> cases = {
       // The type list is the callee's signature: its fixed parameters, then "...".
-      {"%0 = call i32 (i8*, ...) @printf(i8* %4, i32 %3)", [&] { ir::build_call(b, "printf", fmt, 2, i32(), 1, 1); }},
+      {"%0 = call i32 (i8*, ...) @printf(i8* %4, i32 %3)", [&] { ir::build_call(b, "printf", fmt, i32(), 1, 1); }},
       // A caller that does not know the signature lists every argument.
-      {"%0 = call i32 (i8*, i32, ...) @printf(i8* %4, i32 %3)", [&] { ir::build_call(b, "printf", fmt, 2, i32(), 1); }},
-      {"call void @S.f(i32 1)", [&] { ir::build_call(b, "S.f", ir::const_int32(mm, 1), 1, ir::Void(mm), 0); }},
-      {"call void @\"0a.f\"(i32 1)", [&] { ir::build_call(b, "0a.f", ir::const_int32(mm, 1), 1, ir::Void(mm), 0); }},
-      {"%0 = call i8* @malloc(i64 16)", [&] { ir::build_call(b, "malloc", ir::const_int64(mm, 16), 1, ptr(i8()), 0); }},
-      {"call void (...) @f()", [&] { ir::build_call(b, "f", nullptr, 0, ir::Void(mm), 1); }},
-      {"%0 = call i32 (i32, ...) @g(i32 %a)", [&] { ir::build_call(b, "g", a, 1, i32(), 1); }},
-      {"%0 = call i32 %fp(i32 %a)", [&] { ir::build_call_indirect(b, fp, a, 1, i32()); }},
-      {"call void %fp()", [&] { ir::build_call_indirect(b, fp, nullptr, 0, ir::Void(mm)); }},
+      {"%0 = call i32 (i8*, i32, ...) @printf(i8* %4, i32 %3)", [&] { ir::build_call(b, "printf", fmt, i32(), 1); }},
+      {"call void @S.f(i32 1)", [&] { ir::build_call(b, "S.f", ir::const_int32(mm, 1), ir::Void(mm), 0); }},
+      {"call void @\"0a.f\"(i32 1)", [&] { ir::build_call(b, "0a.f", ir::const_int32(mm, 1), ir::Void(mm), 0); }},
+      {"%0 = call i8* @malloc(i64 16)", [&] { ir::build_call(b, "malloc", ir::const_int64(mm, 16), ptr(i8()), 0); }},
+      {"call void (...) @f()", [&] { ir::build_call(b, "f", nullptr, ir::Void(mm), 1); }},
+      {"%0 = call i32 (i32, ...) @g(i32 %a)", [&] { ir::build_call(b, "g", a, i32(), 1); }},
+      {"%0 = call i32 %fp(i32 %a)", [&] { ir::build_call_indirect(b, fp, a, i32()); }},
+      {"call void %fp()", [&] { ir::build_call_indirect(b, fp, nullptr, ir::Void(mm)); }},
       {"call void asm sideeffect \"nop\", \"~{memory}\"()",
        [&] { ir::build_inline_asm(b, ir::Void(mm), "nop", "~{memory}", 1); }},
       {"%0 = call i32 asm sideeffect \"movl $$1, $0\", \"=r\"()",
@@ -248,7 +248,7 @@ TEST_F(BuilderTest, FirstResultsAreNumberedFromZero) {
 
 TEST_F(BuilderTest, VoidCallsTakeNoNumber) {
   EXPECT_STREQ(ir::build_alloca(b, i32())->name, "%0");
-  EXPECT_EQ(ir::build_call(b, "sink", a, 1, ir::Void(mm), 0), nullptr);
+  EXPECT_EQ(ir::build_call(b, "sink", a, ir::Void(mm), 0), nullptr);
   EXPECT_EQ(ir::build_inline_asm(b, ir::Void(mm), "nop", "", 1), nullptr);
   EXPECT_STREQ(ir::build_alloca(b, i32())->name, "%1");
   EXPECT_EQ(lines(entry), (std::vector<std::string>{"%0 = alloca i32", "call void @sink(i32 %a)",
@@ -354,7 +354,7 @@ TEST_F(BuilderTest, LongLinesAreNotCut) {
     arguments += std::string(v == head ? "" : ", ") + "%\"0123456789abcdef.Node\"* " + v->name;
   }
   b->counter = 0;
-  ir::build_call(b, "0123456789abcdef.Node.link", head, 40, node, 0);
+  ir::build_call(b, "0123456789abcdef.Node.link", head, node, 0);
   EXPECT_EQ(lines(entry), std::vector<std::string>{"%0 = call %\"0123456789abcdef.Node\"* @\"0123456789abcdef.Node.link\"(" +
                                                    arguments + ")"});
 }
@@ -365,7 +365,7 @@ TEST_F(BuilderTest, MissingOperandsGiveNothing) {
   EXPECT_EQ(ir::build_load(b, i32(), nullptr), nullptr);
   EXPECT_EQ(ir::build_add(b, a, nullptr), nullptr);
   EXPECT_EQ(ir::build_icmp(b, 0, nullptr, a), nullptr);
-  EXPECT_EQ(ir::build_call(b, nullptr, nullptr, 0, i32(), 0), nullptr);
+  EXPECT_EQ(ir::build_call(b, nullptr, nullptr, i32(), 0), nullptr);
   EXPECT_EQ(ir::build_gep_struct(b, nullptr, i32(), p, 0), nullptr);
   ir::build_store(b, nullptr, p);
   ir::build_br(b, nullptr);

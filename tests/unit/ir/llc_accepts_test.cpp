@@ -114,20 +114,20 @@ protected:
     ir::build_atomicrmw(b, ir::kAtomicAdd, slot, one, ir::kOrderSeqCst);
     ir::build_cmpxchg(b, slot, one, v, ir::kOrderSeqCst, ir::kOrderMonotonic);
     // Calls of every shape.
-    ir::build_call(b, "sink", v, 1, void_ty(), 0);
+    ir::build_call(b, "sink", v, void_ty(), 0);
     ir::Value* fmt = ssa(ptr(i8()), "%p");
     fmt->next = ssa(f64(), sf->name);
     fmt->next->next = ssa(i32(), ui->name);
-    ir::build_call(b, "printf", fmt, 3, i32(), 1);
-    ir::build_call(b, "note", nullptr, 0, void_ty(), 1);
-    ir::Value* hashed = ir::build_call(b, "0123456789abcdef.f", wide, 1, i64(), 0);
+    ir::build_call(b, "printf", fmt, i32(), 1);
+    ir::build_call(b, "note", nullptr, void_ty(), 1);
+    ir::Value* hashed = ir::build_call(b, "0123456789abcdef.f", wide, i64(), 0);
     ir::IRType* sink_ty = ir::Func(mm, void_ty(), list({i32()}), 0);
     ir::Value* fp_slot = ir::build_alloca(b, ptr(sink_ty));
     ir::build_store(b, ssa(ptr(sink_ty), "@sink"), fp_slot);
     ir::Value* fp = ir::build_load(b, ptr(sink_ty), fp_slot);
-    ir::build_call_indirect(b, fp, back, 1, void_ty());
+    ir::build_call_indirect(b, fp, back, void_ty());
     ir::IRType* hashed_ty = ir::Func(mm, i64(), list({i64()}), 0);
-    ir::build_call_indirect(b, ssa(ptr(hashed_ty), "@\"0123456789abcdef.f\""), hashed, 1, i64());
+    ir::build_call_indirect(b, ssa(ptr(hashed_ty), "@\"0123456789abcdef.f\""), hashed, i64());
     ir::build_inline_asm(b, void_ty(), "nop", "~{memory}", 1);
     ir::Value* fixed = ir::build_inline_asm(b, i32(), "movl $$42, $0", "=r", 0);
     // Numbers drawn outside the builder (as boolean-operator labels do) leave gaps.
@@ -156,7 +156,7 @@ protected:
     ir::PhiIncoming* incoming = ir::new_phi_incoming(mm, zero_value, sw_zero);
     incoming->next = ir::new_phi_incoming(mm, one_value, sw_one);
     incoming->next->next = ir::new_phi_incoming(mm, fixed, sw_default);
-    ir::Value* joined = ir::build_phi(b, i32(), incoming, 3);
+    ir::Value* joined = ir::build_phi(b, i32(), incoming);
     ir::build_store(b, ir::build_load(b, i8(), next_byte), p);
     ir::build_ret(b, joined);
   }

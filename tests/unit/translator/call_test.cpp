@@ -177,8 +177,8 @@ TEST_F(CallTest, ExternalSignatureTables) {
   EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "atof")), "double");
   EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "samestr")), "i8");
   EXPECT_EQ(translator_test::type_text(translator::_infer_external_func_ret_ty(mm(), "anything")), "i32");
-  EXPECT_EQ(translator_test::type_text(translator::_get_external_func_param_ty(mm(), "HeapAlloc", 2)), "i64");
-  EXPECT_EQ(translator::_get_external_func_param_ty(mm(), "puts", 0), nullptr);
+  EXPECT_EQ(translator_test::type_text(translator::_get_external_func_param_ty(mm(), "HeapAlloc")), "i64");
+  EXPECT_EQ(translator::_get_external_func_param_ty(mm(), "puts"), nullptr);
 }
 
 TEST_F(CallTest, ExternalWin32ArgumentsWidenToI64) {
@@ -200,7 +200,7 @@ TEST_F(CallTest, BareNameNeverBindsToAMethod) {
   ir::Function* method = ir::create_function(m, tr->module, "0123456789abcdef.X.free", ir::Void(m));
   ir::add_param(m, method, ir::Ptr(m, ir::Int8(m)), "%self");
   try {
-    tr->_translate_module_level(m, tr->module, ast);
+    tr->_translate_module_level(ast);
     FAIL() << "free(p) was translated although only X.free exists";
   } catch (const translator_test::FatalReport& report) {
     EXPECT_NE(report.text.find("裸名调用 'free' 未定义且未导入"), std::string::npos) << report.text;

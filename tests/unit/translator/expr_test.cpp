@@ -182,7 +182,7 @@ TEST_F(ExprTest, OperatorOverloadIsFoundThroughTheParent) {
     tr->_init_state(m);
     tr->module = ir::new_module(m, "main");
     if (function) ir::create_function(m, tr->module, function, ir::Int32(m));
-    tr->_translate_module_level(m, tr->module, translator_test::parse_module(source));
+    tr->_translate_module_level(translator_test::parse_module(source));
     support::Text out;
     tr->dump_ir(out, 0);
     return out.str();

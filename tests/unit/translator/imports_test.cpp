@@ -42,9 +42,9 @@ TEST_F(ImportsTest, FromImportsBindNamesAndMakeThemVisible) {
   run_imports(tr, "from .. import util\nfrom m import A as B, C\nfrom geo import *\nfrom geo2 import *\n");
   EXPECT_EQ(text(tr.imported_modules), "app m geo geo2");
   EXPECT_EQ(text(tr.from_imports), "util:app B:m C:m *:geo *:geo2");
-  EXPECT_STREQ(lookup_from_import_copy(mm(), tr.from_imports, "B", 0), "m");
+  EXPECT_STREQ(lookup_from_import_copy(tr.from_imports, "B", 0), "m");
   EXPECT_EQ(lookup_from_import(tr.from_imports, "A", 0), nullptr);
-  EXPECT_STREQ(lookup_from_import_copy(mm(), tr.from_imports, "util", 0), "app");
+  EXPECT_STREQ(lookup_from_import_copy(tr.from_imports, "util", 0), "app");
   EXPECT_EQ(lookup_from_import(tr.from_imports, "sin", 0), nullptr);
   EXPECT_STREQ(lookup_from_import(tr.from_imports, "sin", 1), "geo2");
   EXPECT_EQ(is_struct_visible("B"), 1);
@@ -61,8 +61,8 @@ TEST_F(ImportsTest, RelativeImportAtTheTopAddsNothing) {
 
 TEST_F(ImportsTest, LongFromImportEntriesAreKeptWhole) {
   std::string name(300, 'n');
-  const char* list = add_from_import(mm(), nullptr, name.c_str(), "mod");
-  EXPECT_STREQ(lookup_from_import_copy(mm(), list, name.c_str(), 0), "mod");
+  const char* list = add_from_import(nullptr, name.c_str(), "mod");
+  EXPECT_STREQ(lookup_from_import_copy(list, name.c_str(), 0), "mod");
 }
 
 TEST_F(ImportsTest, ResolveRelativeModule) {
@@ -82,15 +82,15 @@ TEST_F(ImportsTest, ResolveRelativeModule) {
       {"app.ui", 0, "os", "os"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(text(_resolve_relative_module(mm(), c.package, c.level, c.module)), c.result)
+    EXPECT_EQ(text(_resolve_relative_module(c.package, c.level, c.module)), c.result)
         << text(c.package) << " " << c.level << " " << text(c.module);
   }
 }
 
 TEST_F(ImportsTest, PackageOfARelativePath) {
-  EXPECT_EQ(text(compute_package_from_relpath(mm(), "app/ui/widgets/button.py")), "app.ui.widgets");
-  EXPECT_EQ(text(compute_package_from_relpath(mm(), "app\\ui/button.py")), "app.ui");
-  EXPECT_EQ(text(compute_package_from_relpath(mm(), "main.py")), "(null)");
+  EXPECT_EQ(text(compute_package_from_relpath("app/ui/widgets/button.py")), "app.ui.widgets");
+  EXPECT_EQ(text(compute_package_from_relpath("app\\ui/button.py")), "app.ui");
+  EXPECT_EQ(text(compute_package_from_relpath("main.py")), "(null)");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(TypesTest, AnnotationsResolve) {
   add_struct("Node");
   add_struct("Point");
   add_struct("list[t.CInt]");
-  register_cdefine_constant(mm(), "BUF", 8);
+  register_cdefine_constant("BUF", 8);
   const struct {
     const char* annotation;
     const char* type;
@@ -157,7 +157,7 @@ TEST_F(TypesTest, GenericContextSubstitutesTypeParameters) {
 
 TEST_F(TypesTest, MalformedArraysEndWithTheirMessages) {
   translator_test::FatalCatcher catcher;
-  register_cdefine_constant(mm(), "NEG", -1);
+  register_cdefine_constant("NEG", -1);
   const struct {
     const char* annotation;
     const char* message;
@@ -205,10 +205,10 @@ TEST_F(TypesTest, ArrayTuplesNeedTwoElements) {
 
 TEST_F(TypesTest, CDefineConstants) {
   EXPECT_EQ(lookup_cdefine_constant("N"), -1);
-  register_cdefine_constant(mm(), "N", 16);
-  register_cdefine_constant(mm(), "N", 32);
-  register_cdefine_constant(mm(), "NEG", -1);
-  register_cdefine_constant(mm(), "ZERO", 0);
+  register_cdefine_constant("N", 16);
+  register_cdefine_constant("N", 32);
+  register_cdefine_constant("NEG", -1);
+  register_cdefine_constant("ZERO", 0);
   EXPECT_EQ(lookup_cdefine_constant("N"), 16);  // the first registration wins
   EXPECT_EQ(lookup_cdefine_constant("NEG"), -1);
   EXPECT_EQ(lookup_cdefine_constant("ZERO"), 0);
