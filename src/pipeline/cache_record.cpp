@@ -42,8 +42,8 @@ std::string translation_inputs(const std::string& temp_dir, const std::vector<st
 
 std::string translation_inputs_of(const std::string& temp_dir, const std::string& identity, const ModuleMap& map,
                                   std::string_view relative_path) {
-  std::optional<std::string> deps = read_import_list(temp_dir, identity);
-  return translation_inputs(temp_dir, deps ? split_words(*deps) : std::vector<std::string>{}, map, relative_path);
+  std::optional<std::vector<std::string>> imports = read_import_list(temp_dir, identity);
+  return translation_inputs(temp_dir, imports ? *imports : std::vector<std::string>{}, map, relative_path);
 }
 
 std::string single_file_inputs(std::string_view source, const ModuleMap& map) {

@@ -100,8 +100,8 @@ std::set<std::string> participants(const std::string& temp_dir, const std::strin
     taking_part.insert(other);
     pending.push_back(other);
   };
-  if (std::optional<std::string> deps = read_import_list(temp_dir, identity))
-    for (const std::string& name : split_words(*deps))
+  if (std::optional<std::vector<std::string>> imports = read_import_list(temp_dir, identity))
+    for (const std::string& name : *imports)
       if (const std::string* imported = is_dialect_module(name) ? nullptr : _FindSha1ByModName(modules, name))
         consider(*imported);
   const Halves& own = files.of(identity);
@@ -264,8 +264,7 @@ std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const st
   for (std::string_view line : ir::split_lines(own_stub)) out.append_line(line);
 
   ModuleMap map = _BuildIncludesSha1Map(temp_dir);
-  std::optional<std::vector<std::string>> imports;
-  if (std::optional<std::string> deps = read_import_list(temp_dir, identity)) imports = split_words(*deps);
+  std::optional<std::vector<std::string>> imports = read_import_list(temp_dir, identity);
 
   std::set<std::string> taking_part;
   if (build_modules) {

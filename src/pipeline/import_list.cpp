@@ -22,10 +22,24 @@ std::vector<std::string> split_words(std::string_view text) {
   return words;
 }
 
-std::optional<std::string> read_import_list(const std::string& temp_dir, const std::string& identity) {
-  std::optional<std::string> text = read_cache_file(build_sliced_path(temp_dir, identity, "deps.txt"));
-  if (text && text->empty()) return std::nullopt;
+std::string join_words(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
   return text;
+}
+
+std::optional<std::vector<std::string>> read_import_list(const std::string& temp_dir, const std::string& identity) {
+  std::optional<std::string> text = read_cache_file(build_sliced_path(temp_dir, identity, "deps.txt"));
+  if (!text || text->empty()) return std::nullopt;
+  return split_words(*text);
+}
+
+bool write_import_list(const std::string& temp_dir, const std::string& identity,
+                       const std::vector<std::string>& imports) {
+  return write_cache_file(build_sliced_path(temp_dir, identity, "deps.txt"), join_words(imports));
 }
 
 std::map<std::string, std::string> reached_modules(const std::string& temp_dir, const std::vector<std::string>& imports,
@@ -38,8 +52,8 @@ std::map<std::string, std::string> reached_modules(const std::string& temp_dir, 
     if (is_dialect_module(name)) continue;
     const std::string* identity = _FindSha1ByModName(map, name);
     if (!reached.emplace(name, identity ? *identity : "-").second || !identity) continue;
-    if (std::optional<std::string> deps = read_import_list(temp_dir, *identity))
-      for (std::string& dep : split_words(*deps)) pending.push_back(std::move(dep));
+    if (std::optional<std::vector<std::string>> deps = read_import_list(temp_dir, *identity))
+      for (std::string& dep : *deps) pending.push_back(std::move(dep));
   }
   return reached;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A module's import list: the names of the modules it imports, separated by
-// spaces, as Phase 1 caches it in "ID.deps.txt" beside the module's stub.
+// A module's import list: the names of the modules it imports. Phase 1
+// caches it in "ID.deps.txt" beside the module's stub, the names separated
+// by single spaces; in memory it is a vector of names.
 
 #include <map>
 #include <optional>
@@ -14,10 +15,15 @@ namespace pipeline {
 
 // The whitespace-separated words of `text`.
 std::vector<std::string> split_words(std::string_view text);
+// The words separated by single spaces.
+std::string join_words(const std::vector<std::string>& words);
 
 // The cached import list of `identity` in `temp_dir`; nothing when the file
 // is missing or empty.
-std::optional<std::string> read_import_list(const std::string& temp_dir, const std::string& identity);
+std::optional<std::vector<std::string>> read_import_list(const std::string& temp_dir, const std::string& identity);
+// Caches `imports` as the import list of `identity`; false on failure.
+bool write_import_list(const std::string& temp_dir, const std::string& identity,
+                       const std::vector<std::string>& imports);
 
 // Every module reached from `imports`, directly or through the cached import
 // lists of the modules of `map` they name: name -> identity, "-" for a name

@@ -14,6 +14,7 @@
 #include "pipeline/pyi.hpp"
 #include "pipeline/reachable.hpp"
 #include "pipeline/scan.hpp"
+#include "pipeline/import_list.hpp"
 #include "pipeline/stub_split.hpp"
 #include "pipeline/translate_module.hpp"
 #include "support/dir.hpp"
@@ -56,7 +57,7 @@ bool cache_import_lists(const std::vector<Include>& includes, const std::string&
   for (const Include& include : includes) {
     if (include.source.status != SourceStatus::kParsed) continue;
     translator::Translator* pass = translate_include(include, translator::kPassImports);
-    if (!write_import_list(temp_dir, include.entry->identity, import_list_text(pass))) return false;
+    if (!write_import_list(temp_dir, include.entry->identity, import_list(pass))) return false;
   }
   return true;
 }

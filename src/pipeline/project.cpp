@@ -22,6 +22,7 @@
 #include "pipeline/pipeline.hpp"
 #include "pipeline/run_program.hpp"
 #include "pipeline/scan.hpp"
+#include "pipeline/import_list.hpp"
 #include "pipeline/stub_split.hpp"
 #include "pipeline/translate_module.hpp"
 #include "support/dir.hpp"
@@ -90,7 +91,7 @@ bool preregister(std::vector<Module>& modules, const std::string& temp_dir) {
       support::print("[Phase A-pre] 警告: 预注册失败: %s\n", module.file.path.c_str());
       continue;
     }
-    if (!write_import_list(temp_dir, module.file.identity, import_list_text(pass))) return false;
+    if (!write_import_list(temp_dir, module.file.identity, import_list(pass))) return false;
   }
   support::print("[Phase A-pre] 预注册完成\n");
   return true;

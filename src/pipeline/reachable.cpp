@@ -15,23 +15,16 @@ namespace {
 
 constexpr const char* kContainerModules[] = {"_list", "_dict", "json"};
 
-void drop_trailing_space(std::string& text) {
-  if (!text.empty() && text.back() == ' ') text.pop_back();
-}
-
-// The modules the project's sources import directly, space-separated.
-std::string direct_imports(const std::vector<PyFile>& sources) {
-  std::string list;
+// The modules the project's sources import directly, source by source.
+std::vector<std::string> direct_imports(const std::vector<PyFile>& sources) {
+  std::vector<std::string> imports;
   for (const PyFile& source : sources) {
     const char* package = translator::compute_package_from_relpath(source.relative_path.c_str());
     translator::Translator* pass =
         translate_source_file(source.path, nullptr, package, translator::kPassImports, false);
-    if (!pass || !pass->imported_modules) continue;
-    list += pass->imported_modules;
-    list += ' ';
+    for (std::string& name : import_list(pass)) imports.push_back(std::move(name));
   }
-  drop_trailing_space(list);
-  return list;
+  return imports;
 }
 
 }  // namespace
@@ -52,16 +45,12 @@ int _BuildReachableSha1Set(const std::string& source_dir, const std::string& tem
     return -1;
   }
 
-  std::string list = direct_imports(sources);
-  support::print("[Reachable] 源文件直接依赖: '%s'\n", list.c_str());
-  std::vector<std::string> words = split_words(list);
+  std::vector<std::string> words = direct_imports(sources);
+  support::print("[Reachable] 源文件直接依赖: '%s'\n", join_words(words).c_str());
   for (const char* container : kContainerModules) {
-    if (contains_word(words, container) || !_FindSha1ByModName(map, container)) continue;
-    if (!list.empty()) list += ' ';
-    list += container;
-    words.emplace_back(container);
+    if (!contains_word(words, container) && _FindSha1ByModName(map, container)) words.emplace_back(container);
   }
-  support::print("[Reachable] 预加入容器模块后: '%s'\n", list.c_str());
+  support::print("[Reachable] 预加入容器模块后: '%s'\n", join_words(words).c_str());
 
   std::vector<std::string> visited;
   for (size_t i = 0; i < words.size(); i++) {
@@ -72,8 +61,8 @@ int _BuildReachableSha1Set(const std::string& source_dir, const std::string& tem
     const std::string* identity = _FindSha1ByModName(map, word);
     if (!identity) continue;
     _AddSha1ToSet(reachable, *identity);
-    if (std::optional<std::string> deps = read_import_list(temp_dir, *identity))
-      for (std::string& dep : split_words(*deps)) words.push_back(std::move(dep));
+    if (std::optional<std::vector<std::string>> deps = read_import_list(temp_dir, *identity))
+      for (std::string& dep : *deps) words.push_back(std::move(dep));
   }
   support::print("[Reachable] 可达 SHA1: %d 个\n", int(reachable.size()));
   return int(reachable.size());

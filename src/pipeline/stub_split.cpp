@@ -4,6 +4,7 @@
 
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
+#include "pipeline/import_list.hpp"
 #include "pipeline/translate_module.hpp"
 #include "support/text.hpp"
 
@@ -21,13 +22,9 @@ bool write_stub_and_text(const std::string& temp_dir, const std::string& identit
          write_cache_file(build_sliced_path(temp_dir, identity, "text.ll"), text);
 }
 
-bool write_import_list(const std::string& temp_dir, const std::string& identity, std::string_view imports) {
-  return write_cache_file(build_sliced_path(temp_dir, identity, "deps.txt"), imports);
-}
-
 bool write_module_cache(const std::string& temp_dir, const std::string& identity, translator::Translator* translator) {
   return write_stub_and_text(temp_dir, identity, dump_module(translator, kDumpStub), dump_module(translator, kDumpText)) &&
-         write_import_list(temp_dir, identity, import_list_text(translator));
+         write_import_list(temp_dir, identity, import_list(translator));
 }
 
 }  // namespace pipeline

@@ -28,7 +28,4 @@ bool write_stub_and_text(const std::string& temp_dir, const std::string& identit
 // of them could not be written completely.
 bool write_module_cache(const std::string& temp_dir, const std::string& identity, translator::Translator* translator);
 
-// Writes the module's import list ("ID.deps.txt"); false on failure.
-bool write_import_list(const std::string& temp_dir, const std::string& identity, std::string_view imports);
-
 }  // namespace pipeline

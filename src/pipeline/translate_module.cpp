@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "pipeline/config.hpp"
+#include "pipeline/import_list.hpp"
 #include "frontend/diagnostics.hpp"
 #include "frontend/parser.hpp"
 #include "support/file.hpp"
@@ -85,8 +86,9 @@ ModuleMap installed_module_map() {
   return map;
 }
 
-std::string import_list_text(const translator::Translator* translator) {
-  return translator && translator->imported_modules ? translator->imported_modules : "";
+std::vector<std::string> import_list(const translator::Translator* translator) {
+  return translator && translator->imported_modules ? split_words(translator->imported_modules)
+                                                    : std::vector<std::string>{};
 }
 
 }  // namespace pipeline

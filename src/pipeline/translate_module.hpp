@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontend/ast.hpp"
 #include "pipeline/map_file.hpp"
@@ -74,8 +75,8 @@ void install_module_map(const ModuleMap& map);
 // The translator's module identity map as installed.
 ModuleMap installed_module_map();
 
-// The module's import list as cached in "deps.txt": names separated by
-// single spaces, empty for no translator.
-std::string import_list_text(const translator::Translator* translator);
+// The names of the modules the translated module imports, in import order;
+// empty for no translator.
+std::vector<std::string> import_list(const translator::Translator* translator);
 
 }  // namespace pipeline
