@@ -68,10 +68,12 @@ class Expr:
 
 class Var:
     """Something a statement can store to and an expression read: a local,
-    a global, a field (`o0.f1`, `self.f1`) or an array element."""
+    a global, a field (`o0.f1`, `self.f1`) or an array element. An array is
+    a Var naming it; `field` is the field of its struct elements that the
+    array stands for (`sa` with `.x0` gives `sa[i].x0`)."""
 
-    def __init__(self, py, c, ty, label=None):
-        self.py, self.c, self.ty, self.label = py, c, ty, label or py
+    def __init__(self, py, c, ty, label=None, field=""):
+        self.py, self.c, self.ty, self.label, self.field = py, c, ty, label or py, field
 
     def expr(self):
         lo, hi = (-DOUBLE_BOUND, DOUBLE_BOUND) if self.ty == "f64" else type_range(self.ty)
@@ -265,7 +267,8 @@ class Gen:
     def element(self, scope, array):
         """An element of `array` (a Var whose texts name the array) at an in-bounds index."""
         ipy, ic = self.index(scope)
-        return Var(f"{array.py}[{ipy}]", f"{array.c}[{ic}]", array.ty, f"{array.label}[]")
+        return Var(f"{array.py}[{ipy}]{array.field}", f"{array.c}[{ic}]{array.field}", array.ty,
+                   f"{array.label}[]{array.field}")
 
     def readable(self, scope, arrays):
         """The scope plus one element of each array, for expressions."""
@@ -442,11 +445,17 @@ class Gen:
         arrays = []
         if not self.cpython and r.random() < 0.5:
             arrays = [Var(f"arr{i}", f"arr{i}", r.choice(self.int_types)) for i in range(r.randint(1, 2))]
+        # An array of structs: each of its fields is an array of elements for
+        # the statements, stored and read through `sa[i].x0`.
+        struct = None
+        if not self.cpython and r.random() < 0.4:
+            struct = {"name": f"{p}SP", "fields": [(f"x{i}", r.choice(self.int_types)) for i in range(r.randint(1, 3))]}
+            arrays += [Var("sa", "sa", ty, "sa", f".{n}") for n, ty in struct["fields"]]
         objs, fields, obj_arrays, obj_calls = self.objects(classes) if classes else ([], [], [], [])
         calls = [self.call_of(*f) for f in self.functions] + obj_calls
         ctx = {"scope": locals_ + self.globals + fields, "arrays": arrays + obj_arrays, "calls": calls}
         body = self.stmts(ctx, 0, False)
-        return {"prefix": p, "cpython": self.cpython, "globals": self.globals, "inits": inits, "funcs": funcs,
+        return {"prefix": p, "cpython": self.cpython, "struct": struct, "globals": self.globals, "inits": inits, "funcs": funcs,
                 "classes": classes, "objects": objs, "locals": locals_, "arrays": arrays,
                 "obj_arrays": obj_arrays, "local_inits": {v.py: self.const(v.ty) for v in locals_}, "body": body}
 
@@ -604,8 +613,8 @@ def zero_arrays(p, py, c):
         py.append(f"    for z in range({ARRAY_LENGTH}):")
         c.append(f"    for (int z = 0; z < {ARRAY_LENGTH}; ++z) {{")
         for a in arrays:
-            py.append(f"        {a.py}[z] = 0")
-            c.append(f"        {a.c}[z] = 0;")
+            py.append(f"        {a.py}[z]{a.field} = 0")
+            c.append(f"        {a.c}[z]{a.field} = 0;")
         c.append("    }")
 
 
@@ -631,6 +640,10 @@ def render_parts(p):
         c.append(f"    return {f['result'].c};")
         c.append("}")
     render_classes(p, py, c)
+    if p["struct"]:
+        name = p["struct"]["name"]
+        py += ["", f"class {name}(CStruct):"] + [f"    {n}: {py_type(ty)}" for n, ty in p["struct"]["fields"]]
+        c += [f"struct {name} {{"] + [f"    {c_type(ty)} {n};" for n, ty in p["struct"]["fields"]] + ["};"]
     main = f"{p['prefix']}main"
     py += ["", f"def {main}() -> t.CInt:"]
     global_line(p, py)
@@ -642,8 +655,12 @@ def render_parts(p):
         py.append(f"    {v.py}: {py_type(v.ty)} = {p['local_inits'][v.py]}")
         c.append(f"    {c_type(v.ty)} {v.c} = {p['local_inits'][v.py]};")
     for a in p["arrays"]:
-        py.append(f"    {a.py}: t.CArray[{py_type(a.ty)}, {ARRAY_LENGTH}]")
-        c.append(f"    {c_type(a.ty)} {a.c}[{ARRAY_LENGTH}];")
+        if not a.field:
+            py.append(f"    {a.py}: t.CArray[{py_type(a.ty)}, {ARRAY_LENGTH}]")
+            c.append(f"    {c_type(a.ty)} {a.c}[{ARRAY_LENGTH}];")
+    if p["struct"]:
+        py.append(f"    sa: t.CArray[{p['struct']['name']}, {ARRAY_LENGTH}]")
+        c.append(f"    struct {p['struct']['name']} sa[{ARRAY_LENGTH}];")
     zero_arrays(p, py, c)
     py_stmts(py, p["body"], 1)
     c_stmts(c, p["body"], 1)
