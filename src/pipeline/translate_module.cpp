@@ -81,7 +81,7 @@ void install_module_map(const ModuleMap& map) {
 
 ModuleMap installed_module_map() {
   ModuleMap map;
-  for (const translator::ModuleIdentity& pair : translator::registries().module_identities)
+  for (const translator::ModuleIdentity& pair : translator::registries().module_identities.pairs)
     map.push_back({pair.identity, pair.module});
   return map;
 }

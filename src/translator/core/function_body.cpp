@@ -3,6 +3,8 @@
 
 #include "translator/core/function_body.hpp"
 
+#include <utility>
+
 #include "translator/core/types.hpp"
 
 namespace translator {
@@ -14,8 +16,8 @@ FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* funct
     : translator_(translator),
       saved_func_(translator->cur_func),
       saved_builder_(translator->builder),
-      saved_global_count_(translator->global_count),
-      saved_nonlocal_count_(translator->nonlocal_count),
+      saved_global_names_(std::move(translator->global_names)),
+      saved_nonlocal_names_(std::move(translator->nonlocal_names)),
       saved_env_slot_count_(translator->env_slot_count),
       saved_break_(translator->break_target),
       saved_continue_(translator->continue_target) {
@@ -39,8 +41,8 @@ FunctionBodyScope::~FunctionBodyScope() {
   end_function_slots(translator_->symtab, saved_slots_);
   translator_->cur_func = saved_func_;
   translator_->builder = saved_builder_;
-  translator_->global_count = saved_global_count_;
-  translator_->nonlocal_count = saved_nonlocal_count_;
+  translator_->global_names = std::move(saved_global_names_);
+  translator_->nonlocal_names = std::move(saved_nonlocal_names_);
   translator_->env_slot_count = saved_env_slot_count_;
   translator_->break_target = saved_break_;
   translator_->continue_target = saved_continue_;

@@ -33,8 +33,9 @@ private:
   ir::IRBuilder* builder_ = nullptr;
   ir::Function* saved_func_;
   ir::IRBuilder* saved_builder_;
-  int32_t saved_global_count_;
-  int32_t saved_nonlocal_count_;
+  // The enclosing body's name lists, kept whole while this body fills its own.
+  NameList saved_global_names_;
+  NameList saved_nonlocal_names_;
   int32_t saved_env_slot_count_;
   ir::BasicBlock* saved_break_;
   ir::BasicBlock* saved_continue_;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <string_view>
@@ -103,11 +104,14 @@ struct FuncEntry {
   ir::Function* function;
 };
 
-// Every function of the run: entries in registration order, indexed by name
-// (the first registration of a name wins).
-struct FunctionRegistry {
-  std::vector<FuncEntry> entries;
-  std::unordered_map<std::string, ir::Function*> by_name;
+// A function table: entries in registration order and the position of the
+// first entry of each name.
+struct FunctionTable {
+  std::pmr::vector<FuncEntry> entries;
+  std::pmr::unordered_map<std::string_view, size_t> first;
+
+  explicit FunctionTable(std::pmr::memory_resource* resource = std::pmr::get_default_resource())
+      : entries(resource), first(resource) {}
 };
 
 // ---- the symbols of the IR module being translated (decl/module_symbols.hpp) ----
@@ -175,6 +179,14 @@ struct ModuleIdentity {
   std::string module;    // dotted module name: pkg.sub.mod
 };
 
+// The pairs the build installed, in its order, and where lookups find them:
+// by the whole module name, and by the whole name or any dotted tail of it
+// (`sub.mod` and `mod` of `pkg.sub.mod`); each key keeps its first pair.
+struct ModuleIdentityMap {
+  std::vector<ModuleIdentity> pairs;
+  std::unordered_map<std::string_view, const ModuleIdentity*> exact, tails;
+};
+
 // ---- the generic context of a specialization in progress (types.hpp) ----
 // Parameter names and their arguments, parallel lists of `count` entries.
 struct GenericContext {
@@ -188,13 +200,15 @@ struct Registries {
   std::deque<StructEntry> structs;  // a deque: growing never moves an entry
   StructIndex struct_index;
   std::deque<EnumEntry> enums;
-  FunctionRegistry functions;
+  std::unordered_map<std::string_view, EnumEntry*> enum_index;  // by name
+  // Every function of the run; a second registration of a name is ignored.
+  FunctionTable functions;
   CExportRegistry cexports;
   GenericRegistry generics;
   // Slot owners per class, keyed by the class's IR struct type (unique for
   // the whole run, unlike entry addresses after a reset).
   std::map<const ir::IRType*, std::vector<SlotOwner>> vtable_slots;
-  std::vector<ModuleIdentity> module_identities;
+  ModuleIdentityMap module_identities;
   ModuleSymbols module_symbols;  // of the module translated last
   std::set<std::string> reported;  // texts report_once printed (struct_table.hpp)
 

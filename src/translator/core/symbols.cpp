@@ -57,30 +57,22 @@ ir::Value* build_hoisted_alloca(SymbolTable* table, ir::IRBuilder* builder, ir::
   return ir::SSAValue(memory, slot_ty, name_copy);
 }
 
-// Appends `name` to a growing name list unless it is listed; 1 when added.
-int32_t add_unique_name(const char**& names, int32_t& count, int32_t& capacity,
-                        const char* name) {
-  if (!name) return 0;
-  for (int32_t i = 0; i < count; ++i) {
-    if (names[i] && std::strcmp(names[i], name) == 0) return 0;
-  }
-  if (count == capacity) {
-    int32_t grown = capacity ? capacity * 2 : kScopeNameSlots;
-    auto* bigger = static_cast<const char**>(support::arena_calloc(grown, sizeof(const char*)));
-    if (count) std::memcpy(bigger, names, sizeof(const char*) * count);
-    names = bigger;
-    capacity = grown;
-  }
-  names[count++] = name;
+// Appends `name` to a name list unless it is listed; 1 when added.
+int32_t add_unique_name(NameList& list, const char* name) {
+  if (!name || !list.positions.try_emplace(name, static_cast<int32_t>(list.names.size())).second) return 0;
+  list.names.push_back(name);
   return 1;
 }
 
-int32_t index_of_name(const char* const* names, int32_t count, const char* name) {
-  if (!names || !name) return -1;
-  for (int32_t i = 0; i < count; ++i) {
-    if (names[i] && std::strcmp(names[i], name) == 0) return i;
-  }
-  return -1;
+int32_t index_of_name(const NameList& list, const char* name) {
+  if (!name) return -1;
+  auto found = list.positions.find(name);
+  return found == list.positions.end() ? -1 : found->second;
+}
+
+void clear_names(NameList& list) {
+  list.names.clear();
+  list.positions.clear();
 }
 
 }  // namespace
@@ -184,34 +176,32 @@ void end_function_slots(SymbolTable* table, SlotPlacement saved) {
 
 void add_global_name(Translator* translator, const char* name) {
   if (!translator) return;
-  add_unique_name(translator->global_names, translator->global_count, translator->global_capacity,
-                  name);
+  add_unique_name(translator->global_names, name);
 }
 
 int32_t is_global_name(Translator* translator, const char* name) {
-  return translator && index_of_name(translator->global_names, translator->global_count, name) >= 0;
+  return translator && index_of_name(translator->global_names, name) >= 0;
 }
 
 void add_nonlocal_name(Translator* translator, const char* name) {
   if (!translator) return;
-  if (add_unique_name(translator->nonlocal_names, translator->nonlocal_count,
-                      translator->nonlocal_capacity, name)) {
+  if (add_unique_name(translator->nonlocal_names, name)) {
     ++translator->env_slot_count;
   }
 }
 
 int32_t is_nonlocal_name(Translator* translator, const char* name) {
-  return translator && index_of_name(translator->nonlocal_names, translator->nonlocal_count, name) >= 0;
+  return translator && index_of_name(translator->nonlocal_names, name) >= 0;
 }
 
 int32_t get_nonlocal_index(Translator* translator, const char* name) {
-  return translator ? index_of_name(translator->nonlocal_names, translator->nonlocal_count, name) : -1;
+  return translator ? index_of_name(translator->nonlocal_names, name) : -1;
 }
 
 void clear_scope_names(Translator* translator) {
   if (!translator) return;
-  translator->global_count = 0;
-  translator->nonlocal_count = 0;
+  clear_names(translator->global_names);
+  clear_names(translator->nonlocal_names);
   translator->env_slot_count = 0;
 }
 

@@ -101,8 +101,6 @@ SlotPlacement begin_function_slots(SymbolTable* table, ir::BasicBlock* entry_blo
 void end_function_slots(SymbolTable* table, SlotPlacement saved);
 
 // ---- the Translator's global / nonlocal name lists (exact text compare) ----
-// Slots each list starts with; both grow beyond them.
-inline constexpr int32_t kScopeNameSlots = 32;
 void add_global_name(Translator* translator, const char* name);
 int32_t is_global_name(Translator* translator, const char* name);
 // Also counts the addition in env_slot_count.
@@ -110,7 +108,7 @@ void add_nonlocal_name(Translator* translator, const char* name);
 int32_t is_nonlocal_name(Translator* translator, const char* name);
 // The position of `name` in nonlocal_names, or -1.
 int32_t get_nonlocal_index(Translator* translator, const char* name);
-// Sets global_count, nonlocal_count and env_slot_count to 0.
+// Empties global_names and nonlocal_names and sets env_slot_count to 0.
 void clear_scope_names(Translator* translator);
 
 }  // namespace translator

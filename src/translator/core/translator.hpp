@@ -10,6 +10,10 @@
 // C-export registrations, CDefine constants), 2 import pass (imports only).
 
 #include <cstdint>
+#include <memory_resource>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "frontend/ast.hpp"
 #include "ir/builder.hpp"
@@ -17,6 +21,7 @@
 #include "ir/type.hpp"
 #include "support/mem.hpp"
 #include "support/text.hpp"
+#include "translator/core/registries.hpp"
 
 namespace frontend {
 struct AST;
@@ -26,7 +31,6 @@ class ArenaList;
 
 namespace translator {
 
-struct FuncEntry;    // registries.hpp
 struct SymbolTable;  // symbols.hpp
 struct Translator;
 
@@ -46,6 +50,13 @@ struct BodyLowering {
 // Pass modes.
 enum : int32_t { kPassFull = 0, kPassDeclarations = 1, kPassImports = 2 };
 
+// Names in the order they were added, each with its position (the names
+// declared `global` or `nonlocal` in a function); drawn from the arena.
+struct NameList {
+  std::pmr::vector<const char*> names{support::arena_resource()};
+  std::pmr::unordered_map<std::string_view, int32_t> positions{support::arena_resource()};
+};
+
 // A growable list of texts (type parameter names, type arguments).
 struct TextList {
   const char** items;
@@ -56,10 +67,8 @@ struct TextList {
 struct Translator {
   ir::LLVMModule* module = nullptr;
   support::MemManager* memory = nullptr;
-  // The module's function table; grows as functions are added
-  // (add_func_to_table, decl/functions.hpp).
-  FuncEntry* func_table = nullptr;
-  int32_t func_count = 0;
+  // The module's function table (add_func_to_table, decl/functions.hpp).
+  FunctionTable func_table{support::arena_resource()};
   const char* imported_modules = nullptr;  // space-separated module names (decl/imports.hpp)
   const char* from_imports = nullptr;      // space-separated "name:module" entries
   ir::Function* cur_func = nullptr;        // null at module level
@@ -70,12 +79,10 @@ struct Translator {
   ir::BasicBlock* continue_target = nullptr;
   // Numbers control-flow labels and .str globals; runs across the whole module.
   int32_t label_counter = 0;
-  // Names declared `global` / `nonlocal` in the current function; both lists
-  // grow (add_global_name, add_nonlocal_name in translator/symbols.hpp).
-  const char** global_names = nullptr;
-  int32_t global_count = 0;
-  const char** nonlocal_names = nullptr;
-  int32_t nonlocal_count = 0;
+  // Names declared `global` / `nonlocal` in the current function
+  // (add_global_name, add_nonlocal_name in translator/symbols.hpp).
+  NameList global_names;
+  NameList nonlocal_names;
   const char* sha1 = nullptr;     // module identity; null in single-file mode
   const char* package = nullptr;  // dotted package of the source file, or null
   int32_t env_slot_count = 0;
@@ -94,10 +101,6 @@ struct Translator {
   // Set by the creator: the module's target triple, or null for the host's
   // default (support/host.hpp).
   const char* target_triple = nullptr;
-  // Capacities of the growing arrays above.
-  int32_t func_capacity = 0;
-  int32_t global_capacity = 0;
-  int32_t nonlocal_capacity = 0;
 
   Translator() = default;
   void __init__() { *this = Translator(); }

@@ -30,8 +30,9 @@ EnumEntry* register_enum(support::MemManager* memory, const char* name, ir::IRTy
   entry.base_type = base_type;
   entry.members = new_member_array(kInitialMembers);
   entry.member_capacity = kInitialMembers;
-  registries().enums.push_back(entry);
-  return &registries().enums.back();
+  EnumEntry& added = registries().enums.emplace_back(entry);
+  registries().enum_index.emplace(added.name, &added);
+  return &added;
 }
 
 int32_t add_enum_member(support::MemManager* memory, EnumEntry* entry, const char* name, int64_t value,
@@ -49,10 +50,10 @@ int32_t add_enum_member(support::MemManager* memory, EnumEntry* entry, const cha
 }
 
 EnumEntry* find_enum(const char* name) {
-  for (EnumEntry& entry : registries().enums) {
-    if (streq(entry.name, name)) return &entry;
-  }
-  return nullptr;
+  if (!name) return nullptr;
+  const auto& index = registries().enum_index;
+  auto found = index.find(name);
+  return found == index.end() ? nullptr : found->second;
 }
 
 int32_t is_enum_class(const char* name) { return find_enum(name) ? 1 : 0; }

@@ -49,47 +49,41 @@ const char* _param_ir_name(support::MemManager* memory, const char* name) {
   return support::arena_strdup(support::format("%%%s", name));
 }
 
-FuncEntry* init_func_table(support::MemManager* memory, int32_t slots) {
-  if (slots <= 0) return nullptr;
-  return static_cast<FuncEntry*>(support::arena_calloc(slots, sizeof(FuncEntry)));
+namespace {
+
+// Appends (name, function) to `table`, indexed unless the name is there;
+// false when the name was there.
+bool append_entry(FunctionTable& table, const char* name, ir::Function* function) {
+  bool first = table.first.try_emplace(name, table.entries.size()).second;
+  table.entries.push_back(FuncEntry{name, function});
+  return first;
 }
+
+}  // namespace
 
 int32_t add_func_to_table(Translator* translator, const char* name, ir::Function* function) {
   if (!translator || !name || !function) return 1;
-  if (translator->func_count >= translator->func_capacity) {
-    int32_t grown = translator->func_capacity ? translator->func_capacity * 2 : kFuncTableSlots;
-    FuncEntry* bigger = init_func_table(translator->memory, grown);
-    if (translator->func_count) {
-      std::memcpy(bigger, translator->func_table, sizeof(FuncEntry) * translator->func_count);
-    }
-    translator->func_table = bigger;
-    translator->func_capacity = grown;
-  }
-  translator->func_table[translator->func_count++] = FuncEntry{name, function};
+  append_entry(translator->func_table, name, function);
   _register_global_func(name, function);
   return 0;
 }
 
-FuncEntry* find_func_in_table(FuncEntry* table, int32_t count, const char* name) {
-  if (!table || !name) return nullptr;
-  for (int32_t i = 0; i < count; ++i) {
-    if (table[i].name && std::strcmp(table[i].name, name) == 0) return &table[i];
-  }
-  return nullptr;
+FuncEntry* find_func_in_table(FunctionTable& table, const char* name) {
+  if (!name) return nullptr;
+  auto found = table.first.find(name);
+  return found == table.first.end() ? nullptr : &table.entries[found->second];
 }
 
 int32_t _register_global_func(const char* name, ir::Function* function) {
   if (!name || !function) return 1;
-  FunctionRegistry& table = registries().functions;
-  if (table.by_name.emplace(name, function).second) table.entries.push_back(FuncEntry{name, function});
+  FunctionTable& table = registries().functions;
+  if (!table.first.count(name)) append_entry(table, name, function);
   return 0;
 }
 
 ir::Function* find_func_global(const char* name) {
-  if (!name) return nullptr;
-  FunctionRegistry& table = registries().functions;
-  auto found = table.by_name.find(name);
-  return found == table.by_name.end() ? nullptr : found->second;
+  FuncEntry* entry = find_func_in_table(registries().functions, name);
+  return entry ? entry->function : nullptr;
 }
 
 int32_t register_cexport_func(const char* sha1, const char* name) {

@@ -28,9 +28,6 @@ namespace translator {
 
 struct Translator;
 
-// Slots a function table starts with; it grows beyond them.
-inline constexpr int32_t kFuncTableSlots = 256;
-
 
 // ---- module-level functions ----
 // Declares every module-level function before any body (pass mode 0). Returns 0.
@@ -63,11 +60,11 @@ const char* _mangle_func_name(Translator* translator, const char* name, int32_t 
 const char* _param_ir_name(support::MemManager* memory, const char* name);
 
 // ---- the function tables ----
-FuncEntry* init_func_table(support::MemManager* memory, int32_t slots);
-// Appends (name, function) to the Translator's table (growing it) and
-// registers it process-wide. 0 on success, 1 when an argument is null.
+// Appends (name, function) to the Translator's table and registers it
+// process-wide. 0 on success, 1 when an argument is null.
 int32_t add_func_to_table(Translator* translator, const char* name, ir::Function* function);
-FuncEntry* find_func_in_table(FuncEntry* table, int32_t count, const char* name);
+// The first entry of `table` named `name`, or null.
+FuncEntry* find_func_in_table(FunctionTable& table, const char* name);
 // Keeps the first function registered under a name; 0 on success.
 int32_t _register_global_func(const char* name, ir::Function* function);
 ir::Function* find_func_global(const char* name);

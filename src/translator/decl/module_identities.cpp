@@ -13,32 +13,35 @@ namespace translator {
 
 namespace {
 
-std::vector<ModuleIdentity>& identities() { return registries().module_identities; }
+using PairIndex = std::unordered_map<std::string_view, const ModuleIdentity*>;
 
-bool ends_with_dotted(const std::string& module, const char* name, size_t name_len) {
-  return module.size() > name_len && module.compare(module.size() - name_len, name_len, name) == 0 &&
-         module[module.size() - name_len - 1] == '.';
+const char* identity_in(const PairIndex& index, const char* module_name) {
+  if (!module_name) return nullptr;
+  auto found = index.find(module_name);
+  return found == index.end() ? nullptr : found->second->identity.c_str();
 }
 
 }  // namespace
 
-void set_module_identities(std::vector<ModuleIdentity> pairs) { identities() = std::move(pairs); }
+void set_module_identities(std::vector<ModuleIdentity> pairs) {
+  ModuleIdentityMap& map = registries().module_identities;
+  map = ModuleIdentityMap{std::move(pairs), {}, {}};
+  for (const ModuleIdentity& pair : map.pairs) {
+    std::string_view module(pair.module);
+    map.exact.try_emplace(module, &pair);
+    map.tails.try_emplace(module, &pair);
+    for (size_t dot = module.find('.'); dot != std::string_view::npos; dot = module.find('.', dot + 1)) {
+      map.tails.try_emplace(module.substr(dot + 1), &pair);
+    }
+  }
+}
 
 const char* lookup_module_identity(const char* module_name) {
-  if (!module_name) return nullptr;
-  for (const ModuleIdentity& pair : identities()) {
-    if (pair.module == module_name) return pair.identity.c_str();
-  }
-  return nullptr;
+  return identity_in(registries().module_identities.exact, module_name);
 }
 
 const char* lookup_module_identity_by_suffix(const char* module_name) {
-  if (!module_name) return nullptr;
-  size_t len = std::strlen(module_name);
-  for (const ModuleIdentity& pair : identities()) {
-    if (pair.module == module_name || ends_with_dotted(pair.module, module_name, len)) return pair.identity.c_str();
-  }
-  return nullptr;
+  return identity_in(registries().module_identities.tails, module_name);
 }
 
 const char* lookup_imported_identity(const char* from_imports, const char* name, bool allow_star) {

@@ -3,7 +3,7 @@
 // any module is translated, that turns a dotted module name into the
 // identity its symbols are prefixed with. Calls into other modules
 // (`m.f()`, a bare `f()` bound by a `from` import) are resolved through it.
-// The map itself is `registries().module_identities`.
+// The map itself is `registries().module_identities`, indexed when it is set.
 
 #include <vector>
 

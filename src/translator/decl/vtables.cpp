@@ -101,7 +101,7 @@ void add_new_slots(Translator* tr, frontend::ClassDef* class_def, const char* cl
 // its own classes, the process-wide table otherwise.
 ir::Function* slot_function(Translator* tr, const char* key, const SlotOwner& owner) {
   if (same_module(owner.owner_sha1, tr->sha1)) {
-    if (FuncEntry* own = find_func_in_table(tr->func_table, tr->func_count, key)) return own->function;
+    if (FuncEntry* own = find_func_in_table(tr->func_table, key)) return own->function;
   }
   return find_func_global(key);
 }

@@ -74,27 +74,13 @@ Value* call_malloc(Translator* tr, int64_t bytes) {
 }
 
 // The enclosing state a closure body replaces beyond what FunctionBodyScope
-// puts back: the name lists themselves (kept whole, so the body's own lists
-// cannot overwrite them) and the current scope (the body starts from the
-// module scope).
+// puts back: the current scope (the body starts from the module scope).
 struct EnclosingState {
-  const char** global_names;
-  int32_t global_capacity;
-  const char** nonlocal_names;
-  int32_t nonlocal_capacity;
   Scope* scope;
 
-  explicit EnclosingState(Translator* tr)
-      : global_names(tr->global_names), global_capacity(tr->global_capacity), nonlocal_names(tr->nonlocal_names),
-        nonlocal_capacity(tr->nonlocal_capacity), scope(tr->symtab->current) {}
+  explicit EnclosingState(Translator* tr) : scope(tr->symtab->current) {}
 
-  void restore(Translator* tr) const {
-    tr->global_names = global_names;
-    tr->global_capacity = global_capacity;
-    tr->nonlocal_names = nonlocal_names;
-    tr->nonlocal_capacity = nonlocal_capacity;
-    tr->symtab->current = scope;
-  }
+  void restore(Translator* tr) const { tr->symtab->current = scope; }
 };
 
 // Translates the nested body into `function` and returns the `nonlocal`
@@ -102,10 +88,6 @@ struct EnclosingState {
 std::vector<const char*> translate_closure_body(Translator* tr, ir::Function* function, frontend::FunctionDef* def) {
   support::MemManager* m = tr->memory;
   tr->symtab->current = tr->symtab->module_scope;
-  tr->global_names = nullptr;
-  tr->global_capacity = 0;
-  tr->nonlocal_names = nullptr;
-  tr->nonlocal_capacity = 0;
   FunctionBodyScope body(tr, function);
   if (!body.ready()) return {};
   ir::IRBuilder* builder = body.builder();
@@ -116,7 +98,7 @@ std::vector<const char*> translate_closure_body(Translator* tr, ir::Function* fu
 
   translate_body_statements(tr, def->children);
   if (!ends_with_return(def->children)) emit_zero_return(tr, builder, function);
-  return std::vector<const char*>(tr->nonlocal_names, tr->nonlocal_names + tr->nonlocal_count);
+  return std::vector<const char*>(tr->nonlocal_names.names.begin(), tr->nonlocal_names.names.end());
 }
 
 // The enclosing function's value of a captured name as an i32, or null

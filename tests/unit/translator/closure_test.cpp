@@ -74,7 +74,7 @@ TEST_F(ClosureTest, TheEnclosingNameListsSurviveANestedBody) {
   translator::add_global_name(tr, "counter");
   ASSERT_EQ(define_nested("def inner():\n    nonlocal a, b\n    global g\n    return 0\n"), 1);
   EXPECT_EQ(translator::get_nonlocal_index(tr, "outer"), 0);
-  EXPECT_EQ(tr->nonlocal_count, 1);
+  EXPECT_EQ(tr->nonlocal_names.names.size(), 1u);
   EXPECT_FALSE(translator::is_nonlocal_name(tr, "a"));
   EXPECT_TRUE(translator::is_global_name(tr, "counter"));
   EXPECT_FALSE(translator::is_global_name(tr, "g"));

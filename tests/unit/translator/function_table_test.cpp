@@ -85,8 +85,8 @@ TEST_F(FunctionTableTest, TablesGrowAndKeepTheFirstGlobalRegistration) {
     functions.push_back(ir::create_declare(mm(), module, name.c_str(), ir::Int32(mm())));
     ASSERT_EQ(add_func_to_table(&tr, name.c_str(), functions.back()), 0);
   }
-  EXPECT_EQ(tr.func_count, 9000);
-  FuncEntry* last = find_func_in_table(tr.func_table, tr.func_count, "f8999");
+  EXPECT_EQ(tr.func_table.entries.size(), 9000u);
+  FuncEntry* last = find_func_in_table(tr.func_table, "f8999");
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->function, functions.back());
   EXPECT_EQ(find_func_global("f8999"), functions.back());
@@ -94,7 +94,7 @@ TEST_F(FunctionTableTest, TablesGrowAndKeepTheFirstGlobalRegistration) {
   ir::Function* other = ir::create_declare(mm(), module, "again", ir::Int32(mm()));
   EXPECT_EQ(_register_global_func("f0", other), 0);
   EXPECT_EQ(find_func_global("f0"), functions[0]);
-  EXPECT_EQ(find_func_in_table(tr.func_table, tr.func_count, "missing"), nullptr);
+  EXPECT_EQ(find_func_in_table(tr.func_table, "missing"), nullptr);
   EXPECT_EQ(add_func_to_table(&tr, nullptr, other), 1);
   EXPECT_EQ(find_func_global(nullptr), nullptr);
 }

@@ -95,7 +95,7 @@ TEST_F(ModuleLevelTest, FullPassRecordsImportsTwiceAndDeclaresFunctions) {
   EXPECT_STREQ(tr->imported_modules, "t t");
   EXPECT_EQ(tr->module->functions.count, 4u);
   EXPECT_EQ(tr->module->globals.count, 2u);
-  EXPECT_NE(find_func_in_table(tr->func_table, tr->func_count, "plain"), nullptr);
+  EXPECT_NE(find_func_in_table(tr->func_table, "plain"), nullptr);
   EXPECT_NE(find_func_global("api"), nullptr);
   EXPECT_EQ(is_cexport_func(kSha1, "api"), 1);
 }

@@ -134,7 +134,7 @@ TEST_F(SymbolsTest, GlobalAndNonlocalNameLists) {
   Translator tr;
   add_global_name(&tr, "g");
   add_global_name(&tr, "g");
-  EXPECT_EQ(tr.global_count, 1);
+  EXPECT_EQ(tr.global_names.names.size(), 1u);
   EXPECT_TRUE(is_global_name(&tr, "g"));
   EXPECT_FALSE(is_global_name(&tr, "h"));
 
@@ -144,7 +144,7 @@ TEST_F(SymbolsTest, GlobalAndNonlocalNameLists) {
     add_nonlocal_name(&tr, names[i].c_str());
   }
   add_nonlocal_name(&tr, "n5");
-  EXPECT_EQ(tr.nonlocal_count, 100);
+  EXPECT_EQ(tr.nonlocal_names.names.size(), 100u);
   EXPECT_EQ(tr.env_slot_count, 100);
   EXPECT_EQ(get_nonlocal_index(&tr, "n42"), 42);
   EXPECT_EQ(get_nonlocal_index(&tr, "n99"), 99);
@@ -154,8 +154,8 @@ TEST_F(SymbolsTest, GlobalAndNonlocalNameLists) {
   tr.symtab = table;
   define_var(table, "kept", value("%0"));
   clear_scope_names(&tr);
-  EXPECT_EQ(tr.global_count, 0);
-  EXPECT_EQ(tr.nonlocal_count, 0);
+  EXPECT_TRUE(tr.global_names.names.empty());
+  EXPECT_TRUE(tr.nonlocal_names.names.empty());
   EXPECT_EQ(tr.env_slot_count, 0);
   EXPECT_FALSE(is_global_name(&tr, "g"));
   EXPECT_NE(lookup_var(table, "kept"), nullptr);
