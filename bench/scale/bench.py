@@ -13,7 +13,10 @@ Project of M modules: cold build, warm build with nothing changed, and a
 build after one module changed, each with --jobs 1 and all cores; the limit
 is the summed llc time of the modules divided by the cores.
 
-usage: bench.py [KESTAVO] [--sizes 1000,5000,20000] [--modules 64] [--opt-level N]
+usage: bench.py [KESTAVO] [--sizes 1000,5000,20000] [--modules 64] [--opt-level N] [--cores N]
+
+--cores N takes N as "all cores" (the job count and the divisor of the
+limit), for a machine shared with others; default: every core.
 """
 
 import argparse
@@ -29,7 +32,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "bench", "single_file"))
 from bench import CLASS_EVERY, generate, timed  # noqa: E402  (the single-file generator and timer)
 
-CORES = os.cpu_count() or 1
+CORES = os.cpu_count() or 1  # --cores sets it
 LLC = "llc-19"
 
 
@@ -157,13 +160,16 @@ def bench_project(kestavo, work, modules, functions, level):
 
 
 def main():
+    global CORES
     parser = argparse.ArgumentParser(description="build benchmark")
     parser.add_argument("kestavo", nargs="?", default=os.path.join(ROOT, "build", "kestavo"))
     parser.add_argument("--sizes", default="1000,5000,20000")
     parser.add_argument("--modules", type=int, default=64)
     parser.add_argument("--module-functions", type=int, default=100)
     parser.add_argument("--opt-level", help="passed to every build (absent: the default pipeline)")
+    parser.add_argument("--cores", type=int, default=CORES, help="the cores counted as all (default: every core)")
     args = parser.parse_args()
+    CORES = max(1, args.cores)
     kestavo = os.path.abspath(args.kestavo)
     kestavo_ir = os.path.join(os.path.dirname(kestavo), "kestavo-ir")
     level = ["--opt-level", args.opt_level] if args.opt_level is not None else []

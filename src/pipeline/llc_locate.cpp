@@ -2,9 +2,14 @@
 
 #include "pipeline/llc_locate.hpp"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "pipeline/tool_run.hpp"
+#include "support/dir.hpp"
 #include "support/process.hpp"
 #include "support/text.hpp"
 
@@ -12,14 +17,37 @@ namespace pipeline {
 
 namespace {
 
-// Highest versioned name tried; each miss costs one failed spawn.
+// Highest versioned name tried.
 constexpr int kNewestLlvmMajorTried = 40;
 
+// True when starting `program` could find it: a path, or a name that some
+// directory of PATH holds as an executable file. Asking a name that is not
+// there for its version costs a process start; most of the names tried are
+// not there.
+bool can_start(const std::string& program) {
+  if (program.find('/') != std::string::npos) return true;
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "";
+  for (size_t start = 0; start <= dirs.size();) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string_view::npos) end = dirs.size();
+    std::string dir(dirs.substr(start, end - start));
+    std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + program;
+    if (support::is_file(candidate.c_str()) && ::access(candidate.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+bool is_recent_llvm_tool(const std::string& program) {
+  return can_start(program) && llvm_major_version(program) >= kMinLlvmMajor;
+}
+
 std::optional<std::string> locate_llvm_tool(const std::string& name) {
-  if (llvm_major_version(name) >= kMinLlvmMajor) return name;
+  if (is_recent_llvm_tool(name)) return name;
   for (int major = kNewestLlvmMajorTried; major >= kMinLlvmMajor; major--) {
     std::string versioned = support::format("%s-%d", name.c_str(), major);
-    if (llvm_major_version(versioned) >= kMinLlvmMajor) return versioned;
+    if (is_recent_llvm_tool(versioned)) return versioned;
   }
   return std::nullopt;
 }

@@ -81,7 +81,11 @@ std::string ir_for_target(std::string_view ir, const support::TargetDefaults& ta
 }
 
 bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity) {
-  return write_cache_file(build_sliced_path(temp_dir, identity, "ll"), ir_for_target(ir, target_defaults()));
+  std::string path = build_sliced_path(temp_dir, identity, "ll");
+  std::string text = ir_for_target(ir, target_defaults());
+  // A rebuild mostly finds the same IR there: reading it costs less than
+  // writing it again.
+  return read_cache_file(path) == text || write_cache_file(path, text);
 }
 
 bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,

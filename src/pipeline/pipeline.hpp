@@ -29,7 +29,8 @@ struct BuildResult {
 std::string ir_for_target(std::string_view ir, const support::TargetDefaults& target);
 
 // Writes `ir`, as the configured target compiles it, to the module's "ll"
-// cache file in `temp_dir`: false when it could not be written completely.
+// cache file in `temp_dir` (unless the file holds exactly that already):
+// false when it could not be written completely.
 bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity);
 
 // Runs the IR compiler on `ll_path` (after the optimizer, when
