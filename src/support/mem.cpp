@@ -1,4 +1,5 @@
-// Binary buddy allocator over one arena.
+// Binary buddy allocator over one arena, and the manager that grows by
+// adding such arenas.
 //
 // Blocks of order k are 32 * 2^k bytes, aligned to their size relative to
 // `heap`. A block's first 8 bytes hold either order*2+1 (allocated) or the
@@ -198,19 +199,29 @@ int32_t MemBuddy::reset() {
   return 1;
 }
 
+bool MemBuddy::owns(const void* pointer) const {
+  auto* byte = static_cast<const uint8_t*>(pointer);
+  return heap && byte >= heap && byte < heap + heap_size;
+}
+
+uint64_t MemBuddy::payload_size(void* pointer) const {
+  if (!_is_valid_ptr(pointer)) return 0;
+  auto* block = static_cast<uint8_t*>(pointer) - 8;
+  return _block_size_at_order(static_cast<int32_t>(*reinterpret_cast<uint64_t*>(block) >> 1)) - 8;
+}
+
 void* MemBuddy::realloc(void* pointer, uint64_t request) {
   if (!pointer) return alloc(request);
   if (request == 0) {
     free(pointer);
     return nullptr;
   }
-  if (!_is_valid_ptr(pointer)) return nullptr;
-  auto* block = static_cast<uint8_t*>(pointer) - 8;
-  auto order = static_cast<int32_t>(*reinterpret_cast<uint64_t*>(block) >> 1);
-  if (request <= UINT64_MAX - 8 && _block_size_at_order(order) >= request + 8) return pointer;
+  uint64_t payload = payload_size(pointer);
+  if (payload == 0) return nullptr;
+  if (payload >= request) return pointer;
   void* fresh = alloc(request);
   if (!fresh) return nullptr;  // the old block stays as it was
-  std::memcpy(fresh, pointer, _block_size_at_order(order) - 8);
+  std::memcpy(fresh, pointer, payload);
   free(pointer);
   return fresh;
 }
@@ -234,18 +245,110 @@ int32_t MemBuddy::self_check() const {
   return 0;
 }
 
+MemGrowing::MemGrowing(uint64_t chunk_heap) : chunk_heap_(std::max<uint64_t>(_largest_pow2_le(chunk_heap), MemBuddy::kMinBlock)) {}
+
+MemGrowing::~MemGrowing() {
+  for (Chunk& chunk : chunks_) {
+    chunk.buddy.reset();
+    std::free(chunk.memory);
+  }
+}
+
+// A chunk whose heap is the larger of the usual size and the power of two
+// that holds `request`; null when the C heap has no such block.
+MemBuddy* MemGrowing::_add_chunk(uint64_t request) {
+  uint64_t heap = chunk_heap_;
+  while (heap < request + 8 && heap <= kLargestChunkHeap / 2) heap *= 2;
+  if (heap < request + 8) return nullptr;
+  void* memory = std::malloc(heap + MemBuddy::kListBytes);
+  if (!memory) return nullptr;
+  chunks_.push_back({memory, std::make_unique<MemBuddy>(memory, heap + MemBuddy::kListBytes)});
+  current_ = chunks_.size() - 1;
+  return chunks_.back().buddy.get();
+}
+
+void* MemGrowing::_alloc_locked(uint64_t request) {
+  if (request == 0 || request > kLargestChunkHeap) return nullptr;
+  if (!chunks_.empty())
+    if (void* p = chunks_[current_].buddy->alloc(request)) return p;
+  // Older chunks may have room again after frees; a new chunk is the last resort.
+  for (size_t i = chunks_.size(); i-- > 0;) {
+    if (i == current_) continue;
+    if (void* p = chunks_[i].buddy->alloc(request)) {
+      current_ = i;
+      return p;
+    }
+  }
+  MemBuddy* fresh = _add_chunk(request);
+  return fresh ? fresh->alloc(request) : nullptr;
+}
+
+void* MemGrowing::alloc(uint64_t request) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return _alloc_locked(request);
+}
+
+MemBuddy* MemGrowing::_owner_of(const void* pointer) const {
+  for (const Chunk& chunk : chunks_)
+    if (chunk.buddy->owns(pointer)) return chunk.buddy.get();
+  return nullptr;
+}
+
+int32_t MemGrowing::free(void* pointer) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  if (MemBuddy* owner = _owner_of(pointer)) owner->free(pointer);
+  return 1;
+}
+
+int32_t MemGrowing::reset() {
+  std::lock_guard<std::mutex> hold(mutex_);
+  if (chunks_.empty()) return 0;
+  while (chunks_.size() > 1) {
+    chunks_.back().buddy.reset();
+    std::free(chunks_.back().memory);
+    chunks_.pop_back();
+  }
+  current_ = 0;
+  return chunks_.front().buddy->reset();
+}
+
+void* MemGrowing::realloc(void* pointer, uint64_t request) {
+  if (!pointer) return alloc(request);
+  if (request == 0) {
+    free(pointer);
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> hold(mutex_);
+  MemBuddy* owner = _owner_of(pointer);
+  uint64_t payload = owner ? owner->payload_size(pointer) : 0;
+  if (payload == 0) return nullptr;
+  if (payload >= request) return pointer;
+  void* fresh = _alloc_locked(request);
+  if (!fresh) return nullptr;  // the old block stays as it was
+  std::memcpy(fresh, pointer, payload);
+  owner->free(pointer);
+  return fresh;
+}
+
+size_t MemGrowing::chunk_count() const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return chunks_.size();
+}
+
+uint64_t MemGrowing::heap_bytes() const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  uint64_t total = 0;
+  for (const Chunk& chunk : chunks_) total += chunk.buddy->heap_size;
+  return total;
+}
+
 MemManager* _mbuddy = nullptr;
 
 void InitLib() {
   if (_mbuddy) return;
-  constexpr uint64_t kArena = 1ull << 30;
-  void* arena = std::malloc(kArena);
-  if (!arena) {
-    std::fprintf(stderr, "[FATAL] cannot reserve the 1 GiB compiler arena\n");
-    std::exit(1);
-  }
-  static MemBuddy buddy(arena, kArena);
-  _mbuddy = &buddy;
+  // Lives until the process ends, like everything taken from it.
+  static MemGrowing growing;
+  _mbuddy = &growing;
 }
 
 void arena_exhausted(uint64_t size) {

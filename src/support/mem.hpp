@@ -1,7 +1,8 @@
 #pragma once
-// The compiler's memory: one abstract manager, a binary buddy allocator that
-// serves every compiler object from a single arena, and the helpers every
-// phase uses to place objects and strings in it.
+// The compiler's memory: one abstract manager, a binary buddy allocator over
+// one arena, the growing manager that serves every compiler object from as
+// many such arenas as the run needs, and the helpers every phase uses to
+// place objects and strings in it.
 //
 // Objects are placement-constructed with make<T>(mm, args...) and never
 // destroyed one by one. Arena payloads are 8-byte aligned (a block's first
@@ -10,7 +11,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <memory_resource>
+#include <mutex>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -61,6 +64,11 @@ public:
   uint64_t stats() const { return heap_size; }
   uint64_t free_count() const;
   int32_t self_check() const;
+  // True when `pointer` lies inside this allocator's heap.
+  bool owns(const void* pointer) const;
+  // Bytes the caller may use at `pointer`, a live block of this allocator;
+  // 0 for any other pointer.
+  uint64_t payload_size(void* pointer) const;
 
   static int32_t _order_for_size(uint64_t bytes);
 
@@ -85,6 +93,48 @@ private:
   void _unlock();
 };
 
+// A buddy allocator that grows: each chunk is a MemBuddy over memory taken
+// from the C heap when the chunks so far cannot serve a request, so the
+// compiler has no ceiling but the machine's. A chunk's heap is `chunk_heap`
+// bytes, or the power of two that holds a larger request. Blocks never move
+// between chunks; `free` and `realloc` go to the chunk that owns the
+// pointer and ignore pointers no chunk owns, like MemBuddy.
+class MemGrowing : public MemManager {
+public:
+  static constexpr uint64_t kDefaultChunkHeap = 64ull << 20;
+  // Requests beyond this are refused rather than asked of the C heap.
+  static constexpr uint64_t kLargestChunkHeap = 1ull << 38;
+
+  explicit MemGrowing(uint64_t chunk_heap = kDefaultChunkHeap);
+  ~MemGrowing() override;
+  MemGrowing(const MemGrowing&) = delete;
+  MemGrowing& operator=(const MemGrowing&) = delete;
+
+  void* alloc(uint64_t size) override;
+  int32_t free(void* pointer) override;
+  // Forgets every allocation and gives all chunks but the first back.
+  int32_t reset() override;
+  void* realloc(void* pointer, uint64_t size) override;
+
+  size_t chunk_count() const;
+  // Heap bytes of all chunks together.
+  uint64_t heap_bytes() const;
+
+private:
+  struct Chunk {
+    void* memory;
+    std::unique_ptr<MemBuddy> buddy;
+  };
+  MemBuddy* _owner_of(const void* pointer) const;
+  MemBuddy* _add_chunk(uint64_t request);
+  void* _alloc_locked(uint64_t size);
+
+  uint64_t chunk_heap_;
+  std::vector<Chunk> chunks_;
+  size_t current_ = 0;  // the chunk that served the last request
+  mutable std::mutex mutex_;
+};
+
 uint64_t _block_size_at_order(int32_t order);
 uint64_t _largest_pow2_le(uint64_t n);
 uint64_t _align_up(uint64_t n, uint64_t alignment);
@@ -92,12 +142,13 @@ uint64_t _align_up(uint64_t n, uint64_t alignment);
 // The process-wide manager; set by InitLib at start-up.
 extern MemManager* _mbuddy;
 
-// Takes a 1 GiB arena from the C heap and publishes a MemBuddy on it as _mbuddy.
-// Idempotent: a second call keeps the first arena.
+// Publishes a MemGrowing as _mbuddy. Idempotent: a second call keeps the
+// first manager.
 void InitLib();
 
-// Allocation from the global manager that cannot fail quietly: running out of
-// arena ends the run with one tagged message instead of partial output.
+// Allocation from the global manager that cannot fail quietly: when the C
+// heap gives no further chunk, the run ends with one tagged message instead
+// of partial output.
 void* arena_alloc(uint64_t size);
 // Ends the run with the tagged out-of-memory message for a request of `size` bytes.
 [[noreturn]] void arena_exhausted(uint64_t size);

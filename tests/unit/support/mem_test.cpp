@@ -171,6 +171,62 @@ TEST(MemBuddy, ReallocThatCannotGrowReportsFailure) {
   EXPECT_NE(a.buddy.realloc(p, 400), nullptr);
 }
 
+TEST(MemGrowing, AddsChunksOnDemandAndGivesThemBackOnReset) {
+  support::MemGrowing memory(4096);
+  std::vector<char*> blocks;
+  for (int i = 0; i < 64; ++i) {
+    auto* p = static_cast<char*>(memory.alloc(1000));
+    ASSERT_NE(p, nullptr);
+    std::memset(p, i, 1000);
+    blocks.push_back(p);
+  }
+  EXPECT_GT(memory.chunk_count(), 1u);
+  for (int i = 0; i < 64; ++i)  // no block overlaps another
+    for (int j = 0; j < 1000; j += 250) ASSERT_EQ(blocks[i][j], static_cast<char>(i));
+  size_t chunks = memory.chunk_count();
+  for (char* p : blocks) EXPECT_EQ(memory.free(p), 1);
+  for (int i = 0; i < 64; ++i) ASSERT_NE(memory.alloc(1000), nullptr);
+  EXPECT_EQ(memory.chunk_count(), chunks);  // freed room in old chunks is used again
+  EXPECT_EQ(memory.reset(), 1);
+  EXPECT_EQ(memory.chunk_count(), 1u);
+  EXPECT_EQ(memory.heap_bytes(), 4096u);
+}
+
+TEST(MemGrowing, LargeRequestsGetAChunkOfTheirOwn) {
+  support::MemGrowing memory(4096);
+  auto* big = static_cast<char*>(memory.alloc(100000));
+  ASSERT_NE(big, nullptr);
+  big[99999] = 'z';
+  EXPECT_EQ(memory.heap_bytes(), 131072u);
+  EXPECT_EQ(memory.alloc(0), nullptr);
+  EXPECT_EQ(memory.alloc(support::MemGrowing::kLargestChunkHeap + 1), nullptr);
+}
+
+TEST(MemGrowing, ReallocCopiesAcrossChunksAndIgnoresForeignPointers) {
+  support::MemGrowing memory(4096);
+  auto* p = static_cast<char*>(memory.alloc(16));
+  std::strcpy(p, "payload");
+  EXPECT_EQ(memory.realloc(p, 20), p);
+  auto* q = static_cast<char*>(memory.realloc(p, 10000));
+  ASSERT_NE(q, nullptr);
+  EXPECT_STREQ(q, "payload");
+  EXPECT_GT(memory.chunk_count(), 1u);
+  char outside[64];
+  EXPECT_EQ(memory.free(outside), 1);
+  EXPECT_EQ(memory.realloc(outside, 8), nullptr);
+  EXPECT_EQ(memory.realloc(q + 8, 8), nullptr);  // inside a block, but no block start
+}
+
+TEST(Arena, GlobalManagerGrowsPastItsFirstChunk) {
+  support::InitLib();
+  const uint64_t chunk = support::MemGrowing::kDefaultChunkHeap;
+  void* a = support::arena_alloc(chunk / 2 + 1);
+  void* b = support::arena_alloc(chunk / 2 + 1);
+  EXPECT_NE(a, b);
+  support::_mbuddy->free(a);
+  support::_mbuddy->free(b);
+}
+
 TEST(Arena, ResourceBacksGrowableContainers) {
   support::InitLib();
   std::pmr::vector<uint64_t> numbers(support::arena_resource());
