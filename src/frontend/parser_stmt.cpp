@@ -628,16 +628,30 @@ struct TextParser {
   Parser* parser;
 };
 
-TextParser _text_parser(const char* text, support::MemManager* alloc) {
+// The tokens (and the lexer's own records) come from `token_alloc`, the
+// parser and the tree from `alloc`.
+TextParser _text_parser(const char* text, support::MemManager* alloc, support::MemManager* token_alloc) {
   if (!text || !alloc) return {nullptr, nullptr};
   _init_tables(alloc);
-  Lexer* lexer = _lexed(text, alloc);
+  Lexer* lexer = _lexed(text, token_alloc);
   return {lexer, _parser_for_tokens(alloc, lexer ? lexer->head : nullptr)};
+}
+
+Module* _parse_text(const char* text, support::MemManager* alloc, support::MemManager* token_alloc,
+                    ParseReport* report) {
+  if (report) *report = {};
+  TextParser reader = _text_parser(text, alloc, token_alloc);
+  if (!reader.parser) return nullptr;
+  Module* module = _parse_module(reader.parser);
+  if (report) *report = _parse_report(reader.lexer, reader.parser);
+  return module;
 }
 
 }  // namespace
 
-Parser* _parser_for_text(const char* text, support::MemManager* alloc) { return _text_parser(text, alloc).parser; }
+Parser* _parser_for_text(const char* text, support::MemManager* alloc) {
+  return _text_parser(text, alloc, alloc).parser;
+}
 
 Module* parse_tokens(support::MemManager* alloc, Token* tokens) {
   Parser* parser = _parser_for_tokens(alloc, tokens);
@@ -645,18 +659,20 @@ Module* parse_tokens(support::MemManager* alloc, Token* tokens) {
 }
 
 Module* parse_with_report(const char* text, support::MemManager* alloc, ParseReport* report) {
-  if (report) *report = {};
-  TextParser reader = _text_parser(text, alloc);
-  if (!reader.parser) return nullptr;
-  Module* module = _parse_module(reader.parser);
-  if (report) *report = _parse_report(reader.lexer, reader.parser);
-  return module;
+  return _parse_text(text, alloc, alloc, report);
 }
 
 Module* parse_for_build(const char* file, std::string_view text, support::MemManager* alloc) {
   if (report_nul_byte(file, text)) return nullptr;
+  // The tokens live as long as the parse and its report: the tree copies
+  // every text it keeps, so the whole token list goes back in one release.
+  support::MemPool tokens(alloc);
+  // The tree lives as long as the arena and is packed without a block per
+  // node: most nodes are a few words, which a buddy block would round up.
+  support::MemManager* tree = support::make<support::MemPool>(alloc, alloc);
+  if (!tree) return nullptr;
   ParseReport report;
-  Module* module = parse_with_report(text.data(), alloc, &report);
+  Module* module = _parse_text(text.data(), tree, &tokens, &report);
   return report_syntax_errors(file, report) ? nullptr : module;
 }
 

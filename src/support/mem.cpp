@@ -263,22 +263,16 @@ MemBuddy* MemGrowing::_add_chunk(uint64_t request) {
   void* memory = std::malloc(heap + MemBuddy::kListBytes);
   if (!memory) return nullptr;
   chunks_.push_back({memory, std::make_unique<MemBuddy>(memory, heap + MemBuddy::kListBytes)});
-  current_ = chunks_.size() - 1;
   return chunks_.back().buddy.get();
 }
 
+// The first chunk with room, oldest first: memory given back is used again
+// before a newer chunk's untouched pages, so the process grows only when it
+// must. A new chunk is the last resort.
 void* MemGrowing::_alloc_locked(uint64_t request) {
   if (request == 0 || request > kLargestChunkHeap) return nullptr;
-  if (!chunks_.empty())
-    if (void* p = chunks_[current_].buddy->alloc(request)) return p;
-  // Older chunks may have room again after frees; a new chunk is the last resort.
-  for (size_t i = chunks_.size(); i-- > 0;) {
-    if (i == current_) continue;
-    if (void* p = chunks_[i].buddy->alloc(request)) {
-      current_ = i;
-      return p;
-    }
-  }
+  for (Chunk& chunk : chunks_)
+    if (void* p = chunk.buddy->alloc(request)) return p;
   MemBuddy* fresh = _add_chunk(request);
   return fresh ? fresh->alloc(request) : nullptr;
 }
@@ -308,7 +302,6 @@ int32_t MemGrowing::reset() {
     std::free(chunks_.back().memory);
     chunks_.pop_back();
   }
-  current_ = 0;
   return chunks_.front().buddy->reset();
 }
 
@@ -340,6 +333,55 @@ uint64_t MemGrowing::heap_bytes() const {
   uint64_t total = 0;
   for (const Chunk& chunk : chunks_) total += chunk.buddy->heap_size;
   return total;
+}
+
+MemPool::MemPool(MemManager* parent) : parent_(parent) {}
+
+// A block of `payload` usable bytes after its link, at the head of the list.
+void* MemPool::_new_block(uint64_t payload) {
+  uint64_t bytes = sizeof(Block) + payload;
+  void* memory = parent_ == _mbuddy ? arena_alloc(bytes) : parent_ ? parent_->alloc(bytes) : nullptr;
+  if (!memory) return nullptr;
+  auto* block = static_cast<Block*>(memory);
+  block->next = blocks_;
+  blocks_ = block;
+  ++block_count_;
+  return block + 1;
+}
+
+void* MemPool::alloc(uint64_t request) {
+  if (request == 0 || request > UINT64_MAX - 2 * kBlockBytes) return nullptr;
+  uint64_t size = _align_up(request, 8);
+  if (size > left_) {
+    uint64_t payload = kBlockBytes - sizeof(Block);
+    // A large request takes a block of its own and keeps the current one.
+    if (size > payload / 4) return _new_block(size);
+    void* fresh = _new_block(payload);
+    if (!fresh) return nullptr;
+    cursor_ = static_cast<char*>(fresh);
+    left_ = payload;
+  }
+  void* p = cursor_;
+  cursor_ += size;
+  left_ -= size;
+  return p;
+}
+
+int32_t MemPool::reset() {
+  while (blocks_) {
+    Block* next = blocks_->next;
+    if (parent_) parent_->free(blocks_);
+    blocks_ = next;
+  }
+  cursor_ = nullptr;
+  left_ = 0;
+  block_count_ = 0;
+  return 1;
+}
+
+void* MemPool::realloc(void* pointer, uint64_t size) {
+  if (!pointer) return alloc(size);
+  return nullptr;
 }
 
 MemManager* _mbuddy = nullptr;

@@ -131,8 +131,44 @@ private:
 
   uint64_t chunk_heap_;
   std::vector<Chunk> chunks_;
-  size_t current_ = 0;  // the chunk that served the last request
   mutable std::mutex mutex_;
+};
+
+// A region for records of one lifetime, like the tokens of one parse:
+// requests are carved in order from blocks taken from `parent` (a request
+// too large for a block gets one of its own), nothing is given back one by
+// one, and reset or the destructor returns every block to the parent at
+// once. One release instead of a free per record, and no per-record header
+// or rounding. From the global manager a block cannot fail quietly (see
+// arena_alloc). A block cannot grow in place, so realloc of a live block
+// fails and leaves it as it was.
+class MemPool : public MemManager {
+public:
+  static constexpr uint64_t kBlockBytes = 65536 - 8;  // a buddy block minus its header
+
+  explicit MemPool(MemManager* parent);
+  ~MemPool() override { reset(); }
+  MemPool(const MemPool&) = delete;
+  MemPool& operator=(const MemPool&) = delete;
+
+  void* alloc(uint64_t size) override;
+  int32_t free(void*) override { return 1; }
+  int32_t reset() override;
+  void* realloc(void* pointer, uint64_t size) override;
+
+  uint64_t block_count() const { return block_count_; }
+
+private:
+  struct Block {
+    Block* next;
+  };
+  void* _new_block(uint64_t payload);
+
+  MemManager* parent_;
+  Block* blocks_ = nullptr;
+  char* cursor_ = nullptr;
+  uint64_t left_ = 0;
+  uint64_t block_count_ = 0;
 };
 
 uint64_t _block_size_at_order(int32_t order);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "frontend/ast.hpp"
 #include "frontend/lexer.hpp"
@@ -52,6 +54,26 @@ TEST_F(ParserTest, NullInputsGiveNullAndAnEmptyListGivesAnEmptyModule) {
   EXPECT_EQ(empty.module->children, nullptr);
   EXPECT_EQ(empty.errors, 0);
   EXPECT_EQ(empty.module->lineno, 0);
+}
+
+// A build's parse gives its tokens back at once: the tree must hold copies
+// of every text it keeps. Everything the arena has free afterwards is
+// overwritten, and the tree still prints as a fresh parse does.
+TEST_F(ParserTest, TheBuildTreeOutlivesItsTokens) {
+  const std::string text =
+      "import a.b as c\nfrom d import e as f\n@deco(1)\ndef g(x: t.CInt, *r, k=2, **kw) -> t.CInt:\n"
+      "    global gl\n    s = f\"v{x!r:>4}\" + 'lit' + b'by'\n    y = q.attr.more[1:2]\n"
+      "    match y:\n        case P(k=v):\n            pass\n        case {\"key\": w, **others}:\n            pass\n"
+      "        case [1, *tail] | name:\n            pass\n"
+      "    try:\n        pass\n    except E as err:\n        pass\n    return lambda z: z\n"
+      "class C(B, metaclass=M):\n    n: t.CInt = 3\n";
+  std::vector<uint64_t> storage(((4u << 20) + 264) / 8 + 1);
+  support::MemBuddy arena(storage.data(), (4u << 20) + 264);
+  Module* built = parse_for_build("tree.py", text, &arena);
+  ASSERT_NE(built, nullptr);
+  for (uint64_t size : {65536 - 8, 4096 - 8, 1024 - 8, 256 - 8, 24})
+    while (void* p = arena.alloc(size)) std::memset(p, 0xA5, size);
+  EXPECT_EQ(dump(built), dump(parse(text.c_str(), mm)));
 }
 
 TEST_F(ParserTest, ErrorCountsOfTolerantForms) {

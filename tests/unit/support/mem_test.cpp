@@ -217,6 +217,42 @@ TEST(MemGrowing, ReallocCopiesAcrossChunksAndIgnoresForeignPointers) {
   EXPECT_EQ(memory.realloc(q + 8, 8), nullptr);  // inside a block, but no block start
 }
 
+TEST(MemPool, CarvesBlocksAndGivesThemAllBackAtOnce) {
+  Arena a(1 << 20);
+  uint64_t fresh = a.buddy.free_count();
+  {
+    support::MemPool pool(&a.buddy);
+    std::vector<char*> records;
+    for (int i = 0; i < 5000; ++i) {
+      auto* p = static_cast<char*>(pool.alloc(13));
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
+      std::memset(p, i, 13);
+      records.push_back(p);
+    }
+    for (int i = 0; i < 5000; ++i)  // no record overlaps the next
+      ASSERT_EQ(records[i][12], static_cast<char>(i));
+    EXPECT_EQ(pool.block_count(), 2u);  // 5000 records of 16 bytes, about 65 KiB per block
+    auto* large = static_cast<char*>(pool.alloc(60000));  // more than the current block has left
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(pool.block_count(), 3u);
+    EXPECT_NE(pool.alloc(8), nullptr);  // the current block still serves small requests
+    EXPECT_EQ(pool.block_count(), 3u);
+    EXPECT_EQ(pool.free(records[0]), 1);
+    EXPECT_EQ(pool.realloc(records[0], 64), nullptr);  // a live record cannot grow in place
+    EXPECT_EQ(pool.alloc(0), nullptr);
+  }
+  EXPECT_EQ(a.buddy.free_count(), fresh);  // the destructor gave every block back
+  EXPECT_EQ(a.buddy.self_check(), 0);
+}
+
+TEST(MemPool, FailsWhenItsParentHasNoRoom) {
+  Arena a(4096 + 264);
+  support::MemPool pool(&a.buddy);
+  EXPECT_EQ(pool.alloc(8), nullptr);  // a block is larger than the whole heap
+  EXPECT_EQ(pool.reset(), 1);
+}
+
 TEST(Arena, GlobalManagerGrowsPastItsFirstChunk) {
   support::InitLib();
   const uint64_t chunk = support::MemGrowing::kDefaultChunkHeap;
