@@ -109,29 +109,64 @@ bool source_line(const char* path, int32_t line, std::string& out) {
 
 constexpr int32_t kTabStop = 8;
 
-// UTF-8 continuation bytes take no column of their own.
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The shown column of every byte offset of `line_text` up to its end (the
-// offset just past it included), tabs widened to the next tab stop.
-std::vector<int32_t> shown_columns(const std::string& line_text) {
-  std::vector<int32_t> columns(line_text.size() + 1);
-  int32_t column = 0;
-  for (size_t i = 0; i < line_text.size(); ++i) {
-    columns[i] = column;
-    if (line_text[i] == '\t') column = column / kTabStop * kTabStop + kTabStop;
-    else if (!is_continuation(line_text[i])) ++column;
-  }
-  columns[line_text.size()] = column;
-  return columns;
+// Bytes of the well-formed UTF-8 sequence at `i` (2 to 4), or 0 when the
+// byte there starts none: a stray continuation byte, an overlong form, a
+// surrogate, a code point past U+10FFFF or a sequence cut short.
+size_t utf8_sequence_at(const std::string& text, size_t i) {
+  auto byte = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+  unsigned lead = byte(i);
+  size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (length == 0) return 0;
+  unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  return length;
 }
 
-std::string expand_tabs(const std::string& line_text) {
-  std::string shown;
-  for (char c : line_text) {
-    if (c == '\t') shown.append(kTabStop - shown.size() % kTabStop, ' ');
-    else shown += c;
+// A byte that prints as itself on a terminal: printable ASCII.
+bool is_plain(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+
+// A source line as a report shows it, and the shown column of every byte
+// offset up to its end (the offset just past it included). Tabs widen to
+// the next tab stop; a UTF-8 letter takes one column; every other byte
+// that would not print as itself (NUL, control bytes, bytes of no valid
+// UTF-8 sequence) is shown as \xNN, so no such byte of a source reaches the
+// terminal raw.
+struct ShownLine {
+  std::string text;
+  std::vector<int32_t> columns;
+};
+
+ShownLine show_line(const std::string& line_text) {
+  ShownLine shown;
+  shown.columns.resize(line_text.size() + 1);
+  int32_t column = 0;
+  for (size_t i = 0; i < line_text.size();) {
+    auto c = static_cast<unsigned char>(line_text[i]);
+    shown.columns[i] = column;
+    if (c == '\t') {
+      int32_t next = column / kTabStop * kTabStop + kTabStop;
+      shown.text.append(static_cast<size_t>(next - column), ' ');
+      column = next;
+      ++i;
+    } else if (is_plain(c)) {
+      shown.text += static_cast<char>(c);
+      ++column;
+      ++i;
+    } else if (size_t length = c >= 0x80 ? utf8_sequence_at(line_text, i) : 0) {
+      for (size_t k = 1; k < length; ++k) shown.columns[i + k] = column;
+      shown.text.append(line_text, i, length);
+      ++column;
+      i += length;
+    } else {
+      shown.text += support::format("\\x%02x", c);
+      column += 4;
+      ++i;
+    }
   }
+  shown.columns[line_text.size()] = column;
   return shown;
 }
 
@@ -182,10 +217,10 @@ SourceSpan span_of(const AST* node) {
 }
 
 std::string caret_lines(const std::string& line_text, SourceSpan at) {
-  std::vector<int32_t> columns = shown_columns(line_text);
-  int32_t from = shown_column(columns, at.col);
-  int32_t to = at.end_col > at.col ? shown_column(columns, at.end_col) : from + 1;
-  std::string out = expand_tabs(line_text);
+  ShownLine shown = show_line(line_text);
+  int32_t from = shown_column(shown.columns, at.col);
+  int32_t to = at.end_col > at.col ? shown_column(shown.columns, at.end_col) : from + 1;
+  std::string out = std::move(shown.text);
   out += '\n';
   out.append(from, ' ');
   out += '^';

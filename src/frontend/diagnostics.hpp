@@ -93,8 +93,10 @@ ErrorTally combined(const ErrorTally& a, const ErrorTally& b);
 //
 // COL counts from 1. The source line is read from FILE (the last file read
 // is kept, so a run of reports on one file reads it once); tabs in it are
-// shown as spaces up to the next multiple of 8, and the caret line uses the
-// same widths, so the caret stays under its byte whatever precedes it. The
+// shown as spaces up to the next multiple of 8, a byte that would not print
+// as itself (NUL, a control byte, a byte of no valid UTF-8 sequence) as
+// \xNN, and the caret line uses the same widths, so the caret stays under
+// its byte whatever precedes it. The
 // caret marks the first byte; "~" continue it to the end of the construct
 // when that end is known and lies on the same line. Without a readable line
 // (no file, line 0, a line past the end) only the first line is printed.
@@ -134,7 +136,8 @@ bool warnings_as_errors();
 int32_t error_count();
 
 // The source line and its caret line for `at` in `line_text` (no newline
-// at either end): tabs expanded, "^" under `at.col`, "~" up to `at.end_col`.
+// at either end): tabs expanded, unprintable bytes escaped, "^" under
+// `at.col`, "~" up to `at.end_col`.
 std::string caret_lines(const std::string& line_text, SourceSpan at);
 
 // At most this many syntax errors of one file are shown; one line then

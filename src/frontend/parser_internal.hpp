@@ -83,10 +83,14 @@ inline bool _expect_op(Parser* p, int32_t id) {
 // ---- The nesting bound ----
 
 // One more level of nesting, or one error and false past the bound (or
-// when the native stack is nearly used up).
+// when the native stack is nearly used up). The rest of the logical line is
+// then passed over: read on, each deeper token would be an error at every
+// level the parser unwinds through, and memory and time would grow with
+// their product.
 inline bool _deepen(Parser* p) {
   if (p->depth >= kMaxNestingDepth || reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < p->stack_floor) {
     _syntax_error(p, "nesting too deep for the parser");
+    while (_cur_type(p) != NEWLINE && _cur_type(p) != ENDMARKER) _advance(p);
     return false;
   }
   ++p->depth;

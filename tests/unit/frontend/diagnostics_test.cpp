@@ -221,6 +221,36 @@ TEST(NulByte, ReportedAtItsPosition) {
   }
 }
 
+// A byte that would not print as itself is shown as \xNN (four columns):
+// no NUL, terminal escape or broken UTF-8 of a source reaches the terminal
+// raw, and the caret stays under its byte.
+TEST(CaretLines, UnprintableBytesAreShownEscaped) {
+  struct Case {
+    std::string line;
+    SourceSpan at;
+    const char* expected;
+  } cases[] = {
+      {std::string("a\0b", 3), {1, 2, 0}, "a\\x00b\n     ^"},
+      {std::string("x = 1\0", 6), {1, 5, 0}, "x = 1\\x00\n     ^"},
+      {"\x1b[31mred", {1, 5, 8}, "\\x1b[31mred\n        ^~~"},
+      {"s\rt", {1, 2, 0}, "s\\x0dt\n     ^"},
+      // Valid UTF-8 stays as it is, one column per letter.
+      {"\xc3\xa9t\xc3\xa9 x", {1, 6, 0}, "\xc3\xa9t\xc3\xa9 x\n    ^"},
+      // A stray continuation byte, a lead byte cut short, an overlong form,
+      // a surrogate and a code point past U+10FFFF: each byte escaped.
+      {"\x80x", {1, 1, 0}, "\\x80x\n    ^"},
+      {"x\xc3", {1, 1, 0}, "x\\xc3\n ^"},
+      {"\xc0\xafy", {1, 2, 0}, "\\xc0\\xafy\n        ^"},
+      {"\xed\xa0\x80z", {1, 3, 0}, "\\xed\\xa0\\x80z\n            ^"},
+      {"\xf4\x90\x80\x80w", {1, 4, 0}, "\\xf4\\x90\\x80\\x80w\n                ^"},
+      {"\tq\xff", {1, 2, 0}, "        q\\xff\n         ^"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(caret_lines(c.line, c.at), c.expected);
+  }
+}
+
 // A source file for the report tests, in a directory of each test's own
 // (tests of this suite run in parallel), removed afterwards.
 class SourceReportTest : public ::testing::Test {
