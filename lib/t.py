@@ -153,12 +153,6 @@ if True:
     class DWORD(CInt):
         """Windows `DWORD`: 32-bit integer (i32)."""
 
-    class LONG(CInt):
-        """Windows `LONG`: 32-bit integer (i32), as in every Windows ABI."""
-
-    class ULONG(CInt):
-        """Windows `ULONG`: 32-bit integer (i32)."""
-
     class FSIZE_t(CInt):
         """FatFs `FSIZE_t`: 32-bit file size (i32)."""
 
@@ -232,6 +226,12 @@ if True:
 
     class ULONGLONG(CInt64):
         """Windows `ULONGLONG`: 64-bit integer (i64)."""
+
+    class LONG(CInt64):
+        """`LONG`, 64 bits wide here (i64), unlike Windows' 32."""
+
+    class ULONG(CInt64):
+        """`ULONG`, 64 bits wide here (i64), unlike Windows' 32."""
 
     class INT64(CInt64):
         """Windows `INT64`: 64-bit integer (i64)."""

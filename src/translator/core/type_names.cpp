@@ -25,14 +25,14 @@ const TypeNameRow kTypeNames[] = {
     {ir::Int8, 0, 1, "CUInt8T CUnsignedChar CBool BYTE UINT8 CHAR8 u8 uint8_t char8_t _Bool"},
     {ir::Int16, 0, 0, "CShort CInt16T SHORT INT16 i16 int16_t"},
     {ir::Int16, 0, 1, "CUInt16T CUnsignedShort WORD USHORT WCHAR UINT16 CHAR16 u16 uint16_t wchar_t char16_t"},
-    {ir::Int32, 0, 0, "CInt CInt32T INT BOOL LONG INT32 i32 int32_t"},
+    {ir::Int32, 0, 0, "CInt CInt32T INT BOOL INT32 i32 int32_t"},
     {ir::Int32, 0, 1,
-     "CUInt32T CUnsigned CUnsignedInt UINT DWORD ULONG FSIZE_t LBA_t UINT32 CHAR32 u32 uint32_t char32_t"},
+     "CUInt32T CUnsigned CUnsignedInt UINT DWORD FSIZE_t LBA_t UINT32 CHAR32 u32 uint32_t char32_t"},
     {ir::Int64, 0, 0,
-     "CInt64 CLong CLongLong CInt64T CIntPtrT CPtrDiffT LONGLONG INT64 i64 SSIZE_T PTRDIFF_T int64_t "
+     "CInt64 CLong CLongLong CInt64T CIntPtrT CPtrDiffT LONGLONG LONG INT64 i64 SSIZE_T PTRDIFF_T int64_t "
      "ssize_t ptrdiff_t intptr_t"},
     {ir::Int64, 0, 1,
-     "CUInt64T CUnsignedLong CUnsignedLongLong CSizeT CUIntPtrT QWORD ULONGLONG UINT64 u64 SIZE_T "
+     "CUInt64T CUnsignedLong CUnsignedLongLong CSizeT CUIntPtrT QWORD ULONGLONG ULONG UINT64 u64 SIZE_T "
      "uint64_t size_t uintptr_t"},
     {ir::Float, 0, 0, "CFloat FLOAT"},
     {ir::Double, 0, 0, "CDouble DOUBLE"},

@@ -52,7 +52,7 @@ TEST_F(TypesTest, TNamesMapToTheirIrTypes) {
       {"CChar", "i8"},     {"CBool", "i8"},       {"uint8_t", "i8"},     {"_Bool", "i8"},
       {"CShort", "i16"},   {"WCHAR", "i16"},      {"wchar_t", "i16"},    {"char16_t", "i16"},
       {"CInt", "i32"},     {"DWORD", "i32"},      {"BOOL", "i32"},       {"FSIZE_t", "i32"},
-      {"CInt64", "i64"},   {"CLong", "i64"},      {"LONG", "i32"},       {"ULONG", "i32"},
+      {"CInt64", "i64"},   {"CLong", "i64"},      {"LONG", "i64"},       {"ULONG", "i64"},
       {"size_t", "i64"},   {"uintptr_t", "i64"},  {"CSizeT", "i64"},     {"QWORD", "i64"},
       {"CFloat", "float"}, {"DOUBLE", "double"},  {"CVoid", "void"},     {"VOID", "void"},
       {"CPtr", "i8*"},     {"CHARLIST", "i8*"},   {"VOIDPTR", "i8*"},    {"WCHARPTR", "i16*"},
