@@ -116,7 +116,7 @@ def nul_byte(scale):
 # name: (generator, expected exit status, standard error pattern, memory per
 # source byte). The target is 20 bytes per source byte; code as dense as a
 # hundred thousand small functions or an expression of a hundred thousand
-# terms costs more today (about 80 and 60 measured: every token becomes a
+# terms costs more today (about 80 and 50 measured: every token becomes a
 # node and IR lines), and the bound there only keeps it from growing.
 CASES = {
     "ten_megabytes": (ten_megabytes, 0, None, 20),
