@@ -8,6 +8,7 @@
 // tool is missing.
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +112,15 @@ std::string judge(const Outcome& o) {
   return "exit " + std::to_string(code) + ":\n" + o.ir.substr(0, 1000) + o.output.substr(0, 2000);
 }
 
+// The cores this test may run on: fewer than the machine's under taskset or
+// a container's CPU limit, and more children than that only slow down
+// whatever runs beside them.
+unsigned usable_cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
+
 // The IR of every kLlcStride-th source file, in sorted order, goes through
 // llc-19: a fixed sample, so the check stays cheap (llc's start-up
 // dominates) and every run checks the same files, whichever of them
@@ -127,7 +137,7 @@ TEST(StdlibIrTest, EveryFileEndsInIrOrAnErrorReportAndTheIrCompiles) {
 
   fs::path scratch = fs::temp_directory_path() / ("kestavo-stdlib-ir-" + std::to_string(getpid()));
   fs::create_directories(scratch);
-  unsigned jobs = std::max(2u, std::thread::hardware_concurrency());
+  unsigned jobs = std::max(2u, usable_cores());
   std::vector<Outcome> outcomes = run_all({tool}, files, scratch, jobs);
   ASSERT_EQ(outcomes.size(), files.size());
   std::sort(outcomes.begin(), outcomes.end(), [](const Outcome& a, const Outcome& b) { return a.file < b.file; });
