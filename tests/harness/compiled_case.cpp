@@ -162,8 +162,8 @@ Outcome compared_only(Outcome outcome) {
 
 Outcome run_program_case(const Case& c) {
   Lane linux_lane;
-  linux_lane.address_sanitizer = true;
-  linux_lane.verified_ir = true;
+  linux_lane.address_sanitizer = !kIrCheckedByTheNormalBuild;
+  linux_lane.verified_ir = !kIrCheckedByTheNormalBuild;
   return build_and_run(c, linux_lane);
 }
 

@@ -135,7 +135,7 @@ Outcome run_ir_case(const Case& c) {
   std::string output = translate(c.path, options);
   Outcome outcome;
   outcome.expectations.push_back(whole_file(c.path.parent_path() / (c.name + ".ll"), stored_form(output)));
-  if (options.llc && is_whole_module(output, options)) {
+  if (options.llc && !kIrCheckedByTheNormalBuild && is_whole_module(output, options)) {
     std::string complaint = llc_complaint(output);
     if (!complaint.empty())
       outcome.failures.push_back("llc-19 or the verifier rejects the IR (add --no-llc to the first line if it needs other modules):\n" +

@@ -9,6 +9,13 @@
 
 namespace harness {
 
+// True in the sanitizer build. Its compiler comes from the same sources as
+// the normal build's and writes the same IR, so the checks that depend on
+// that IR alone (llc-19 and LLVM's verifier on it, the program rebuilt from
+// it with AddressSanitizer) run in the normal build; this one watches the
+// compiler itself.
+inline constexpr bool kIrCheckedByTheNormalBuild = KESTAVO_SANITIZER_TREE;
+
 // llc-19's or the verifier's complaint about `ir`; empty when both accept
 // it, or when the tools are not installed.
 std::string llc_complaint(const std::string& ir);

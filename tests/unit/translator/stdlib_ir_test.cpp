@@ -3,7 +3,7 @@
 // standard output (exit 0), a traceback report or a report of syntax errors
 // (exit 1) — never a signal,
 // a sanitizer report or any other outcome — and a fixed sample of the IR
-// must be accepted by llc-19. Children run in parallel batches, each with
+// must be accepted by llc-19 (in the normal build). Children run in parallel batches, each with
 // its streams in files of its own. Skipped with a note when python3 or the
 // tool is missing.
 
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../frontend/stdlib_corpus.hpp"
+#include "harness/llc.hpp"
 #include "test_support.hpp"
 
 extern char** environ;
@@ -155,7 +156,7 @@ TEST(StdlibIrTest, EveryFileEndsInIrOrAnErrorReportAndTheIrCompiles) {
     }
     if (WEXITSTATUS(o.status) != 0) continue;
     ++ir;
-    if (i % kLlcStride != 0) continue;
+    if (harness::kIrCheckedByTheNormalBuild || i % kLlcStride != 0) continue;
     std::string ll = (scratch / ("sample" + std::to_string(sample.size()) + ".ll")).string();
     std::ofstream(ll, std::ios::binary) << o.ir;
     sample.push_back(ll);
