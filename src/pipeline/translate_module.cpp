@@ -54,7 +54,7 @@ translator::Translator* translate_parsed(const std::string& path, frontend::Modu
                                          const char* package, int32_t mode, bool strict_visibility) {
   if (!module_ast) return nullptr;
   translator::TranslateOptions options;
-  options.sha1 = identity;
+  options.identity = identity;
   options.package = package;
   options.target_triple = project_config().target_triple;
   options.strict_visibility = strict_visibility ? 1 : 0;

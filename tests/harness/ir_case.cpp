@@ -34,7 +34,7 @@ constexpr std::string_view kBuiltinDeclarations =
 
 struct IrOptions {
   int32_t mode = 0;
-  std::string sha1;
+  std::string identity;
   std::string triple;
   bool llc = true;
 };
@@ -53,7 +53,7 @@ IrOptions options_of(const std::string& source) {
     std::string value;
     words >> value;
     if (word == "--mode") options.mode = std::atoi(value.c_str());
-    if (word == "--sha1") options.sha1 = value;
+    if (word == "--sha1") options.identity = value;
     if (word == "--triple") options.triple = value;
   }
   return options;
@@ -74,7 +74,7 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
 // The dump of the module, or its fatal report, or a failure line.
 std::string translate(const std::filesystem::path& source, const IrOptions& options) {
   translator::TranslateOptions translate_options;
-  translate_options.sha1 = options.sha1.empty() ? nullptr : options.sha1.c_str();
+  translate_options.identity = options.identity.empty() ? nullptr : options.identity.c_str();
   translate_options.target_triple = options.triple.empty() ? nullptr : options.triple.c_str();
   translator::set_fatal_handler(throw_fatal_report);
   std::string output;

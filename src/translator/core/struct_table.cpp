@@ -96,7 +96,7 @@ void report_once(const std::string& text) {
 
 int32_t struct_count() { return static_cast<int32_t>(registries().structs.size()); }
 
-StructEntry* register_struct(support::MemManager* memory, const char* name, ir::IRType* type, const char* sha1) {
+StructEntry* register_struct(const char* name, ir::IRType* type, const char* sha1) {
   if (!name || !type) return nullptr;
   if (StructEntry* existing = find_struct_by_type(type)) return existing;
   StructEntry entry{};
@@ -110,7 +110,7 @@ StructEntry* register_struct(support::MemManager* memory, const char* name, ir::
   return &registries().structs.back();
 }
 
-int32_t add_field(support::MemManager* memory, StructEntry* entry, const char* name, ir::IRType* type,
+int32_t add_field(StructEntry* entry, const char* name, ir::IRType* type,
                   frontend::AST* default_value, const char* annot_class_name) {
   if (!entry || !name || !type) return -1;
   if (entry->field_count == entry->field_capacity) {
@@ -133,7 +133,7 @@ int32_t mark_has_new(const char* name) { return mark(name, [](StructEntry& e) { 
 int32_t mark_has_vtable(const char* name) { return mark(name, [](StructEntry& e) { e.has_vtable = 1; }); }
 int32_t mark_novtable(const char* name) { return mark(name, [](StructEntry& e) { e.novtable = 1; }); }
 
-int32_t set_parent_name(support::MemManager* memory, const char* name, const char* parent) {
+int32_t set_parent_name(const char* name, const char* parent) {
   return mark(name, [&](StructEntry& e) { e.parent_name = support::arena_strdup(parent); });
 }
 
@@ -144,7 +144,7 @@ int32_t set_vtable_methods(const char* name, const char** names, int32_t count) 
   });
 }
 
-int32_t set_struct_sha1(support::MemManager* memory, const char* name, const char* sha1) {
+int32_t set_struct_sha1(const char* name, const char* sha1) {
   return mark(name, [&](StructEntry& e) { e.module_sha1 = support::arena_strdup(sha1); });
 }
 
@@ -256,7 +256,7 @@ FieldEntry* lookup_field_by_class(const char* class_name, const char* field, con
   return field_named(find_struct(class_name), field);
 }
 
-const char* get_class_name_by_type(support::MemManager* memory, const ir::IRType* type) {
+const char* get_class_name_by_type(const ir::IRType* type) {
   if (!type) return nullptr;
   if (StructEntry* entry = find_struct_by_type(type)) return entry->name;
   const char* type_name = _extract_struct_name(type);

@@ -33,9 +33,9 @@ int32_t struct_count();
 // ---- registration ----
 // The entry of `type`: an existing entry with this very type object, else a
 // new one (name and sha1 copied). Null when an argument is missing.
-StructEntry* register_struct(support::MemManager* memory, const char* name, ir::IRType* type, const char* sha1);
+StructEntry* register_struct(const char* name, ir::IRType* type, const char* sha1);
 // Appends a field and returns its index; -1 when entry, name or type is null.
-int32_t add_field(support::MemManager* memory, StructEntry* entry, const char* name, ir::IRType* type,
+int32_t add_field(StructEntry* entry, const char* name, ir::IRType* type,
                   frontend::AST* default_value, const char* annot_class_name);
 // By name: set the flag of the first entry; 1 when found.
 int32_t mark_as_union(const char* name);
@@ -44,9 +44,9 @@ int32_t mark_has_init(const char* name);
 int32_t mark_has_new(const char* name);
 int32_t mark_has_vtable(const char* name);
 int32_t mark_novtable(const char* name);
-int32_t set_parent_name(support::MemManager* memory, const char* name, const char* parent);
+int32_t set_parent_name(const char* name, const char* parent);
 int32_t set_vtable_methods(const char* name, const char** names, int32_t count);
-int32_t set_struct_sha1(support::MemManager* memory, const char* name, const char* sha1);
+int32_t set_struct_sha1(const char* name, const char* sha1);
 
 // ---- lookup ----
 StructEntry* find_struct(const char* name);
@@ -77,7 +77,7 @@ const char* get_field_annot_class_name(const FieldEntry* field);
 // or occurs inside the type's name and has the field.
 FieldEntry* lookup_field(const ir::IRType* type, const char* field);
 FieldEntry* lookup_field_by_class(const char* class_name, const char* field, const char* sha1);
-const char* get_class_name_by_type(support::MemManager* memory, const ir::IRType* type);
+const char* get_class_name_by_type(const ir::IRType* type);
 int32_t is_union_by_type(const ir::IRType* type);
 // The struct type a value points to, else null.
 ir::IRType* get_struct_type_from_value(const ir::Value* value);

@@ -153,7 +153,7 @@ ir::Value* build_local_alloca(SymbolTable* table, ir::IRBuilder* builder, ir::IR
   return ir::build_alloca(builder, ty);
 }
 
-ir::Value* get_or_create_sym(SymbolTable* table, support::MemManager* memory, ir::IRBuilder* builder,
+ir::Value* get_or_create_sym(SymbolTable* table, ir::IRBuilder* builder,
                              const char* name, ir::IRType* ty) {
   if (!table || !name) return nullptr;
   if (ir::Value* existing = lookup_current(table, name)) return existing;

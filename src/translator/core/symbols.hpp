@@ -87,7 +87,7 @@ int32_t set_var_annot_class_name(SymbolTable* table, const char* name, const cha
 // The slot of `name` in the current scope; when absent, a new slot of `ty`
 // (build_local_alloca) defined in the current scope. Null when no slot can
 // be made.
-ir::Value* get_or_create_sym(SymbolTable* table, support::MemManager* memory, ir::IRBuilder* builder,
+ir::Value* get_or_create_sym(SymbolTable* table, ir::IRBuilder* builder,
                              const char* name, ir::IRType* ty);
 
 // A stack slot of `ty` for a local: `build_alloca` at the builder's position,

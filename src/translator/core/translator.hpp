@@ -2,7 +2,7 @@
 // The Translator: the state of turning the AST of one source module into one
 // LLVMModule, shared by every translation file (module walk, functions,
 // statements, expressions, calls). The build creates one Translator per
-// module and per pass, sets `sha1`, `package`, `pass_mode` (and the target
+// module and per pass, sets `identity`, `package`, `pass_mode` (and the target
 // triple), calls `translate` once and then `dump_ir` as often as it needs.
 //
 // Pass modes: 0 full translation (imports, forward declarations, function
@@ -83,7 +83,7 @@ struct Translator {
   // (add_global_name, add_nonlocal_name in translator/symbols.hpp).
   NameList global_names;
   NameList nonlocal_names;
-  const char* sha1 = nullptr;     // module identity; null in single-file mode
+  const char* identity = nullptr;  // module identity; null in single-file mode
   const char* package = nullptr;  // dotted package of the source file, or null
   int32_t env_slot_count = 0;
   TextList* generic_params = nullptr;  // while a generic class is specialized

@@ -32,7 +32,8 @@ constexpr const char* kMarkerBases[] = {"Object", "CVTable", "Exception", "CEnum
 constexpr const char* kNonFieldNames[] = {"__provides__", "__requires__", "__require_must__"};
 
 const char* class_type_name(Translator* tr, const char* class_name) {
-  return support::arena_strdup(tr->sha1 ? support::format("%s.%s", tr->sha1, class_name) : std::string(class_name));
+  return support::arena_strdup(tr->identity ? support::format("%s.%s", tr->identity, class_name)
+                                            : std::string(class_name));
 }
 
 struct CollectedField {
@@ -44,7 +45,7 @@ struct CollectedField {
 
 StructEntry* parent_entry(Translator* tr, const char* parent) {
   if (!parent) return nullptr;
-  StructEntry* entry = find_struct_by_module(parent, tr->sha1);
+  StructEntry* entry = find_struct_by_module(parent, tr->identity);
   return entry ? entry : find_struct(parent);
 }
 
@@ -188,11 +189,11 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
     // one byte of an empty class, so those uses stay valid IR (an opaque
     // type has no size to allocate). The class stays unregistered, so
     // nothing constructs it.
-    if (StructEntry* reserved = find_struct_by_module(class_name, tr->sha1); reserved && reserved->reserved)
+    if (StructEntry* reserved = find_struct_by_module(class_name, tr->identity); reserved && reserved->reserved)
       add_class_type(tr, make_struct_type(tr, class_name, false, {}, reserved));
     return nullptr;
   }
-  StructEntry* reserved = find_struct_by_module(class_name, tr->sha1);
+  StructEntry* reserved = find_struct_by_module(class_name, tr->identity);
   if (reserved && !reserved->reserved) reserved = nullptr;
   if (reserved) reject_fields_holding_the_class(class_def, fields, reserved->type);
   ir::IRType* type = make_struct_type(tr, class_name, vtable, fields, reserved);
@@ -201,7 +202,7 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
     return nullptr;
   }
   add_class_type(tr, type);
-  StructEntry* entry = register_struct(memory, class_name, type, tr->sha1);
+  StructEntry* entry = register_struct(class_name, type, tr->identity);
   if (!entry) {
     support::print("[CLASS] failed to register %s\n", class_name);
     return nullptr;
@@ -210,9 +211,9 @@ StructEntry* register_class(Translator* tr, frontend::ClassDef* class_def, const
   entry->has_vtable = vtable ? 1 : 0;
   entry->novtable = novtable ? 1 : 0;
   entry->parent_name = support::arena_strdup(parent);
-  if (vtable) add_field(memory, entry, "__vtable__", ir::Ptr(memory, ir::Int8(memory)), nullptr, nullptr);
+  if (vtable) add_field(entry, "__vtable__", ir::Ptr(memory, ir::Int8(memory)), nullptr, nullptr);
   for (const CollectedField& field : fields) {
-    add_field(memory, entry, field.name, field.type, field.default_value, field.annot_class_name);
+    add_field(entry, field.name, field.type, field.default_value, field.annot_class_name);
   }
   ensure_field_types(tr, entry);
   return entry;
@@ -448,7 +449,7 @@ int32_t translate_class_def(Translator* tr, AST* node) {
     return 0;
   }
   int32_t declare_only = tr->pass_mode == kPassDeclarations ? 1 : 0;
-  if (StructEntry* entry = find_struct_by_module(class_name, tr->sha1); entry && !entry->reserved) {
+  if (StructEntry* entry = find_struct_by_module(class_name, tr->identity); entry && !entry->reserved) {
     // Registered by the declaration pass (or as a specialization): the
     // specializations it names get their methods in this module first.
     _trigger_base_specialization(tr, class_def);
@@ -468,11 +469,11 @@ void reserve_class_types(Translator* tr, AST* module_ast) {
   for (AST* statement : *module_ast->children) {
     auto* class_def = as<frontend::ClassDef>(statement);
     if (!class_def || !class_def->name || _is_generic_class(statement) || _is_enum_class(statement) ||
-        _is_union_class(statement) || find_struct_by_module(class_def->name, tr->sha1)) {
+        _is_union_class(statement) || find_struct_by_module(class_def->name, tr->identity)) {
       continue;
     }
     ir::IRType* type = ir::Struct(tr->memory, nullptr, 0, class_type_name(tr, class_def->name));
-    if (StructEntry* entry = register_struct(tr->memory, class_def->name, type, tr->sha1)) entry->reserved = 1;
+    if (StructEntry* entry = register_struct(class_def->name, type, tr->identity)) entry->reserved = 1;
     add_visible_struct(class_def->name);
   }
 }
@@ -486,7 +487,7 @@ void forward_declare_class_methods(Translator* tr, AST* module_ast) {
     // now, so bodies translated before the class see their methods.
     _trigger_base_specialization(tr, class_def);
     specialize_field_generics(tr, class_def);
-    StructEntry* entry = find_struct_by_module(class_def->name, tr->sha1);
+    StructEntry* entry = find_struct_by_module(class_def->name, tr->identity);
     if (!entry || !entry->is_oop) continue;
     for_each_method(class_def, [&](frontend::FunctionDef* def) { declare_method(tr, def, entry->type, entry->name); });
     declare_before_init(tr, entry->type, entry->name);

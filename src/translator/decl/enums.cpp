@@ -85,7 +85,7 @@ void add_union_type(Translator* tr, const StructEntry* entry) {
   ir::module_add_named_type(tr->module, tr->memory, entry->type);
   for (int32_t i = 0; i < entry->field_count; ++i) {
     const StructEntry* target = find_struct_by_type(pointed_struct(entry->fields[i].type));
-    if (target && !streq(target->module_sha1, tr->sha1)) {
+    if (target && !streq(target->module_sha1, tr->identity)) {
       ir::module_ensure_opaque_for_type(tr->module, tr->memory, entry->fields[i].type);
     }
   }
@@ -163,7 +163,7 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
   if (!tr || !def || !def->name) return 0;
   support::MemManager* memory = tr->memory;
   add_visible_struct(def->name);
-  if (StructEntry* existing = find_struct_by_module(def->name, tr->sha1)) {
+  if (StructEntry* existing = find_struct_by_module(def->name, tr->identity)) {
     add_union_type(tr, existing);
     return 0;
   }
@@ -189,7 +189,7 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
   // alignment, stored as words of that alignment so that the union sits at
   // the same offset inside other structs.
   int64_t size = (std::max<int64_t>(largest, 1) + align - 1) / align * align;
-  std::string type_name = tr->sha1 ? support::format("%s.%s", tr->sha1, def->name) : std::string(def->name);
+  std::string type_name = tr->identity ? support::format("%s.%s", tr->identity, def->name) : std::string(def->name);
   int64_t word_bytes = std::min<int64_t>(align, 8);
   ir::IRType* word = word_bytes == 8   ? ir::Int64(memory)
                      : word_bytes == 4 ? ir::Int32(memory)
@@ -201,14 +201,14 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
     support::print("[UNION] failed to create type for %s\n", def->name);
     return 0;
   }
-  StructEntry* entry = register_struct(memory, def->name, type, tr->sha1);
+  StructEntry* entry = register_struct(def->name, type, tr->identity);
   if (!entry) {
     support::print("[UNION] failed to register %s\n", def->name);
     return 0;
   }
   add_visible_struct(def->name);
   entry->is_union = 1;
-  for (const PendingMember& field : fields) add_field(memory, entry, field.name, field.type, nullptr, nullptr);
+  for (const PendingMember& field : fields) add_field(entry, field.name, field.type, nullptr, nullptr);
   add_union_type(tr, entry);
   support::print("[UNION] registered %s with %d fields, max_size=%d\n", def->name, entry->field_count,
                  static_cast<int32_t>(size));

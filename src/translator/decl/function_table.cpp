@@ -34,7 +34,7 @@ const char* _mangle_name_with_sha1(const char* sha1, const char* name) {
 }
 
 const char* _mangle_name(Translator* translator, const char* name) {
-  return _mangle_name_with_sha1(translator ? translator->sha1 : nullptr, name);
+  return _mangle_name_with_sha1(translator ? translator->identity : nullptr, name);
 }
 
 const char* _mangle_func_name(Translator* translator, const char* name, int32_t keep) {
@@ -42,7 +42,7 @@ const char* _mangle_func_name(Translator* translator, const char* name, int32_t 
   return _mangle_name(translator, name);
 }
 
-const char* _param_ir_name(support::MemManager* memory, const char* name) {
+const char* _param_ir_name(const char* name) {
   if (!name) return nullptr;
   // Source names never contain '.', so only the entry block's label can clash.
   if (std::strcmp(name, "entry") == 0) return support::arena_strdup("%entry.param");

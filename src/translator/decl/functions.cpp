@@ -89,12 +89,12 @@ void specialize_signature_generics(Translator* translator, frontend::FunctionDef
 
 void add_parameters(Translator* translator, ir::Function* function, frontend::FunctionDef* def) {
   for_each_parameter(translator, def, [&](frontend::Arg* arg, ir::IRType* type) {
-    ir::add_param(translator->memory, function, type, _param_ir_name(translator->memory, arg->arg));
+    ir::add_param(translator->memory, function, type, _param_ir_name(arg->arg));
   });
 }
 
 void register_if_exported(Translator* translator, const char* name, const FuncMarkers& markers) {
-  if (markers.exported() && translator->sha1) register_cexport_func(translator->sha1, name);
+  if (markers.exported() && translator->identity) register_cexport_func(translator->identity, name);
 }
 
 void set_attributes(Translator* translator, ir::Function* function, frontend::FunctionDef* def) {
@@ -273,7 +273,7 @@ int32_t translate_function_def(Translator* translator, AST* node) {
 
 void _register_cexport_from_funcdef(Translator* translator, AST* node) {
   auto* def = as<frontend::FunctionDef>(node);
-  if (!translator || !def || !def->name || !translator->sha1) return;
+  if (!translator || !def || !def->name || !translator->identity) return;
   register_if_exported(translator, def->name, FuncMarkers(def->returns));
 }
 

@@ -57,7 +57,7 @@ const char* _mangle_name_with_sha1(const char* sha1, const char* name);
 const char* _mangle_func_name(Translator* translator, const char* name, int32_t keep);
 // The IR name of a parameter: '%' and the source name, renamed when it
 // would clash with a block label the translator makes (`entry`).
-const char* _param_ir_name(support::MemManager* memory, const char* name);
+const char* _param_ir_name(const char* name);
 
 // ---- the function tables ----
 // Appends (name, function) to the Translator's table and registers it

@@ -149,7 +149,7 @@ void translate_clone(Translator* translator, frontend::ClassDef* template_def, f
 void emit_if_owned(Translator* translator, const char* spec_name) {
   if (translator->pass_mode != kPassFull) return;
   StructEntry* entry = find_struct(spec_name);
-  if (!entry || !same_module(entry->module_sha1, translator->sha1)) return;
+  if (!entry || !same_module(entry->module_sha1, translator->identity)) return;
   GenericRegistry& r = registry();
   auto found = r.clones.find(spec_name);
   if (found == r.clones.end()) return;
@@ -201,7 +201,7 @@ const char* _specialize_generic_class(Translator* translator, const char* name,
   bool trace = traced(name);
   if (trace) {
     support::print("[SPEC] === _specialize_generic_class ===\n");
-    support::print("[SPEC] class=%s module=%s\n", name, translator->sha1);
+    support::print("[SPEC] class=%s module=%s\n", name, translator->identity);
     for (size_t i = 0; i < type_args.size(); ++i) support::print("[SPEC]   type_arg[%d]=%s\n", int(i), type_args[i]);
     std::fflush(stdout);
   }

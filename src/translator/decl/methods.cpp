@@ -99,7 +99,7 @@ ir::Function* declare_method(Translator* tr, frontend::FunctionDef* def, ir::IRT
   if (!function) return nullptr;
   ir::add_param(memory, function, ir::Ptr(memory, struct_type), "%self");
   for_each_method_parameter(tr, def, [&](frontend::Arg* arg, ir::IRType* type) {
-    ir::add_param(memory, function, type, _param_ir_name(memory, arg->arg));
+    ir::add_param(memory, function, type, _param_ir_name(arg->arg));
   });
   add_func_to_table(tr, key, function);
   return function;

@@ -49,7 +49,7 @@ frontend::FunctionDef* method_named(frontend::ClassDef* class_def, const char* n
 }
 
 StructEntry* class_entry(Translator* tr, const char* name) {
-  StructEntry* entry = find_struct_by_module(name, tr->sha1);
+  StructEntry* entry = find_struct_by_module(name, tr->identity);
   return entry ? entry : find_struct(name);
 }
 
@@ -73,7 +73,7 @@ void inherit_slots(Translator* tr, frontend::ClassDef* class_def, const char* cl
   for (int32_t i = 0; i < parent->vtable_count; ++i) {
     const char* method = parent->vtable_methods[i];
     if (overrides(method)) {
-      slots.push_back({method, {class_name, tr->sha1}});
+      slots.push_back({method, {class_name, tr->identity}});
       continue;
     }
     if (method_named(class_def, method)) hidden.push_back(method);
@@ -93,14 +93,14 @@ void add_new_slots(Translator* tr, frontend::ClassDef* class_def, const char* cl
     if (!_should_method_be_virtual(class_def, def, tr)) continue;
     bool taken = false;
     for (const Slot& slot : slots) taken = taken || streq(slot.method, def->name);
-    if (!taken) slots.push_back({def->name, {class_name, tr->sha1}});
+    if (!taken) slots.push_back({def->name, {class_name, tr->identity}});
   }
 }
 
 // The function record of a slot's implementation: this module's table for
 // its own classes, the process-wide table otherwise.
 ir::Function* slot_function(Translator* tr, const char* key, const SlotOwner& owner) {
-  if (same_module(owner.owner_sha1, tr->sha1)) {
+  if (same_module(owner.owner_sha1, tr->identity)) {
     if (FuncEntry* own = find_func_in_table(tr->func_table, key)) return own->function;
   }
   return find_func_global(key);
@@ -183,7 +183,7 @@ T* arena_array(const std::vector<T>& items) {
 }
 
 void assign_vtable_slots(Translator* tr, frontend::ClassDef* class_def, const char* class_name) {
-  StructEntry* entry = find_struct_by_module(class_name, tr->sha1);
+  StructEntry* entry = find_struct_by_module(class_name, tr->identity);
   if (!entry || !entry->has_vtable) return;
   std::vector<Slot> slots;
   std::vector<const char*> hidden;
@@ -203,7 +203,7 @@ void assign_vtable_slots(Translator* tr, frontend::ClassDef* class_def, const ch
 }
 
 void _generate_vtable(Translator* tr, frontend::ClassDef* class_def, const char* class_name) {
-  StructEntry* entry = find_struct_by_module(class_name, tr->sha1);
+  StructEntry* entry = find_struct_by_module(class_name, tr->identity);
   if (!entry || entry->vtable_count <= 0) return;
   auto owners = slot_owners().find(entry->type);
   if (owners == slot_owners().end()) return;

@@ -47,10 +47,10 @@ ir::Function* find_method(Translator* tr, const char*& owner, const char* method
   return nullptr;
 }
 
-const char* class_sha1(const IRType* st, const char* cls) {
+const char* class_identity(const IRType* st, const char* cls) {
   if (StructEntry* entry = find_struct_by_type(st); entry && entry->module_sha1) return entry->module_sha1;
   for (const char* c = cls; c; c = get_parent_name(c)) {
-    if (const char* sha1 = get_struct_sha1(c)) return sha1;
+    if (const char* identity = get_struct_sha1(c)) return identity;
   }
   return nullptr;
 }
@@ -69,10 +69,10 @@ Value* try_operator_overload(Translator* tr, Value* object, Value* other, int32_
   const char* method = is_comparison ? _cmpop_to_dunder(op) : _binop_to_dunder(op);
   if (!method) return nullptr;
   IRType* st = get_struct_type_from_value(object);
-  const char* cls = st ? get_class_name_by_type(tr->memory, st) : nullptr;
+  const char* cls = st ? get_class_name_by_type(st) : nullptr;
   if (!cls) return nullptr;
   ir::Function* function = find_method(tr, cls, method);
-  if (!function && !class_sha1(st, cls)) return nullptr;
+  if (!function && !class_identity(st, cls)) return nullptr;
   return _call_method_on_ptr(tr, cls, method, object, {other});
 }
 

@@ -140,8 +140,8 @@ Value* translate_list_op(Translator* tr, frontend::Call* call, frontend::Attribu
   bool is_set = streq(op, "set") || streq(op, "__setitem__");
   bool is_append = streq(op, "append");
   if ((is_get && n < 1) || (is_set && n < 2) || (is_append && n < 1)) return nullptr;
-  const char* list_sha1 = is_append ? lookup_module_identity("_list") : nullptr;
-  if (is_append && !list_sha1) return nullptr;
+  const char* list_identity = is_append ? lookup_module_identity("_list") : nullptr;
+  if (is_append && !list_identity) return nullptr;
   Value* list = translate_value(tr, callee->value);
   if (!list || !is_ptr_type(list->ty)) return nullptr;
   *handled = true;
@@ -176,14 +176,14 @@ Value* translate_list_op(Translator* tr, frontend::Call* call, frontend::Attribu
   std::vector<Value*> args;
   args.push_back(list);
   if (item) args.push_back(item);
-  std::string symbol = support::format("%s.list.append", list_sha1);
+  std::string symbol = support::format("%s.list.append", list_identity);
   return ir::build_call(b, symbol.c_str(), chain_call_arguments(m, args), ir::Int32(m), 0);
 }
 
 // ---- constructors ----
 
 bool is_constructor(Translator* tr, const char* name, frontend::Name* base) {
-  StructEntry* entry = find_struct_by_module(name, tr->sha1);
+  StructEntry* entry = find_struct_by_module(name, tr->identity);
   if (!entry) entry = find_struct(name);
   // A class whose name was reserved but never laid out (it has no fields)
   // has no size to construct.
@@ -194,19 +194,19 @@ bool is_constructor(Translator* tr, const char* name, frontend::Name* base) {
 // ---- ordinary calls ----
 
 // The identity of module `m` in `m.f()`, or a fatal report when there is none.
-const char* module_sha1_for_call(Translator* tr, frontend::Call* call, const char* m, const char* f) {
-  if (const char* sha1 = lookup_module_identity(m)) return sha1;
+const char* module_identity_for_call(Translator* tr, frontend::Call* call, const char* m, const char* f) {
+  if (const char* identity = lookup_module_identity(m)) return identity;
   if (is_module_imported(tr->imported_modules, m)) {
     std::string message = support::format("模块 '%s' 已导入但 SHA1 未注册（该模块未被编译）", m);
     fatal_error(call, message.c_str());
   }
-  if (const char* sha1 = lookup_imported_identity(tr->from_imports, m, false)) return sha1;
+  if (const char* identity = lookup_imported_identity(tr->from_imports, m, false)) return identity;
   std::string message = support::format("跨模块调用 '%s.%s' 找不到模块 SHA1", m, f);
   fatal_error(call, message.c_str());
 }
 
-std::string symbol_in_module(const char* sha1, const char* f) {
-  return is_cexport_func(sha1, f) ? std::string(f) : support::format("%s.%s", sha1, f);
+std::string symbol_in_module(const char* identity, const char* f) {
+  return is_cexport_func(identity, f) ? std::string(f) : support::format("%s.%s", identity, f);
 }
 
 struct Callee {
@@ -221,8 +221,8 @@ Callee resolve_callee(Translator* tr, frontend::Call* call, const char* name) {
   if (base && base->id && !streq(base->id, "t") && !streq(base->id, "c")) {
     // `m.f()` reaches module m's own f, never a function of this module
     // that happens to share the name.
-    const char* sha1 = module_sha1_for_call(tr, call, base->id, name);
-    callee.symbol = symbol_in_module(sha1, name);
+    const char* identity = module_identity_for_call(tr, call, base->id, name);
+    callee.symbol = symbol_in_module(identity, name);
     callee.function = find_func_by_symbol(tr->module, callee.symbol.c_str());
     return callee;
   }
@@ -238,12 +238,12 @@ Callee resolve_callee(Translator* tr, frontend::Call* call, const char* name) {
                                           expression_text(call->func).c_str());
     fatal_error(call, message.c_str());
   }
-  const char* sha1 = lookup_imported_identity(tr->from_imports, name, true);
-  if (!sha1) {
+  const char* identity = lookup_imported_identity(tr->from_imports, name, true);
+  if (!identity) {
     std::string message = support::format("裸名调用 '%s' 未定义且未导入", name);
     fatal_error(call, message.c_str());
   }
-  callee.symbol = symbol_in_module(sha1, name);
+  callee.symbol = symbol_in_module(identity, name);
   return callee;
 }
 

@@ -140,7 +140,7 @@ void bind_closure_record(Translator* tr, const char* name, const char* symbol, V
   Value* fn = ir::build_bitcast(b, function_address(m, symbol), i8_ptr(m));
   ir::build_store(b, fn, record_fn_word(tr, record));
   ir::build_store(b, env, byte_address(tr, record, kEnvOffset, i8_ptr(m)));
-  Value* slot = get_or_create_sym(tr->symtab, m, b, name, i8_ptr(m));
+  Value* slot = get_or_create_sym(tr->symtab, b, name, i8_ptr(m));
   if (slot) ir::build_store(b, record, slot);
 }
 

@@ -37,7 +37,7 @@ size_t count_of(const frontend::ASTList* list) { return list ? list->size() : 0;
 
 StructEntry* ctor_entry(Translator* tr, IRType* struct_type, const char* class_name) {
   if (StructEntry* entry = find_struct_by_type(struct_type)) return entry;
-  StructEntry* entry = find_struct_by_module(class_name, tr->sha1);
+  StructEntry* entry = find_struct_by_module(class_name, tr->identity);
   return entry ? entry : find_struct(class_name);
 }
 
@@ -277,7 +277,7 @@ Value* _translate_struct_ctor_kw(Translator* tr, IRType* struct_type, const char
 }
 
 Value* translate_constructor_call(Translator* tr, frontend::Call* call, const char* class_name) {
-  StructEntry* entry = find_struct_by_module(class_name, tr->sha1);
+  StructEntry* entry = find_struct_by_module(class_name, tr->identity);
   if (!entry) entry = find_struct(class_name);
   if (!entry || !call) return nullptr;
   if (count_of(call->keywords)) return _translate_struct_ctor_kw(tr, entry->type, entry->name, call->args, call->keywords);

@@ -251,7 +251,7 @@ ir::GlobalVariable* add_string_global(Translator* tr, std::string_view text) {
   support::MemManager* m = tr->memory;
   IRType* array = ir::Array(m, ir::Int8(m), static_cast<int32_t>(text.size() + 1));
   int32_t k = tr->label_counter++;
-  std::string name = tr->sha1 ? support::format(".str.%s.%d", tr->sha1, k) : support::format(".str.%d", k);
+  std::string name = tr->identity ? support::format(".str.%s.%d", tr->identity, k) : support::format(".str.%d", k);
   ir::GlobalVariable* global = ir::new_global_variable(m, ir::copy_text(m, name), array);
   if (!global) return nullptr;
   global->unnamed_addr = ir::kUnnamedAddr;
@@ -555,7 +555,7 @@ const char* held_class_name(Translator* tr, AST* object, bool through_pointer) {
   IRType* held = var ? pointee_of(var->value) : nullptr;
   if (through_pointer && held && is_ptr_type(held)) held = held->first.pointee;
   if (!held || held->kind != ir::kStructKind || is_list_struct(held)) return nullptr;
-  return get_class_name_by_type(tr->memory, held);
+  return get_class_name_by_type(held);
 }
 
 const char* item_method_class(Translator* tr, AST* object, const char* method) {
@@ -649,7 +649,7 @@ Value* get_attribute_ptr(Translator* tr, AST* node) {
   if (!st || st->kind != ir::kStructKind) return nullptr;
   FieldEntry* field = lookup_field(st, attr->attr);
   if (!field && var && var->annot_class_name) {
-    field = lookup_field_by_class(var->annot_class_name, attr->attr, tr->sha1);
+    field = lookup_field_by_class(var->annot_class_name, attr->attr, tr->identity);
   }
   if (!field || !field->type) return nullptr;
   if (is_union_by_type(st)) return ir::build_bitcast(tr->builder, object, ir::Ptr(m, field->type));

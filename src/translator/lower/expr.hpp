@@ -71,7 +71,7 @@ const char* get_func_name(frontend::AST* node);
 
 // c"..." text of a string literal: `"`, `\` and bytes below 0x20 as \XX, then \00.
 const char* escape_llvm_string(support::MemManager* memory, std::string_view text);
-// The constant global holding `text` (".str.N", ".str.<sha1>.N"), added to the module.
+// The constant global holding `text` (".str.N", ".str.<identity>.N"), added to the module.
 ir::GlobalVariable* add_string_global(Translator* translator, std::string_view text);
 // That global and an i8* bitcast of it at the builder's position.
 ir::Value* create_global_string(Translator* translator, std::string_view text);

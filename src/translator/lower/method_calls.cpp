@@ -61,7 +61,7 @@ ir::Function* find_method_of(Translator* tr, const char* cls, const char* method
   std::string key = method_key(cls, method);
   if (ir::Function* f = find_func_in_module(tr->module, key.c_str())) return f;
   StructEntry* owner = find_struct(cls);
-  if (!owner || same_module(owner->module_sha1, tr->sha1)) return nullptr;
+  if (!owner || same_module(owner->module_sha1, tr->identity)) return nullptr;
   const ir::Function* record = find_func_global(key.c_str());
   if (!record) return nullptr;
   return declare_function_like(tr, _mangle_name_with_sha1(owner->module_sha1, support::arena_strdup(key)), record);
@@ -79,11 +79,11 @@ ir::Function* find_method_up(Translator* tr, const StructEntry* entry, const cha
 }
 
 // The module identity of a class: its entry's, else the first ancestor's that has one.
-const char* class_sha1(const StructEntry* entry, const char* class_name) {
+const char* class_identity(const StructEntry* entry, const char* class_name) {
   if (entry && entry->module_sha1) return entry->module_sha1;
   const char* name = class_name;
   for (int32_t depth = 0; name && depth <= struct_count(); ++depth) {
-    if (const char* sha1 = get_struct_sha1(name)) return sha1;
+    if (const char* identity = get_struct_sha1(name)) return identity;
     name = get_parent_name(name);
   }
   return nullptr;
@@ -118,22 +118,22 @@ Value* emit_method_call(Translator* tr, const StructEntry* entry, const char* cl
   return ir::build_call(tr->builder, symbol.c_str(), chain_call_arguments(tr->memory, args), ret, 0);
 }
 
-bool points_to_class(Translator* tr, const Value* v) {
+bool points_to_class(const Value* v) {
   IRType* st = get_struct_type_from_value(v);
-  return st && get_class_name_by_type(tr->memory, st);
+  return st && get_class_name_by_type(st);
 }
 
-const char* class_of(Translator* tr, const Value* v) {
-  return get_class_name_by_type(tr->memory, get_struct_type_from_value(v));
+const char* class_of(const Value* v) {
+  return get_class_name_by_type(get_struct_type_from_value(v));
 }
 
 // `m.C`-annotated variables of a class no struct-table entry describes:
 // a direct call of "<identity of m>.C.method".
-Value* call_in_other_module(Translator* tr, frontend::Call* call, const char* module_sha1, const char* class_name,
+Value* call_in_other_module(Translator* tr, frontend::Call* call, const char* module_identity, const char* class_name,
                             const char* method, Value* object) {
   std::vector<Value*> args{object};
   for (Value* v : translate_positional(tr, call->args, method)) args.push_back(v);
-  std::string symbol = support::format("%s.%s.%s", module_sha1, class_name, method);
+  std::string symbol = support::format("%s.%s.%s", module_identity, class_name, method);
   return ir::build_call(tr->builder, symbol.c_str(), chain_call_arguments(tr->memory, args),
                         _infer_method_ret_ty(tr->memory, method), 0);
 }
@@ -142,16 +142,16 @@ Value* call_in_other_module(Translator* tr, frontend::Call* call, const char* mo
 Value* call_on_variable(Translator* tr, frontend::Call* call, const char* method, VarEntry* var, bool* handled) {
   support::MemManager* m = tr->memory;
   Value* v = var->value;
-  if (points_to_class(tr, v)) {
+  if (points_to_class(v)) {
     *handled = true;
-    return _translate_method_call(tr, class_of(tr, v), method, v, call);
+    return _translate_method_call(tr, class_of(v), method, v, call);
   }
   IRType* held = v && is_ptr_type(v->ty) ? v->ty->first.pointee : nullptr;
   if (held && is_ptr_type(held) && held->first.pointee && held->first.pointee->kind == ir::kStructKind &&
-      get_class_name_by_type(m, held->first.pointee)) {
+      get_class_name_by_type(held->first.pointee)) {
     *handled = true;
     Value* object = ir::build_load(tr->builder, held, v);
-    return _translate_method_call(tr, class_of(tr, object), method, object, call);
+    return _translate_method_call(tr, class_of(object), method, object, call);
   }
   const char* annotated = var->annot_class_name;
   if (!annotated || !v) return nullptr;
@@ -164,30 +164,29 @@ Value* call_on_variable(Translator* tr, frontend::Call* call, const char* method
   }
   if (!dot) return nullptr;
   std::string module(annotated, dot - annotated);
-  const char* sha1 = lookup_module_identity(module.c_str());
-  if (!sha1) return nullptr;
+  const char* identity = lookup_module_identity(module.c_str());
+  if (!identity) return nullptr;
   *handled = true;
   Value* object = ir::build_load(tr->builder, ir::Ptr(m, ir::Int8(m)), v);
-  return call_in_other_module(tr, call, sha1, class_name, method, object);
+  return call_in_other_module(tr, call, identity, class_name, method, object);
 }
 
 // `a.b.m(...)`: the object is the field `a.b` itself when it holds a class
 // by value (so the method works on it in place), else the pointer it holds.
 Value* call_on_attribute(Translator* tr, frontend::Call* call, const char* method, frontend::Attribute* chain,
                          bool* handled) {
-  support::MemManager* m = tr->memory;
   Value* address = get_attribute_ptr(tr, chain);
   IRType* held = address && is_ptr_type(address->ty) ? address->ty->first.pointee : nullptr;
   if (!held) return nullptr;
-  if (held->kind == ir::kStructKind && get_class_name_by_type(m, held)) {
+  if (held->kind == ir::kStructKind && get_class_name_by_type(held)) {
     *handled = true;
-    return _translate_method_call(tr, class_of(tr, address), method, address, call);
+    return _translate_method_call(tr, class_of(address), method, address, call);
   }
   if (!is_ptr_type(held)) return nullptr;
   Value* object = ir::build_load(tr->builder, held, address);
-  if (points_to_class(tr, object)) {
+  if (points_to_class(object)) {
     *handled = true;
-    return _translate_method_call(tr, class_of(tr, object), method, object, call);
+    return _translate_method_call(tr, class_of(object), method, object, call);
   }
   // A pointer field without a class type: the field's annotation names the class.
   auto* root = as<frontend::Name>(chain->value);
@@ -211,19 +210,19 @@ Value* call_on_value(Translator* tr, frontend::Call* call, const char* method, A
   if (as<frontend::Name>(receiver) || as<frontend::Constant>(receiver)) return nullptr;
   Value* object = translate_value(tr, receiver);
   if (!object || !object->ty) return nullptr;
-  if (object->ty->kind == ir::kStructKind && get_class_name_by_type(tr->memory, object->ty)) {
+  if (object->ty->kind == ir::kStructKind && get_class_name_by_type(object->ty)) {
     Value* slot = build_local_alloca(tr->symtab, tr->builder, object->ty);
     ir::build_store(tr->builder, object, slot);
     object = slot;
   }
   IRType* held = is_ptr_type(object->ty) ? object->ty->first.pointee : nullptr;
   if (held && is_ptr_type(held) && held->first.pointee && held->first.pointee->kind == ir::kStructKind &&
-      get_class_name_by_type(tr->memory, held->first.pointee)) {
+      get_class_name_by_type(held->first.pointee)) {
     object = ir::build_load(tr->builder, held, object);
   }
-  if (!points_to_class(tr, object)) return nullptr;
+  if (!points_to_class(object)) return nullptr;
   *handled = true;
-  return _translate_method_call(tr, class_of(tr, object), method, object, call);
+  return _translate_method_call(tr, class_of(object), method, object, call);
 }
 
 }  // namespace
@@ -272,13 +271,13 @@ Value* _translate_method_call(Translator* tr, const char* class_name, const char
   std::string symbol;
   if (f) {
     symbol = f->name;
-  } else if (entry && same_module(entry->module_sha1, tr->sha1)) {
+  } else if (entry && same_module(entry->module_sha1, tr->identity)) {
     // Every method of this module's classes is declared before any body.
     std::string message = support::format("类 '%s' 没有方法 '%s'", class_name, method);
     fatal_error(call, message.c_str());
   } else {
-    const char* sha1 = class_sha1(entry, class_name);
-    symbol = sha1 ? support::format("%s.%s.%s", sha1, class_name, method) : method_key(class_name, method);
+    const char* identity = class_identity(entry, class_name);
+    symbol = identity ? support::format("%s.%s.%s", identity, class_name, method) : method_key(class_name, method);
   }
   IRType* ret = f ? f->ret_ty : _infer_method_ret_ty(tr->memory, method);
   std::vector<Value*> args;
@@ -305,13 +304,13 @@ Value* _call_method_on_ptr(Translator* tr, const char* class_name, const char* m
   if (f) {
     symbol = f->name;
   } else {
-    const char* sha1 = entry && entry->module_sha1 ? entry->module_sha1 : get_struct_sha1(class_name);
-    if (!sha1) sha1 = lookup_imported_identity(tr->from_imports, class_name, true);
-    if (!sha1) {
+    const char* identity = entry && entry->module_sha1 ? entry->module_sha1 : get_struct_sha1(class_name);
+    if (!identity) identity = lookup_imported_identity(tr->from_imports, class_name, true);
+    if (!identity) {
       std::string message = support::format("类 '%s' 方法 '%s' 找不到模块 SHA1", class_name, method);
       fatal_error(nullptr, message.c_str());
     }
-    symbol = support::format("%s.%s.%s", sha1, class_name, method);
+    symbol = support::format("%s.%s.%s", identity, class_name, method);
   }
   IRType* ret = f ? f->ret_ty : nullptr;
   if (!ret) {
@@ -372,11 +371,11 @@ Value* class_object_of_variable(Translator* tr, AST* node) {
   auto* name = as<frontend::Name>(node);
   Value* storage = name && name->id ? lookup_var(tr->symtab, name->id) : nullptr;
   if (!storage || !tr->builder) return nullptr;
-  if (points_to_class(tr, storage)) return storage;
+  if (points_to_class(storage)) return storage;
   IRType* held = is_ptr_type(storage->ty) ? storage->ty->first.pointee : nullptr;
   if (!held || !is_ptr_type(held)) return nullptr;
   IRType* st = held->first.pointee;
-  if (!st || st->kind != ir::kStructKind || !get_class_name_by_type(tr->memory, st)) return nullptr;
+  if (!st || st->kind != ir::kStructKind || !get_class_name_by_type(st)) return nullptr;
   return ir::build_load(tr->builder, held, storage);
 }
 

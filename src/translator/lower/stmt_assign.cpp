@@ -145,7 +145,7 @@ int32_t translate_ann_assign(Translator* tr, AST* statement) {
     if (v) store_converted(tr, node->target, node->value, v, get_nonlocal_var_ptr(tr, name, statement));
     return 0;
   }
-  Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, ty);
+  Value* slot = get_or_create_sym(tr->symtab, tr->builder, name, ty);
   if (!slot) return 0;
   if (const char* cls = extract_class_name_from_annotation(node->annotation, tr->imported_modules)) {
     set_var_annot_class_name(tr->symtab, name, cls);
@@ -212,7 +212,7 @@ void assign_name(Translator* tr, AST* target, const char* name, AST* source, Val
     store_converted(tr, target, source, v, get_nonlocal_var_ptr(tr, name, target));
     return;
   }
-  Value* slot = get_or_create_sym(tr->symtab, tr->memory, tr->builder, name, v->ty);
+  Value* slot = get_or_create_sym(tr->symtab, tr->builder, name, v->ty);
   if (!slot) {
     report_skipped(target, support::format("[ASGN] alloca failed for %s\n", name));
     return;

@@ -17,7 +17,7 @@ Translator* translate_module_pass(const char* path, frontend::AST* module_ast, c
   support::MemManager* memory = support::_mbuddy;
   Translator* translator = support::make<Translator>(memory);
   if (!translator) return nullptr;
-  translator->sha1 = options.sha1;
+  translator->identity = options.identity;
   translator->package = options.package;
   translator->pass_mode = pass_mode;
   translator->target_triple = options.target_triple;

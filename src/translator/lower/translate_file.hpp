@@ -15,7 +15,7 @@
 namespace translator {
 
 struct TranslateOptions {
-  const char* sha1 = nullptr;           // module identity; null for single-file mode
+  const char* identity = nullptr;       // module identity; null for single-file mode
   const char* package = nullptr;        // dotted package of the file, or null
   const char* target_triple = nullptr;  // null for the host's default
   int32_t strict_visibility = 0;        // 1: bare struct names must be defined or imported

@@ -82,8 +82,8 @@ int translate_and_print(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--pass-mode") == 0 && i + 1 < argc) {
       if (!read_digit_0_to_2(argv[++i], &options.pass_mode)) return usage();
     } else if (std::strcmp(argv[i], "--sha1") == 0 && i + 1 < argc) {
-      options.sha1 = argv[++i];
-      if (!is_identity(options.sha1)) return usage();
+      options.identity = argv[++i];
+      if (!is_identity(options.identity)) return usage();
     } else if (!path && argv[i][0] != '-') {
       path = argv[i];
     } else {

@@ -147,7 +147,7 @@ TEST_F(AsmTest, TextThatWouldBreakTheIrLineIsEscaped) {
 TEST_F(AsmTest, OperandsThatCannotBeRecordedAreReported) {
   open();
   ir::IRType* box = ir::Struct(mm(), ir::new_param_node(mm(), ir::Int32(mm())), 1, "Box");
-  translator::add_field(mm(), translator::register_struct(mm(), "Box", box, nullptr), "v", ir::Int32(mm()), nullptr,
+  translator::add_field(translator::register_struct("Box", box, nullptr), "v", ir::Int32(mm()), nullptr,
                         nullptr);
   translator::add_visible_struct("Box");
   run("y: t.CInt = 1\nb: Box\n");

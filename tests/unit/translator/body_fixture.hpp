@@ -24,11 +24,11 @@ namespace translator_test {
 
 class BodyTest : public TranslatorTest {
 protected:
-  // Translates `module_source` (under identity `sha1`, or in single-file
+  // Translates `module_source` (under identity `identity`, or in single-file
   // mode) and opens the body of `f`.
-  void open(const char* module_source = "import c\nimport t\n", const char* sha1 = nullptr) {
+  void open(const char* module_source = "import c\nimport t\n", const char* identity = nullptr) {
     translator::TranslateOptions options;
-    options.sha1 = sha1;
+    options.identity = identity;
     tr = translator::translate_source_two_pass("body.py", module_source, options);
     ASSERT_NE(tr, nullptr);
     function = ir::create_function(mm(), tr->module, "f", ir::Int32(mm()));

@@ -28,10 +28,10 @@ protected:
     TranslatorTest::TearDown();
   }
 
-  // The whole-module IR of `source`, translated under `sha1` (null: single file).
-  std::string translate(const char* source, const char* sha1 = nullptr) {
+  // The whole-module IR of `source`, translated under `identity` (null: single file).
+  std::string translate(const char* source, const char* identity = nullptr) {
     translator::TranslateOptions options;
-    options.sha1 = sha1;
+    options.identity = identity;
     translator::Translator* tr = translator::translate_source_two_pass("test.py", source, options);
     if (!tr) return "translation failed";
     support::Text text;
@@ -40,9 +40,9 @@ protected:
   }
 
   // The SyntaxError line of the fatal report `source` ends with.
-  std::string fatal_message(const char* source, const char* sha1 = nullptr) {
+  std::string fatal_message(const char* source, const char* identity = nullptr) {
     try {
-      translate(source, sha1);
+      translate(source, identity);
     } catch (const translator_test::FatalReport& report) {
       size_t at = report.text.find("SyntaxError: ");
       return at == std::string::npos ? report.text : report.text.substr(at + 13);
@@ -195,7 +195,7 @@ TEST_F(CallTest, BareNameNeverBindsToAMethod) {
       "import t\ndef main() -> int:\n    p: t.CPtr = None\n    free(p)\n    return 0\n");
   auto* tr = support::make<translator::Translator>(m);
   tr->_init_state(m);
-  tr->sha1 = "0123456789abcdef";
+  tr->identity = "0123456789abcdef";
   tr->module = ir::new_module(m, "main");
   ir::Function* method = ir::create_function(m, tr->module, "0123456789abcdef.X.free", ir::Void(m));
   ir::add_param(m, method, ir::Ptr(m, ir::Int8(m)), "%self");

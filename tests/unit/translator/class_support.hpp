@@ -17,9 +17,9 @@ namespace translator_test {
 class ClassTest : public TranslatorTest {
 protected:
   // One pass over the imports and classes of `source`.
-  translator::Translator* class_pass(frontend::Module* module, const char* sha1, int32_t pass_mode) {
+  translator::Translator* class_pass(frontend::Module* module, const char* identity, int32_t pass_mode) {
     auto* tr = support::make<translator::Translator>(mm());
-    tr->sha1 = sha1;
+    tr->identity = identity;
     tr->pass_mode = pass_mode;
     tr->_init_state(mm());
     tr->module = ir::new_module(mm(), "main");
@@ -31,10 +31,10 @@ protected:
   }
 
   // The declaration pass, then the full pass, as a build translates a module.
-  translator::Translator* translate_classes(const char* source, const char* sha1) {
+  translator::Translator* translate_classes(const char* source, const char* identity) {
     frontend::Module* module = parse_module(source);
-    class_pass(module, sha1, translator::kPassDeclarations);
-    return class_pass(module, sha1, translator::kPassFull);
+    class_pass(module, identity, translator::kPassDeclarations);
+    return class_pass(module, identity, translator::kPassFull);
   }
 
   static std::string dump(translator::Translator* tr) {

@@ -141,7 +141,7 @@ TEST_F(EnumTest, AUnionIsAsLargeAsItsLargestMemberInWordsOfItsLargestAlignment) 
   ir::ParamNode* second = ir::new_param_node(mm(), ir::Int64(mm()));
   ir::ParamNode* first = ir::new_param_node(mm(), ir::Int64(mm()));
   first->next = second;
-  translator::register_struct(mm(), "Pair", ir::Struct(mm(), first, 2, "0123456789abcdef.Pair"), "0123456789abcdef");
+  translator::register_struct("Pair", ir::Struct(mm(), first, 2, "0123456789abcdef.Pair"), "0123456789abcdef");
   translator::add_visible_struct("Pair");
 
   EXPECT_EQ(union_def("class Mixed(CUnion):\n    small: t.CInt8T\n    real: t.CDouble\n    pair: Pair\n"),
@@ -168,7 +168,7 @@ TEST_F(EnumTest, AUnionIsAsLargeAsItsLargestMemberInWordsOfItsLargestAlignment) 
 
 TEST_F(EnumTest, AUnionOfEmptyMembersStillHasOneByte) {
   open();
-  translator::register_struct(mm(), "Empty", ir::Struct(mm(), nullptr, 0, "Empty"), nullptr);
+  translator::register_struct("Empty", ir::Struct(mm(), nullptr, 0, "Empty"), nullptr);
   translator::add_visible_struct("Empty");
   EXPECT_EQ(union_def("class Hollow(CUnion):\n    e: Empty\n"), "[UNION] registered Hollow with 1 fields, max_size=1\n");
   support::Text definition;

@@ -157,7 +157,7 @@ TEST_F(ExprTest, SingleValueBoolOpIsTheValueItself) {
 // size in word 4, and the element type from the list's class name.
 TEST_F(ExprTest, ListSubscriptReadsAndWritesInline) {
   ir::IRType* list_type = ir::Struct(mm(), nullptr, 0, "list[CInt64T]");
-  translator::register_struct(mm(), "list[CInt64T]", list_type, nullptr);
+  translator::register_struct("list[CInt64T]", list_type, nullptr);
   std::string ir = translate(
       "import t\ndef f(xs: t.CPtr | list[CInt64T]) -> t.CInt64:\n    xs[2] = 7\n    return xs[1]\n");
   EXPECT_NE(ir.find("getelementptr i64, %\"list[CInt64T]\"* %1, i32 0"), std::string::npos) << ir;
@@ -173,8 +173,8 @@ TEST_F(ExprTest, ListSubscriptReadsAndWritesInline) {
 TEST_F(ExprTest, OperatorOverloadIsFoundThroughTheParent) {
   support::MemManager* m = mm();
   ir::IRType* vec = ir::Struct(m, ir::new_param_node(m, ir::Int32(m)), 1, "Vec");
-  translator::register_struct(m, "Vec", vec, nullptr);
-  translator::set_parent_name(m, "Vec", "Base");
+  translator::register_struct("Vec", vec, nullptr);
+  translator::set_parent_name("Vec", "Base");
   const char* source = "def f(a: Vec, b: int) -> int:\n    c = a + b\n    return 0\n";
 
   auto translate_with_module_function = [&](const char* function) {

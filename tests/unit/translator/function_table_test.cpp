@@ -32,7 +32,7 @@ TEST_F(FunctionTableTest, AlreadyMangledNames) {
 TEST_F(FunctionTableTest, MangleOnlyWithAnIdentityAndOnlyOnce) {
   Translator tr;
   EXPECT_STREQ(_mangle_name(&tr, "f"), "f");  // single-file mode
-  tr.sha1 = kSha1;
+  tr.identity = kSha1;
   EXPECT_STREQ(_mangle_name(&tr, "step"), "0123456789abcdef.step");
   EXPECT_STREQ(_mangle_name(&tr, "0123456789abcdef.step"), "0123456789abcdef.step");
   // Exactly 17 characters is not yet a mangled name.
@@ -45,10 +45,10 @@ TEST_F(FunctionTableTest, MangleOnlyWithAnIdentityAndOnlyOnce) {
 }
 
 TEST_F(FunctionTableTest, ParameterNamesAvoidBlockLabels) {
-  EXPECT_STREQ(_param_ir_name(mm(), "x"), "%x");
-  EXPECT_STREQ(_param_ir_name(mm(), "entry"), "%entry.param");
+  EXPECT_STREQ(_param_ir_name("x"), "%x");
+  EXPECT_STREQ(_param_ir_name("entry"), "%entry.param");
   std::string long_name(100, 'p');
-  EXPECT_EQ(std::string(_param_ir_name(mm(), long_name.c_str())), "%" + long_name);
+  EXPECT_EQ(std::string(_param_ir_name(long_name.c_str())), "%" + long_name);
 }
 
 TEST_F(FunctionTableTest, FindFuncInModule) {

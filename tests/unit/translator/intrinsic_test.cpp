@@ -128,7 +128,7 @@ TEST_F(IntrinsicTest, SizesOfBuiltInNamesAndStructs) {
   ir::ParamNode* value = ir::new_param_node(mm(), ir::Int64(mm()));
   ir::ParamNode* tag = ir::new_param_node(mm(), ir::Int8(mm()));
   tag->next = value;
-  translator::register_struct(mm(), "Point", ir::Struct(mm(), tag, 2, "Point"), nullptr);
+  translator::register_struct("Point", ir::Struct(mm(), tag, 2, "Point"), nullptr);
   EXPECT_EQ(size_of("Point.__sizeof__()"), 16);
 
   const char* params[] = {"T", "U"};
@@ -145,7 +145,7 @@ TEST_F(IntrinsicTest, SizeofOfAnUnknownOrEmptyTypeStopsTheCompilation) {
   open();
   EXPECT_EQ(fatal_of("Unknown.__sizeof__()"),
             "[FATAL][__sizeof__] 类型 'Unknown' 未在结构体表中注册，无法计算大小，立即终止编译\n");
-  translator::register_struct(mm(), "Hollow", ir::Struct(mm(), nullptr, 0, "Hollow"), nullptr);
+  translator::register_struct("Hollow", ir::Struct(mm(), nullptr, 0, "Hollow"), nullptr);
   EXPECT_EQ(fatal_of("Hollow.__sizeof__()"),
             "[FATAL][__sizeof__] 类型 'Hollow' 已注册但大小为 0（字段链表未填充），立即终止编译\n");
 }

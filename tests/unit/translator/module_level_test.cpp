@@ -18,9 +18,9 @@ constexpr const char* kSha1 = "0123456789abcdef";
 class ModuleLevelTest : public translator_test::TranslatorTest {
 protected:
   // A Translator of `source` in one pass.
-  Translator* translate_pass(const char* source, int32_t pass_mode, const char* sha1 = kSha1) {
+  Translator* translate_pass(const char* source, int32_t pass_mode, const char* identity = kSha1) {
     Translator* tr = support::make<Translator>(mm());
-    tr->sha1 = sha1;
+    tr->identity = identity;
     tr->pass_mode = pass_mode;
     EXPECT_EQ(tr->translate(translator_test::parse_module(source)), 0);
     return tr;
@@ -138,7 +138,7 @@ TEST_F(ModuleLevelTest, DeclarationPassRunsBeforeTheFullPassOfAFile) {
   // The single-file road registers C-exports in the declaration pass too;
   // the full pass then finds them registered already.
   TranslateOptions options;
-  options.sha1 = kSha1;
+  options.identity = kSha1;
   ASSERT_NE(translate_source_two_pass("m.py", kExported, options), nullptr);
   EXPECT_EQ(is_cexport_func(kSha1, "api"), 1);
   EXPECT_EQ(translate_source_two_pass("m.py", nullptr, options) != nullptr, true);

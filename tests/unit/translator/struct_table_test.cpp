@@ -14,22 +14,22 @@ using namespace translator;
 class StructTableTest : public translator_test::TranslatorTest {
 protected:
   ir::IRType* named(const char* name) { return ir::Struct(mm(), nullptr, 0, name); }
-  StructEntry* add(const char* name, const char* ir_name, const char* sha1, std::vector<const char*> fields = {}) {
-    StructEntry* entry = register_struct(mm(), name, named(ir_name), sha1);
-    for (const char* field : fields) add_field(mm(), entry, field, ir::Int32(mm()), nullptr, nullptr);
+  StructEntry* add(const char* name, const char* ir_name, const char* identity, std::vector<const char*> fields = {}) {
+    StructEntry* entry = register_struct(name, named(ir_name), identity);
+    for (const char* field : fields) add_field(entry, field, ir::Int32(mm()), nullptr, nullptr);
     return entry;
   }
 };
 
 TEST_F(StructTableTest, SameTypeObjectGivesTheFirstEntry) {
   ir::IRType* type = named("a.Point");
-  StructEntry* first = register_struct(mm(), "Point", type, "aaaaaaaaaaaaaaaa");
-  StructEntry* second = register_struct(mm(), "Other", type, "bbbbbbbbbbbbbbbb");
+  StructEntry* first = register_struct("Point", type, "aaaaaaaaaaaaaaaa");
+  StructEntry* second = register_struct("Other", type, "bbbbbbbbbbbbbbbb");
   EXPECT_EQ(first, second);
   EXPECT_STREQ(second->name, "Point");
   EXPECT_STREQ(second->module_sha1, "aaaaaaaaaaaaaaaa");
   EXPECT_EQ(registries().structs.size(), 1u);
-  EXPECT_EQ(register_struct(mm(), nullptr, type, nullptr), nullptr);
+  EXPECT_EQ(register_struct(nullptr, type, nullptr), nullptr);
 }
 
 TEST_F(StructTableTest, SameNameFromTwoModules) {
@@ -53,11 +53,11 @@ TEST_F(StructTableTest, FieldsAndCounts) {
   EXPECT_EQ(y->index, 1u);
   EXPECT_EQ(get_field_by_index("P", 2), nullptr);
   EXPECT_EQ(get_field_name_ptr(nullptr), nullptr);
-  EXPECT_EQ(add_field(mm(), entry, nullptr, ir::Int32(mm()), nullptr, nullptr), -1);
-  EXPECT_EQ(add_field(mm(), nullptr, "z", ir::Int32(mm()), nullptr, nullptr), -1);
+  EXPECT_EQ(add_field(entry, nullptr, ir::Int32(mm()), nullptr, nullptr), -1);
+  EXPECT_EQ(add_field(nullptr, "z", ir::Int32(mm()), nullptr, nullptr), -1);
   EXPECT_EQ(struct_has_defaults("P"), 0);
   frontend::AST* default_value = translator_test::parse_expr("3");
-  add_field(mm(), entry, "z", ir::Int32(mm()), default_value, "Node");
+  add_field(entry, "z", ir::Int32(mm()), default_value, "Node");
   EXPECT_EQ(struct_has_defaults("P"), 1);
   EXPECT_STREQ(get_field_annot_class_name(get_field_by_index("P", 2)), "Node");
   EXPECT_EQ(get_field_default_ptr(get_field_by_index("P", 2)), default_value);
@@ -68,7 +68,7 @@ TEST_F(StructTableTest, FieldTablesGrowPast32) {
   std::vector<std::string> names;
   for (int i = 0; i < 40; ++i) names.push_back("f" + std::to_string(i));
   for (int i = 0; i < 40; ++i) {
-    ASSERT_EQ(add_field(mm(), entry, names[i].c_str(), ir::Int64(mm()), nullptr, nullptr), i);
+    ASSERT_EQ(add_field(entry, names[i].c_str(), ir::Int64(mm()), nullptr, nullptr), i);
   }
   EXPECT_EQ(get_field_count("Wide"), 40);
   FieldEntry* last = lookup_field(entry->type, "f39");
@@ -107,13 +107,13 @@ TEST_F(StructTableTest, NameSearchesKeepTableOrderWhateverTheNameLength) {
   add("List", "s.List", nullptr, {"next", "head"});
   add("Node", "s.Node", nullptr, {"head"});
   ir::IRType* unregistered = named("t.ListNode");
-  EXPECT_STREQ(get_class_name_by_type(mm(), unregistered), "ListNode");
+  EXPECT_STREQ(get_class_name_by_type(unregistered), "ListNode");
   EXPECT_EQ(lookup_field(unregistered, "next"), &find_struct("ListNode")->fields[0]);
   EXPECT_EQ(lookup_field(unregistered, "head"), &find_struct("List")->fields[1]);
-  EXPECT_STREQ(get_class_name_by_type(mm(), named("Node")), "Node");
+  EXPECT_STREQ(get_class_name_by_type(named("Node")), "Node");
 
   // A module identity given after registration is what the module lookup sees.
-  set_struct_sha1(mm(), "List", "0123456789abcdef");
+  set_struct_sha1("List", "0123456789abcdef");
   EXPECT_EQ(find_struct_by_module("List", "0123456789abcdef"), find_struct("List"));
   EXPECT_EQ(find_struct_by_module("List", "fedcba9876543210"), nullptr);
 }
@@ -121,10 +121,10 @@ TEST_F(StructTableTest, NameSearchesKeepTableOrderWhateverTheNameLength) {
 TEST_F(StructTableTest, ClassNameByType) {
   add("Node", "0123456789abcdef.Node", "0123456789abcdef");
   StructEntry* other = add("Node", "fedcba9876543210.Node", "fedcba9876543210");
-  EXPECT_STREQ(get_class_name_by_type(mm(), other->type), "Node");
-  EXPECT_STREQ(get_class_name_by_type(mm(), named("x.Node")), "Node");
-  EXPECT_EQ(get_class_name_by_type(mm(), named("x.Other")), nullptr);
-  EXPECT_EQ(get_class_name_by_type(mm(), ir::Int32(mm())), nullptr);
+  EXPECT_STREQ(get_class_name_by_type(other->type), "Node");
+  EXPECT_STREQ(get_class_name_by_type(named("x.Node")), "Node");
+  EXPECT_EQ(get_class_name_by_type(named("x.Other")), nullptr);
+  EXPECT_EQ(get_class_name_by_type(ir::Int32(mm())), nullptr);
 }
 
 TEST_F(StructTableTest, FlagsByNameAndType) {
@@ -144,7 +144,7 @@ TEST_F(StructTableTest, FlagsByNameAndType) {
                 is_novtable_by_name("U"),
             5);
   EXPECT_EQ(is_oop_by_name("Missing"), 0);
-  set_parent_name(mm(), "U", "Base");
+  set_parent_name("U", "Base");
   EXPECT_STREQ(get_parent_name("U"), "Base");
   const char* methods[] = {"area", "draw"};
   set_vtable_methods("U", methods, 2);
@@ -153,7 +153,7 @@ TEST_F(StructTableTest, FlagsByNameAndType) {
   EXPECT_EQ(get_vtable_method_count("U"), 2);
   EXPECT_STREQ(get_vtable_method_name("U", 0), "area");
   EXPECT_EQ(get_vtable_method_name("U", 2), nullptr);
-  set_struct_sha1(mm(), "U", "0123456789abcdef");
+  set_struct_sha1("U", "0123456789abcdef");
   EXPECT_STREQ(get_struct_sha1("U"), "0123456789abcdef");
 }
 

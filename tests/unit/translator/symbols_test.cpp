@@ -87,20 +87,20 @@ TEST_F(SymbolsTest, AnnotationClassNamesAreFoundOutward) {
 
 TEST_F(SymbolsTest, GetOrCreateSymReusesAnExistingSlot) {
   enter_scope(table, kFunctionScope);
-  ir::Value* slot = get_or_create_sym(table, mm(), builder, "x", ir::Int64(mm()));
+  ir::Value* slot = get_or_create_sym(table, builder, "x", ir::Int64(mm()));
   ASSERT_NE(slot, nullptr);
-  EXPECT_EQ(get_or_create_sym(table, mm(), builder, "x", ir::Int32(mm())), slot);
+  EXPECT_EQ(get_or_create_sym(table, builder, "x", ir::Int32(mm())), slot);
   EXPECT_EQ(function_text(), "define i32 @f() {\nentry:\n  %0 = alloca i64\n}\n");
 }
 
 TEST_F(SymbolsTest, SlotsFirstCreatedOutsideEntryGoToTheTopOfEntry) {
   enter_scope(table, kFunctionScope);
   SlotPlacement outer = begin_function_slots(table, entry);
-  get_or_create_sym(table, mm(), builder, "before", ir::Int32(mm()));
+  get_or_create_sym(table, builder, "before", ir::Int32(mm()));
   ir::BasicBlock* body = ir::create_block(mm(), function, "while.body.0");
   ir::build_br(builder, body);
   ir::position_at_end(builder, body);
-  ir::Value* a = get_or_create_sym(table, mm(), builder, "a", ir::Int64(mm()));
+  ir::Value* a = get_or_create_sym(table, builder, "a", ir::Int64(mm()));
   ir::Value* b = build_local_alloca(table, builder, ir::Ptr(mm(), ir::Int8(mm())));
   end_function_slots(table, outer);
   ASSERT_TRUE(a && b);
@@ -126,7 +126,7 @@ TEST_F(SymbolsTest, NullArgumentsFailQuietly) {
   EXPECT_EQ(lookup_var(nullptr, "x"), nullptr);
   EXPECT_EQ(lookup_var(table, nullptr), nullptr);
   EXPECT_EQ(enter_scope(nullptr, 1), nullptr);
-  EXPECT_EQ(get_or_create_sym(table, mm(), nullptr, "x", ir::Int32(mm())), nullptr);
+  EXPECT_EQ(get_or_create_sym(table, nullptr, "x", ir::Int32(mm())), nullptr);
   EXPECT_EQ(lookup_var(table, "x"), nullptr);
 }
 

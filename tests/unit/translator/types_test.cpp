@@ -29,7 +29,7 @@ protected:
   ir::IRType* add_struct(const char* name) {
     std::string ir_name = std::string("0123456789abcdef.") + name;
     ir::IRType* type = ir::Struct(mm(), nullptr, 0, support::arena_strdup(ir_name));
-    register_struct(mm(), name, type, "0123456789abcdef");
+    register_struct(name, type, "0123456789abcdef");
     return type;
   }
   // The message of the fatal error `text` raises, or "(none)".
