@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/lexer.hpp"
@@ -536,13 +537,18 @@ void _parse_module_body(Parser* p, AST* module) {
 
 namespace {
 
-Arg* _parse_arg_def(Parser* p, int32_t is_lambda) {
+// `seen` holds the names of the list so far: a name given twice would be
+// one parameter slot for two arguments (and two IR arguments of one name).
+Arg* _parse_arg_def(Parser* p, int32_t is_lambda, std::vector<std::string_view>& seen) {
   if (_cur_type(p) != NAME) {
     _syntax_error(p);
     return nullptr;
   }
   Pos at = _here(p);
   const char* name = _cur_str(p);
+  if (std::find(seen.begin(), seen.end(), std::string_view(name)) != seen.end())
+    _syntax_error(p, support::format("duplicate argument '%s' in function definition", name));
+  seen.push_back(name);
   _advance(p);
   AST* annotation = !is_lambda && _accept_op(p, OP_COLON) ? _parse_test(p) : nullptr;
   return _node_at<Arg>(p, at.line, at.col, name, annotation);
@@ -556,18 +562,19 @@ Arguments* _parse_varargslist(Parser* p, int32_t is_lambda) {
   ASTList* kw_defaults = new_list(p->alloc);
   AST* vararg = nullptr;
   AST* kwarg = nullptr;
+  std::vector<std::string_view> seen;
   for (;;) {
     _skip_nl(p);
     if (_match_op(p, OP_RPAR)) break;
     if (_accept_op(p, OP_STAR)) {
       _skip_nl(p);
-      if (_cur_type(p) == NAME) vararg = _parse_arg_def(p, is_lambda);
+      if (_cur_type(p) == NAME) vararg = _parse_arg_def(p, is_lambda, seen);
     } else if (_accept_op(p, OP_DSTAR)) {
       _skip_nl(p);
-      kwarg = _parse_arg_def(p, is_lambda);
+      kwarg = _parse_arg_def(p, is_lambda, seen);
     } else if (_accept_op(p, OP_SLASH)) {
     } else {
-      Arg* arg = _parse_arg_def(p, is_lambda);
+      Arg* arg = _parse_arg_def(p, is_lambda, seen);
       if (!arg) break;
       args->push_back(arg);
       if (_accept_op(p, OP_EQUAL)) defaults->push_back(_parse_test(p));
