@@ -159,8 +159,11 @@ struct Resolver {
     bool left_ptr = _is_t_attr(binop->left, "CPtr", imported_modules);
     bool right_ptr = _is_t_attr(binop->right, "CPtr", imported_modules);
     if (!left_ptr && !right_ptr) {
+      // Both sides are resolved, so a misspelt `t.` name on the right
+      // (`Node | t.cPtr`) is reported instead of leaving `Node` by value.
       ir::IRType* left = resolve(binop->left);
-      return left ? left : resolve(binop->right);
+      ir::IRType* right = resolve(binop->right);
+      return left ? left : right;
     }
     AST* other = left_ptr ? binop->right : binop->left;
     if (_is_t_attr(other, "CVoid", imported_modules)) return ir::Ptr(memory, ir::Int8(memory));

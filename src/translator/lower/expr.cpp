@@ -375,6 +375,10 @@ Value* translate_compare(Translator* tr, AST* node) {
       right = ir::build_load(tr->builder, ir::Int8(m), right);
     }
   }
+  // Only integers and addresses compare from here on: a class held by value
+  // has no order, so the comparison gives no value, which its user reports.
+  auto is_scalar = [](const Value* v) { return is_int_type(v->ty) || is_ptr_type(v->ty); };
+  if (!is_scalar(left) || !is_scalar(right)) return nullptr;
   // Integers meet as C has them meet; addresses compare unsigned.
   if (is_int_type(left->ty) && is_int_type(right->ty)) usual_int_conversions(tr, left, right);
   bool is_unsigned = is_unsigned_int(left->ty) || (is_ptr_type(left->ty) && is_ptr_type(right->ty));
