@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "frontend/lexer.hpp"
@@ -539,16 +540,15 @@ namespace {
 
 // `seen` holds the names of the list so far: a name given twice would be
 // one parameter slot for two arguments (and two IR arguments of one name).
-Arg* _parse_arg_def(Parser* p, int32_t is_lambda, std::vector<std::string_view>& seen) {
+Arg* _parse_arg_def(Parser* p, int32_t is_lambda, std::unordered_set<std::string_view>& seen) {
   if (_cur_type(p) != NAME) {
     _syntax_error(p);
     return nullptr;
   }
   Pos at = _here(p);
   const char* name = _cur_str(p);
-  if (std::find(seen.begin(), seen.end(), std::string_view(name)) != seen.end())
+  if (!seen.insert(name).second)
     _syntax_error(p, support::format("duplicate argument '%s' in function definition", name));
-  seen.push_back(name);
   _advance(p);
   AST* annotation = !is_lambda && _accept_op(p, OP_COLON) ? _parse_test(p) : nullptr;
   return _node_at<Arg>(p, at.line, at.col, name, annotation);
@@ -562,7 +562,7 @@ Arguments* _parse_varargslist(Parser* p, int32_t is_lambda) {
   ASTList* kw_defaults = new_list(p->alloc);
   AST* vararg = nullptr;
   AST* kwarg = nullptr;
-  std::vector<std::string_view> seen;
+  std::unordered_set<std::string_view> seen;
   for (;;) {
     _skip_nl(p);
     if (_match_op(p, OP_RPAR)) break;

@@ -364,6 +364,10 @@ Value* translate_compare(Translator* tr, AST* node) {
     if (!is_number(left) || !is_number(right)) return nullptr;
     return ir::build_fcmp(tr->builder, pred.fcmp, coerce_to_type(tr, left, fty), coerce_to_type(tr, right, fty));
   }
+  // Only integers and addresses compare from here on: a class held by value
+  // has no order, so the comparison gives no value, which its user reports.
+  auto is_scalar = [](const Value* v) { return is_int_type(v->ty) || is_ptr_type(v->ty); };
+  if (!is_scalar(left) || !is_scalar(right)) return nullptr;
   // A pointer compared with a non-pointer compares the byte it points to.
   bool left_ptr = is_ptr_type(left->ty);
   bool right_ptr = is_ptr_type(right->ty);
@@ -375,10 +379,6 @@ Value* translate_compare(Translator* tr, AST* node) {
       right = ir::build_load(tr->builder, ir::Int8(m), right);
     }
   }
-  // Only integers and addresses compare from here on: a class held by value
-  // has no order, so the comparison gives no value, which its user reports.
-  auto is_scalar = [](const Value* v) { return is_int_type(v->ty) || is_ptr_type(v->ty); };
-  if (!is_scalar(left) || !is_scalar(right)) return nullptr;
   // Integers meet as C has them meet; addresses compare unsigned.
   if (is_int_type(left->ty) && is_int_type(right->ty)) usual_int_conversions(tr, left, right);
   bool is_unsigned = is_unsigned_int(left->ty) || (is_ptr_type(left->ty) && is_ptr_type(right->ty));
