@@ -46,8 +46,8 @@ struct FieldEntry {
 struct StructEntry {
   const char* name;  // as written (`Point`, `GSList[Line]`)
   ir::IRType* type;  // the named IR struct type
-  int32_t field_count;
-  FieldEntry* fields;
+  // A deque: adding a field never moves one a caller holds.
+  std::deque<FieldEntry> fields;
   uint32_t is_union;
   uint32_t is_oop;
   uint32_t has_init;
@@ -62,7 +62,6 @@ struct StructEntry {
   int32_t hidden_count;
   const char** hidden_methods;
   const char* module_sha1;
-  int32_t field_capacity;  // slots allocated in `fields`; grows
   // 1 while the class's name and type are known but it is not laid out yet,
   // so fields of earlier classes (and its own) can point to it.
   uint32_t reserved;

@@ -1,8 +1,7 @@
 // The process-wide struct table and the per-module visible-struct set.
 //
-// Entries live in a deque so that growing never moves one; field arrays
-// grow by copying into a larger arena block (the old block stays readable,
-// so a FieldEntry pointer taken earlier still shows the same field).
+// Entries and their fields live in deques, so that growing never moves one:
+// a StructEntry or FieldEntry pointer taken earlier stays valid.
 //
 // Lookups go through the index beside the table (registries.hpp) and give
 // what a walk of the table in order would: the first entry that matches.
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/text.hpp"
@@ -20,8 +20,6 @@
 namespace translator {
 
 namespace {
-
-constexpr int32_t kInitialFields = 32;
 
 // The positions of the entries named `name`, in table order, or null.
 const std::vector<size_t>* positions_named(std::string_view name) {
@@ -63,14 +61,10 @@ void index_entry(const StructEntry& entry, size_t position) {
 
 FieldEntry* field_named(StructEntry* entry, const char* field) {
   if (!entry || !field) return nullptr;
-  for (int32_t i = 0; i < entry->field_count; ++i) {
-    if (streq(entry->fields[i].name, field)) return &entry->fields[i];
+  for (FieldEntry& candidate : entry->fields) {
+    if (streq(candidate.name, field)) return &candidate;
   }
   return nullptr;
-}
-
-FieldEntry* new_field_array(int32_t capacity) {
-  return static_cast<FieldEntry*>(support::arena_calloc(capacity, sizeof(FieldEntry)));
 }
 
 template <class Flag>
@@ -102,10 +96,8 @@ StructEntry* register_struct(const char* name, ir::IRType* type, const char* sha
   StructEntry entry{};
   entry.name = support::arena_strdup(name);
   entry.type = type;
-  entry.fields = new_field_array(kInitialFields);
-  entry.field_capacity = kInitialFields;
   entry.module_sha1 = support::arena_strdup(sha1);
-  registries().structs.push_back(entry);
+  registries().structs.push_back(std::move(entry));
   index_entry(entry, registries().structs.size() - 1);
   return &registries().structs.back();
 }
@@ -113,17 +105,10 @@ StructEntry* register_struct(const char* name, ir::IRType* type, const char* sha
 int32_t add_field(StructEntry* entry, const char* name, ir::IRType* type,
                   frontend::AST* default_value, const char* annot_class_name) {
   if (!entry || !name || !type) return -1;
-  if (entry->field_count == entry->field_capacity) {
-    int32_t grown = entry->field_capacity ? entry->field_capacity * 2 : kInitialFields;
-    FieldEntry* bigger = new_field_array(grown);
-    if (entry->field_count) std::memcpy(bigger, entry->fields, sizeof(FieldEntry) * entry->field_count);
-    entry->fields = bigger;
-    entry->field_capacity = grown;
-  }
-  int32_t index = entry->field_count++;
-  entry->fields[index] = FieldEntry{support::arena_strdup(name), static_cast<uint32_t>(index), type, default_value,
-                                    support::arena_strdup(annot_class_name)};
-  return index;
+  auto index = static_cast<uint32_t>(entry->fields.size());
+  entry->fields.push_back(
+      FieldEntry{support::arena_strdup(name), index, type, default_value, support::arena_strdup(annot_class_name)});
+  return static_cast<int32_t>(index);
 }
 
 int32_t mark_as_union(const char* name) { return mark(name, [](StructEntry& e) { e.is_union = 1; }); }
@@ -188,8 +173,10 @@ const char* get_parent_name(const char* name) {
 
 int32_t get_field_count(const char* name) {
   StructEntry* entry = find_struct(name);
-  return entry ? entry->field_count : -1;
+  return entry ? field_count(entry) : -1;
 }
+
+int32_t field_count(const StructEntry* entry) { return static_cast<int32_t>(entry->fields.size()); }
 
 int32_t is_union_by_name(const char* name) { return flag_by_name(name, &StructEntry::is_union); }
 int32_t is_oop_by_name(const char* name) { return flag_by_name(name, &StructEntry::is_oop); }
@@ -220,15 +207,15 @@ const char* get_vtable_method_name(const char* name, int32_t index) {
 
 FieldEntry* get_field_by_index(const char* name, int32_t index) {
   StructEntry* entry = find_struct(name);
-  if (!entry || index < 0 || index >= entry->field_count) return nullptr;
+  if (!entry || index < 0 || static_cast<size_t>(index) >= entry->fields.size()) return nullptr;
   return &entry->fields[index];
 }
 
 int32_t struct_has_defaults(const char* name) {
   StructEntry* entry = find_struct(name);
   if (!entry) return 0;
-  for (int32_t i = 0; i < entry->field_count; ++i) {
-    if (entry->fields[i].default_value) return 1;
+  for (const FieldEntry& field : entry->fields) {
+    if (field.default_value) return 1;
   }
   return 0;
 }

@@ -57,6 +57,7 @@ ir::IRType* get_struct_type(const char* name);
 const char* get_struct_sha1(const char* name);
 const char* get_parent_name(const char* name);
 int32_t get_field_count(const char* name);  // -1 when absent
+int32_t field_count(const StructEntry* entry);
 int32_t is_union_by_name(const char* name);
 int32_t is_oop_by_name(const char* name);
 int32_t has_init_by_name(const char* name);

@@ -77,8 +77,7 @@ std::vector<CollectedField> collect_fields(Translator* tr, frontend::ClassDef* c
                  class_def->name);
   }
   if (entry) {
-    for (int32_t i = 0; i < entry->field_count; ++i) {
-      const FieldEntry& field = entry->fields[i];
+    for (const FieldEntry& field : entry->fields) {
       if (streq(field.name, "__vtable__")) continue;
       fields.push_back({field.name, field.type, field.default_value, field.annot_class_name});
     }
@@ -132,8 +131,8 @@ void add_class_type(Translator* tr, ir::IRType* type) {
 }
 
 void ensure_field_types(Translator* tr, const StructEntry* entry) {
-  for (int32_t i = 0; i < entry->field_count; ++i) {
-    ir::module_ensure_opaque_for_type(tr->module, tr->memory, entry->fields[i].type);
+  for (const FieldEntry& field : entry->fields) {
+    ir::module_ensure_opaque_for_type(tr->module, tr->memory, field.type);
   }
 }
 

@@ -83,10 +83,10 @@ const ir::IRType* pointed_struct(const ir::IRType* type) {
 // structs are defined by their class statements).
 void add_union_type(Translator* tr, const StructEntry* entry) {
   ir::module_add_named_type(tr->module, tr->memory, entry->type);
-  for (int32_t i = 0; i < entry->field_count; ++i) {
-    const StructEntry* target = find_struct_by_type(pointed_struct(entry->fields[i].type));
+  for (const FieldEntry& field : entry->fields) {
+    const StructEntry* target = find_struct_by_type(pointed_struct(field.type));
     if (target && !streq(target->module_sha1, tr->identity)) {
-      ir::module_ensure_opaque_for_type(tr->module, tr->memory, entry->fields[i].type);
+      ir::module_ensure_opaque_for_type(tr->module, tr->memory, field.type);
     }
   }
 }
@@ -210,7 +210,7 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
   entry->is_union = 1;
   for (const PendingMember& field : fields) add_field(entry, field.name, field.type, nullptr, nullptr);
   add_union_type(tr, entry);
-  support::print("[UNION] registered %s with %d fields, max_size=%d\n", def->name, entry->field_count,
+  support::print("[UNION] registered %s with %d fields, max_size=%d\n", def->name, field_count(entry),
                  static_cast<int32_t>(size));
   return 0;
 }

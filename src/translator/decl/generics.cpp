@@ -60,10 +60,9 @@ void trace_fields(const char* spec_name) {
     support::print("[SPEC] DONE but result NOT FOUND in struct table!\n");
     return;
   }
-  support::print("[SPEC] DONE spec_name=%s field_count=%d\n", spec_name, entry->field_count);
-  for (int32_t i = 0; i < entry->field_count; ++i) {
-    const FieldEntry& field = entry->fields[i];
-    support::print("[SPEC]   field[%d] name=%s type=%d\n", i, field.name ? field.name : "(null)",
+  support::print("[SPEC] DONE spec_name=%s field_count=%d\n", spec_name, field_count(entry));
+  for (const FieldEntry& field : entry->fields) {
+    support::print("[SPEC]   field[%d] name=%s type=%d\n", static_cast<int32_t>(field.index), field.name ? field.name : "(null)",
                    field.type ? static_cast<int32_t>(field.type->kind) : -1);
   }
 }
@@ -222,7 +221,7 @@ const char* _specialize_generic_class(Translator* translator, const char* name,
   if (StructEntry* existing = find_struct(spec_name)) {
     if (trace) {
       support::print("[SPEC] EXISTING registered, return spec_name=%s field_count=%d\n", spec_name,
-                     existing->field_count);
+                     field_count(existing));
     }
     _cache_spec(key.c_str(), spec_name);
     emit_if_owned(translator, spec_name);

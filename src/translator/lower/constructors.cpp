@@ -56,9 +56,9 @@ void store_field(Translator* tr, const StructEntry* entry, const FieldEntry& fie
 // Data field `position` (the `__vtable__` slot does not count).
 const FieldEntry* data_field(const StructEntry* entry, size_t position) {
   size_t seen = 0;
-  for (int32_t i = 0; i < entry->field_count; ++i) {
-    if (streq(entry->fields[i].name, "__vtable__")) continue;
-    if (seen++ == position) return &entry->fields[i];
+  for (const FieldEntry& field : entry->fields) {
+    if (streq(field.name, "__vtable__")) continue;
+    if (seen++ == position) return &field;
   }
   return nullptr;
 }
@@ -156,8 +156,7 @@ void _apply_struct_defaults(Translator* tr, IRType* struct_type, const char* cla
     fatal_error(outer_default, message.c_str());
   }
   DefaultsInProgress guard(entry);
-  for (int32_t i = 0; i < entry->field_count; ++i) {
-    const FieldEntry& field = entry->fields[i];
+  for (const FieldEntry& field : entry->fields) {
     if (!field.default_value || !field.type) continue;
     guard.translating(field.default_value);
     Value* value = translate_value(tr, field.default_value);

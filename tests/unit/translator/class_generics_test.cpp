@@ -75,7 +75,7 @@ TEST_F(ClassGenericsTest, FirstTemplateWinsAndArgumentsAreSpelledWithoutBlanks) 
   EXPECT_STREQ(name, "Pair[t.CInt,t.CInt64]");
   StructEntry* pair = find_struct(name);
   ASSERT_NE(pair, nullptr);
-  ASSERT_EQ(pair->field_count, 2);
+  ASSERT_EQ(pair->fields.size(), 2u);
   EXPECT_EQ(translator_test::type_text(pair->fields[1].type), "i64");
   EXPECT_STREQ(_specialize_generic_class(tr, "Pair", {"t.CInt", "t.CInt64"}), name);
   EXPECT_EQ(registries().structs.size(), 1u);

@@ -58,7 +58,7 @@ TEST_F(ClassModelTest, ChildInAnotherModuleLaysOutParentFieldsAfterTheTablePoint
   StructEntry* circle = find_struct_by_module("Circle", kCircleModule);
   ASSERT_NE(circle, nullptr);
   EXPECT_EQ(translator_test::type_text(circle->type), "%\"fedcba9876543210.Circle\"");
-  ASSERT_EQ(circle->field_count, 3);
+  ASSERT_EQ(circle->fields.size(), 3u);
   EXPECT_STREQ(circle->fields[0].name, "__vtable__");
   EXPECT_STREQ(circle->fields[1].name, "sides");
   EXPECT_NE(circle->fields[1].default_value, nullptr) << "the parent's default is inherited";
@@ -129,10 +129,10 @@ TEST_F(ClassModelTest, ClassWithMethodsButNoFieldsIsLaidOutAndTranslated) {
       kShapeModule);
   EXPECT_EQ(testing::internal::GetCapturedStdout().find("has no fields"), std::string::npos);
   ASSERT_NE(find_struct("M"), nullptr);
-  EXPECT_EQ(find_struct("M")->field_count, 0);
+  EXPECT_EQ(find_struct("M")->fields.size(), 0u);
   StructEntry* shape = find_struct("Shape");
   ASSERT_NE(shape, nullptr);
-  EXPECT_EQ(shape->field_count, 1) << "just the table pointer";
+  EXPECT_EQ(shape->fields.size(), 1u) << "just the table pointer";
   EXPECT_EQ(shape->vtable_count, 1);
   std::string ir = dump(tr);
   EXPECT_NE(ir.find("define i32 @\"0123456789abcdef.M.m\""), std::string::npos) << ir;
@@ -224,7 +224,7 @@ TEST_F(ClassModelTest, FieldsAndSlotsAreNotCapped) {
   Translator* tr = translate_classes(source.c_str(), kShapeModule);
   StructEntry* wide = find_struct("Wide");
   ASSERT_NE(wide, nullptr);
-  EXPECT_EQ(wide->field_count, 41);
+  EXPECT_EQ(wide->fields.size(), 41u);
   EXPECT_STREQ(wide->fields[40].name, "f39");
   EXPECT_EQ(wide->fields[40].index, 40u);
   EXPECT_EQ(wide->vtable_count, 40);

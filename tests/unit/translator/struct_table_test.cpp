@@ -67,13 +67,18 @@ TEST_F(StructTableTest, FieldTablesGrowPast32) {
   StructEntry* entry = add("Wide", "s.Wide", nullptr);
   std::vector<std::string> names;
   for (int i = 0; i < 40; ++i) names.push_back("f" + std::to_string(i));
-  for (int i = 0; i < 40; ++i) {
+  ASSERT_EQ(add_field(entry, names[0].c_str(), ir::Int64(mm()), nullptr, nullptr), 0);
+  const FieldEntry* first = get_field_by_index("Wide", 0);
+  for (int i = 1; i < 40; ++i) {
     ASSERT_EQ(add_field(entry, names[i].c_str(), ir::Int64(mm()), nullptr, nullptr), i);
   }
   EXPECT_EQ(get_field_count("Wide"), 40);
   FieldEntry* last = lookup_field(entry->type, "f39");
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->index, 39u);
+  // Growing never moved the field a caller held.
+  EXPECT_EQ(get_field_by_index("Wide", 0), first);
+  EXPECT_STREQ(first->name, "f0");
 }
 
 TEST_F(StructTableTest, TableGrowsWithoutMovingEntries) {
