@@ -88,11 +88,9 @@ struct EnumMember {
 };
 
 struct EnumEntry {
-  const char* name;         // the enum class name (copied)
-  ir::IRType* base_type;    // the widest member type
-  int32_t member_count;
-  EnumMember* members;      // grows; never moves a member a caller holds
-  int32_t member_capacity;  // slots allocated in `members`
+  const char* name;       // the enum class name (copied)
+  ir::IRType* base_type;  // the widest member type
+  std::deque<EnumMember> members;  // a deque: growing never moves a member a caller holds
 };
 
 // ---- functions (decl/functions.hpp) ----

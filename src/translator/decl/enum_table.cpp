@@ -1,9 +1,5 @@
-// The process-wide enum table. Entries live in a deque so that growing
-// never moves one; member arrays grow by copying into a larger arena block
-// (the old block stays readable, so a member pointer taken earlier still
-// shows the same member).
-
-#include <cstring>
+// The process-wide enum table. Entries and their members live in deques,
+// so that growing never moves one: a pointer taken earlier stays valid.
 
 #include "translator/core/registries.hpp"
 #include "translator/decl/enums.hpp"
@@ -12,25 +8,10 @@
 
 namespace translator {
 
-namespace {
-
-constexpr int32_t kInitialMembers = 64;
-
-EnumMember* new_member_array(int32_t capacity) {
-  return static_cast<EnumMember*>(support::arena_calloc(capacity, sizeof(EnumMember)));
-}
-
-}  // namespace
-
 EnumEntry* register_enum(support::MemManager* memory, const char* name, ir::IRType* base_type) {
   if (!memory || !name) return nullptr;
   if (EnumEntry* existing = find_enum(name)) return existing;
-  EnumEntry entry{};
-  entry.name = support::arena_strdup(name);
-  entry.base_type = base_type;
-  entry.members = new_member_array(kInitialMembers);
-  entry.member_capacity = kInitialMembers;
-  EnumEntry& added = registries().enums.emplace_back(entry);
+  EnumEntry& added = registries().enums.emplace_back(EnumEntry{support::arena_strdup(name), base_type, {}});
   registries().enum_index.emplace(added.name, &added);
   return &added;
 }
@@ -38,15 +19,8 @@ EnumEntry* register_enum(support::MemManager* memory, const char* name, ir::IRTy
 int32_t add_enum_member(support::MemManager* memory, EnumEntry* entry, const char* name, int64_t value,
                         ir::IRType* type) {
   if (!memory || !entry || !name || !type) return -1;
-  if (entry->member_count == entry->member_capacity) {
-    int32_t grown = entry->member_capacity * 2;
-    EnumMember* bigger = new_member_array(grown);
-    std::memcpy(bigger, entry->members, sizeof(EnumMember) * entry->member_count);
-    entry->members = bigger;
-    entry->member_capacity = grown;
-  }
-  entry->members[entry->member_count] = EnumMember{support::arena_strdup(name), value, type};
-  return entry->member_count++;
+  entry->members.push_back(EnumMember{support::arena_strdup(name), value, type});
+  return static_cast<int32_t>(entry->members.size() - 1);
 }
 
 EnumEntry* find_enum(const char* name) {
@@ -66,8 +40,8 @@ ir::IRType* get_enum_base_type(const char* name) {
 EnumMember* lookup_enum_member(const char* enum_name, const char* member_name) {
   EnumEntry* entry = find_enum(enum_name);
   if (!entry) return nullptr;
-  for (int32_t i = 0; i < entry->member_count; ++i) {
-    if (streq(entry->members[i].name, member_name)) return &entry->members[i];
+  for (EnumMember& member : entry->members) {
+    if (streq(member.name, member_name)) return &member;
   }
   return nullptr;
 }

@@ -153,8 +153,8 @@ int32_t _translate_enum_def(Translator* tr, AST* node) {
     return 0;
   }
   for (const PendingMember& member : members) add_enum_member(memory, entry, member.name, member.value, member.type);
-  support::print("[ENUM] registered %s with %d members, base_bits=%d\n", def->name, entry->member_count,
-                 get_llvm_type_bits(base));
+  support::print("[ENUM] registered %s with %d members, base_bits=%d\n", def->name,
+                 static_cast<int32_t>(entry->members.size()), get_llvm_type_bits(base));
   return 0;
 }
 

@@ -127,6 +127,13 @@ TEST_F(EnumTest, EnumsAndUnionsKeepEveryMember) {
   EXPECT_EQ(type_text(last->type), "i64");
 
   translator::EnumEntry* first = translator::find_enum("Many");
+  translator::EnumMember* m0 = translator::lookup_enum_member("Many", "M0");
+  for (int i = 70; i < 140; ++i) {
+    std::string name = "M" + std::to_string(i);
+    ASSERT_EQ(translator::add_enum_member(mm(), first, name.c_str(), i, ir::Int32(mm())), i);
+  }
+  EXPECT_EQ(translator::lookup_enum_member("Many", "M0"), m0) << "growing never moves a member";
+  EXPECT_EQ(value_of("Many", "M139"), 139);
   for (int i = 0; i < 70; ++i) {
     std::string name = "E" + std::to_string(i);
     ASSERT_NE(translator::register_enum(mm(), name.c_str(), ir::Int32(mm())), nullptr) << name;
