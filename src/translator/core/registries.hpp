@@ -185,11 +185,11 @@ struct ModuleIdentityMap {
 };
 
 // ---- the generic context of a specialization in progress (types.hpp) ----
-// Parameter names and their arguments, parallel lists of `count` entries.
+// Parameter names and their arguments, parallel lists (an extra entry of
+// the longer one pairs with nothing).
 struct GenericContext {
-  const char** names = nullptr;
-  const char** args = nullptr;
-  int32_t count = 0;
+  std::vector<const char*> names;
+  std::vector<const char*> args;
 };
 
 struct Registries {

@@ -57,13 +57,6 @@ struct NameList {
   std::pmr::unordered_map<std::string_view, int32_t> positions{support::arena_resource()};
 };
 
-// A growable list of texts (type parameter names, type arguments).
-struct TextList {
-  const char** items;
-  int32_t count;
-  int32_t capacity;
-};
-
 struct Translator {
   ir::LLVMModule* module = nullptr;
   support::MemManager* memory = nullptr;
@@ -86,8 +79,10 @@ struct Translator {
   const char* identity = nullptr;  // module identity; null in single-file mode
   const char* package = nullptr;  // dotted package of the source file, or null
   int32_t env_slot_count = 0;
-  TextList* generic_params = nullptr;  // while a generic class is specialized
-  TextList* generic_args = nullptr;
+  // While a generic class is specialized: its type parameter names and
+  // their arguments (decl/generics.hpp); drawn from the arena.
+  std::pmr::vector<const char*> generic_params{support::arena_resource()};
+  std::pmr::vector<const char*> generic_args{support::arena_resource()};
   // Specializations being translated inside one another (decl/generics.cpp).
   int32_t specialization_depth = 0;
   int32_t pass_mode = kPassFull;
@@ -101,9 +96,6 @@ struct Translator {
   // Set by the creator: the module's target triple, or null for the host's
   // default (support/host.hpp).
   const char* target_triple = nullptr;
-
-  Translator() = default;
-  void __init__() { *this = Translator(); }
 
   // The module walk's (lower/module_level.cpp): the state every
   // translation starts from, and the translation of a module.

@@ -2,7 +2,10 @@
 // CDefine constants, the generic type context of a specialization in
 // progress, and the source file named in fatal reports.
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "translator/core/registries.hpp"
 #include "translator/core/types.hpp"
@@ -23,16 +26,22 @@ int64_t lookup_cdefine_constant(const char* name) {
 
 void clear_cdefine_constants() { registries().cdefines.clear(); }
 
-void set_generic_context(const char** names, const char** args, int32_t count) {
-  registries().generic_context = GenericContext{names, args, count};
+namespace {
+
+size_t paired_count(const GenericContext& context) { return std::min(context.names.size(), context.args.size()); }
+
+}  // namespace
+
+void set_generic_context(std::vector<const char*> names, std::vector<const char*> args) {
+  registries().generic_context = GenericContext{std::move(names), std::move(args)};
 }
 
-void clear_generic_context() { set_generic_context(nullptr, nullptr, 0); }
+void clear_generic_context() { registries().generic_context = GenericContext{}; }
 
 const char* resolve_generic_type_name(const char* name) {
   const GenericContext& context = registries().generic_context;
-  if (!name || !context.names || !context.args) return name;
-  for (int32_t i = 0; i < context.count; ++i) {
+  if (!name) return name;
+  for (size_t i = 0; i < paired_count(context); ++i) {
     if (context.names[i] && std::string_view(context.names[i]) == name) return context.args[i];
   }
   return name;
@@ -40,8 +49,8 @@ const char* resolve_generic_type_name(const char* name) {
 
 bool is_generic_type_argument(const char* name) {
   const GenericContext& context = registries().generic_context;
-  if (!name || !context.args) return false;
-  for (int32_t i = 0; i < context.count; ++i) {
+  if (!name) return false;
+  for (size_t i = 0; i < paired_count(context); ++i) {
     if (context.args[i] && std::string_view(context.args[i]) == name) return true;
   }
   return false;

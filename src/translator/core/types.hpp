@@ -30,7 +30,7 @@ int64_t lookup_cdefine_constant(const char* name);
 void clear_cdefine_constants();
 
 // ---- generic type context (names and args are parallel lists) ----
-void set_generic_context(const char** names, const char** args, int32_t count);
+void set_generic_context(std::vector<const char*> names, std::vector<const char*> args);
 void clear_generic_context();
 // The argument at the position of the first parameter called `name`, or
 // `name` itself.

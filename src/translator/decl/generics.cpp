@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "translator/decl/classes.hpp"
 #include "translator/core/struct_table.hpp"
@@ -75,24 +76,11 @@ int32_t param_index(const frontend::StrList* type_params, const char* name) {
   return -1;
 }
 
-// A TextList over `texts` (copied pointers).
-TextList* text_list(const std::vector<const char*>& texts) {
-  auto* list = support::make<TextList>(support::_mbuddy);
-  int32_t count = static_cast<int32_t>(texts.size());
-  list->items = static_cast<const char**>(support::arena_calloc(count ? count : 1, sizeof(const char*)));
-  for (int32_t i = 0; i < count; ++i) list->items[i] = texts[i];
-  list->count = list->capacity = count;
-  return list;
-}
-
-void publish_generic_context(Translator* translator, TextList* params, TextList* args) {
-  translator->generic_params = params;
-  translator->generic_args = args;
-  if (params && args) {
-    set_generic_context(params->items, args->items, params->count < args->count ? params->count : args->count);
-  } else {
-    clear_generic_context();
-  }
+void publish_generic_context(Translator* translator, const std::vector<const char*>& params,
+                             const std::vector<const char*>& args) {
+  translator->generic_params.assign(params.begin(), params.end());
+  translator->generic_args.assign(args.begin(), args.end());
+  set_generic_context(params, args);
 }
 
 // Counts the specializations being translated inside one another on the
@@ -126,8 +114,8 @@ void translate_clone(Translator* translator, frontend::ClassDef* template_def, f
   NestingGuard nesting(translator, clone);
   std::vector<const char*> params;
   for (char* param : *template_def->type_params) params.push_back(param);
-  TextList* saved_params = translator->generic_params;
-  TextList* saved_args = translator->generic_args;
+  std::vector<const char*> saved_params(translator->generic_params.begin(), translator->generic_params.end());
+  std::vector<const char*> saved_args(translator->generic_args.begin(), translator->generic_args.end());
   const char* saved_modules = translator->imported_modules;
   const char* saved_from_names = translator->from_imports;
   auto imports = registry().template_imports.find(template_def->name);
@@ -135,7 +123,7 @@ void translate_clone(Translator* translator, frontend::ClassDef* template_def, f
     translator->imported_modules = joined_entries(saved_modules, imports->second.modules);
     translator->from_imports = joined_entries(saved_from_names, imports->second.from_names);
   }
-  publish_generic_context(translator, text_list(params), text_list(type_args));
+  publish_generic_context(translator, params, type_args);
   translate_class_def(translator, clone);
   publish_generic_context(translator, saved_params, saved_args);
   translator->imported_modules = saved_modules;

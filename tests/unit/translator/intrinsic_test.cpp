@@ -131,9 +131,7 @@ TEST_F(IntrinsicTest, SizesOfBuiltInNamesAndStructs) {
   translator::register_struct("Point", ir::Struct(mm(), tag, 2, "Point"), nullptr);
   EXPECT_EQ(size_of("Point.__sizeof__()"), 16);
 
-  const char* params[] = {"T", "U"};
-  const char* args[] = {"Point", "t.CInt16T"};
-  translator::set_generic_context(params, args, 2);
+  translator::set_generic_context({"T", "U"}, {"Point", "t.CInt16T"});
   EXPECT_EQ(size_of("T.__sizeof__()"), 16);
   EXPECT_EQ(size_of("U.__sizeof__()"), 2);
   translator::clear_generic_context();

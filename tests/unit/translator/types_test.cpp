@@ -140,17 +140,19 @@ TEST_F(TypesTest, StrictVisibilityHidesUnimportedStructs) {
 
 TEST_F(TypesTest, GenericContextSubstitutesTypeParameters) {
   add_struct("Node");
-  const char* names[] = {"K", "T"};
-  const char* args[] = {"t.CInt64", "int"};
-  set_generic_context(names, args, 2);
+  std::vector<const char*> names = {"K", "T"};
+  set_generic_context(names, {"t.CInt64", "int"});
   EXPECT_EQ(resolved("T"), "i32");
   EXPECT_EQ(resolved("K"), "i64");
   EXPECT_STREQ(resolve_generic_type_name("T"), "int");
   EXPECT_STREQ(resolve_generic_type_name("U"), "U");
-  const char* pointer_args[] = {"t.CPtr|Node", "Unknown"};
-  set_generic_context(names, pointer_args, 2);
+  set_generic_context(names, {"t.CPtr|Node", "Unknown"});
   EXPECT_EQ(resolved("K"), "%\"0123456789abcdef.Node\"*");
   EXPECT_EQ(resolved("T"), "(null)");
+  // A parameter without an argument is left as written.
+  set_generic_context(names, {"int"});
+  EXPECT_STREQ(resolve_generic_type_name("K"), "int");
+  EXPECT_STREQ(resolve_generic_type_name("T"), "T");
   clear_generic_context();
   EXPECT_EQ(resolved("T"), "(null)");
 }
