@@ -67,6 +67,12 @@ bool run_include_pretranslation(const RunState& state) {
 }
 
 int take_road(Road road, RunState& state) {
+  // A road that compiles asks the tools for their versions once per build
+  // tree, not once per run.
+  if (road != Road::kNothing) {
+    const char* temp_dir = pipeline::project_config().temp_dir;
+    pipeline::keep_tool_probes_in(temp_dir ? temp_dir : ".");
+  }
   switch (road) {
     case Road::kProject: return take_project_road(state);
     case Road::kSingleFile: return take_single_file_road(state);

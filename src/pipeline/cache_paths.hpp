@@ -23,9 +23,9 @@ inline constexpr std::string_view kCacheSuffixes[] = {"ll",      "obj", "objkey"
                                                       "deps.txt", "pyi", "inputs.txt", "splitkey"};
 
 // The files that vouch for an output being current (an object, a
-// translation, a split, a link): without them everything is built again,
-// from the files that are still there.
-inline constexpr std::string_view kBuildKeySuffixes[] = {"objkey", "inputs.txt", "splitkey", "linkkey"};
+// translation, a split, a link, the versions of the tools): without them
+// everything is built again, from the files that are still there.
+inline constexpr std::string_view kBuildKeySuffixes[] = {"objkey", "inputs.txt", "splitkey", "linkkey", "toolkey"};
 
 // The configured slice level held to 0..kMaxSliceLevel.
 int slice_level();

@@ -4,10 +4,14 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string_view>
 
+#include "ir/line.hpp"
+#include "pipeline/cache_file.hpp"
 #include "pipeline/tool_run.hpp"
 #include "support/dir.hpp"
 #include "support/process.hpp"
@@ -20,12 +24,12 @@ namespace {
 // Highest versioned name tried.
 constexpr int kNewestLlvmMajorTried = 40;
 
-// True when starting `program` could find it: a path, or a name that some
-// directory of PATH holds as an executable file. Asking a name that is not
-// there for its version costs a process start; most of the names tried are
-// not there.
-bool can_start(const std::string& program) {
-  if (program.find('/') != std::string::npos) return true;
+// Where starting `program` finds it: the path itself, or the first
+// directory of PATH that holds it as an executable file; nothing when it
+// is not there. Asking a name that is not there for its version costs a
+// process start; most of the names tried are not there.
+std::optional<std::string> find_program(const std::string& program) {
+  if (program.find('/') != std::string::npos) return program;
   const char* path = std::getenv("PATH");
   std::string_view dirs = path ? path : "";
   for (size_t start = 0; start <= dirs.size();) {
@@ -33,14 +37,73 @@ bool can_start(const std::string& program) {
     if (end == std::string_view::npos) end = dirs.size();
     std::string dir(dirs.substr(start, end - start));
     std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + program;
-    if (support::is_file(candidate.c_str()) && ::access(candidate.c_str(), X_OK) == 0) return true;
+    if (support::is_file(candidate.c_str()) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
     start = end + 1;
   }
-  return false;
+  return std::nullopt;
+}
+
+// The versions tools reported in earlier runs (kToolProbesName in the
+// directory given to keep_tool_probes_in), one line per executable file:
+// its stamp (size and modification time), a tab, the major version, a tab
+// and its resolved path. A file whose stamp is still the same is not asked
+// again: every build of a project would otherwise start each tool once just
+// to read its version.
+class ToolProbes {
+public:
+  void keep_in(const std::string& dir) {
+    path_ = dir + "/" + kToolProbesName;
+    known_.clear();
+    std::optional<std::string> text = read_cache_file(path_);
+    if (!text) return;
+    for (std::string_view line : ir::split_lines(*text)) {
+      size_t first = line.find('\t');
+      size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+      if (second == std::string_view::npos) continue;
+      std::string_view digits = line.substr(first + 1, second - first - 1);
+      int major = 0;
+      auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), major);
+      if (problem == std::errc() && end == digits.data() + digits.size() && major > 0)
+        known_[std::string(line.substr(second + 1))] = {std::string(line.substr(0, first)), major};
+    }
+  }
+
+  // The major version of the program found at `found`, asked only when
+  // its file is new or changed.
+  int major_of(const std::string& program, const std::string& found) {
+    if (path_.empty()) return llvm_major_version(program);
+    std::error_code error;
+    std::string resolved = std::filesystem::canonical(found, error).string();
+    std::string stamp = support::file_stamp(resolved.c_str());
+    if (error || stamp.empty()) return llvm_major_version(program);
+    auto known = known_.find(resolved);
+    if (known != known_.end() && known->second.stamp == stamp) return known->second.major;
+    int major = llvm_major_version(program);
+    if (major <= 0) return major;
+    known_[resolved] = {stamp, major};
+    std::string text;
+    for (const auto& [file, probe] : known_) text += probe.stamp + "\t" + std::to_string(probe.major) + "\t" + file + "\n";
+    write_cache_file(path_, text);
+    return major;
+  }
+
+private:
+  struct Probe {
+    std::string stamp;
+    int major = 0;
+  };
+  std::string path_;  // empty: nothing kept, every tool is asked
+  std::map<std::string, Probe> known_;
+};
+
+ToolProbes& tool_probes() {
+  static ToolProbes probes;
+  return probes;
 }
 
 bool is_recent_llvm_tool(const std::string& program) {
-  return can_start(program) && llvm_major_version(program) >= kMinLlvmMajor;
+  std::optional<std::string> found = find_program(program);
+  return found && tool_probes().major_of(program, *found) >= kMinLlvmMajor;
 }
 
 std::optional<std::string> locate_llvm_tool(const std::string& name) {
@@ -78,6 +141,8 @@ std::optional<std::string> llvm_tool_command(const std::string& name) {
   if (found == resolved.end()) found = resolved.emplace(name, locate_llvm_tool(name)).first;
   return found->second;
 }
+
+void keep_tool_probes_in(const std::string& dir) { tool_probes().keep_in(dir); }
 
 std::optional<std::string> ir_compiler_command(const char* configured) {
   if (configured) return std::string(configured);

@@ -5,6 +5,12 @@
 // once per run: `llc` itself when `llc --version` reports LLVM 17 or newer,
 // else the newest `llc-NN` (NN >= 17) that can be started from the PATH.
 // A compiler named in the project file is used as it is.
+//
+// Asking a tool for its version costs a process start (tens of
+// milliseconds for an LLVM tool), more than a build with nothing to do
+// spends otherwise: once keep_tool_probes_in names a build directory, the
+// versions found are kept there and a tool is asked again only when its
+// executable file changed (its size or modification time).
 
 #include <optional>
 #include <string>
@@ -13,6 +19,13 @@
 namespace pipeline {
 
 inline constexpr int kMinLlvmMajor = 17;
+
+// The file that keeps the versions tools reported, in the build's temp
+// directory.
+inline constexpr const char* kToolProbesName = "llvm-tools.toolkey";
+
+// From now on, versions are kept in (and read from) `dir`.
+void keep_tool_probes_in(const std::string& dir);
 
 // The major version in `llc --version` or `clang --version` output
 // ("LLVM version 19.1.7", "clang version 19.1.7"), or 0.
