@@ -87,8 +87,8 @@ ModuleMap installed_module_map() {
 }
 
 std::vector<std::string> import_list(const translator::Translator* translator) {
-  return translator && translator->imported_modules ? split_words(translator->imported_modules)
-                                                    : std::vector<std::string>{};
+  if (!translator) return {};
+  return std::vector<std::string>(translator->imported_modules.begin(), translator->imported_modules.end());
 }
 
 }  // namespace pipeline

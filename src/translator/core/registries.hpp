@@ -26,6 +26,7 @@
 
 #include "ir/module.hpp"
 #include "ir/type.hpp"
+#include "translator/core/import_lists.hpp"
 
 namespace frontend {
 struct AST;
@@ -148,8 +149,8 @@ struct Specialization {
 // The imports of the module that defined a template: its annotations are
 // written in that module's terms (`t.CPtr` with `import t` there).
 struct TemplateImports {
-  const char* modules;
-  const char* from_names;
+  ModuleList modules;
+  FromImportList from_names;
 };
 
 struct GenericRegistry {

@@ -21,6 +21,7 @@
 #include "ir/type.hpp"
 #include "support/mem.hpp"
 #include "support/text.hpp"
+#include "translator/core/import_lists.hpp"
 #include "translator/core/registries.hpp"
 
 namespace frontend {
@@ -62,8 +63,9 @@ struct Translator {
   support::MemManager* memory = nullptr;
   // The module's function table (add_func_to_table, decl/functions.hpp).
   FunctionTable func_table{support::arena_resource()};
-  const char* imported_modules = nullptr;  // space-separated module names (decl/imports.hpp)
-  const char* from_imports = nullptr;      // space-separated "name:module" entries
+  // What the module's imports bind (core/import_lists.hpp); drawn from the arena.
+  ModuleList imported_modules{support::arena_resource()};
+  FromImportList from_imports{support::arena_resource()};
   ir::Function* cur_func = nullptr;        // null at module level
   // Its statements while they are translated (frontend::ASTList).
   frontend::ArenaList<frontend::AST*>* cur_func_body = nullptr;

@@ -75,8 +75,8 @@ AST* parse_type_text(support::MemManager* memory, std::string_view text, int32_t
 
 struct Resolver {
   support::MemManager* memory;
-  const char* imported_modules;
-  const char* from_imports;
+  const ModuleList& imported_modules;
+  const FromImportList& from_imports;
   bool substitute_generics = true;
 
   ir::IRType* resolve(AST* annotation) {
@@ -237,8 +237,8 @@ struct Resolver {
 
 }  // namespace
 
-ir::IRType* resolve_annotation_type(support::MemManager* memory, AST* annotation, const char* imported_modules,
-                                    const char* from_imports) {
+ir::IRType* resolve_annotation_type(support::MemManager* memory, AST* annotation, const ModuleList& imported_modules,
+                                    const FromImportList& from_imports) {
   return Resolver{memory, imported_modules, from_imports}.resolve(annotation);
 }
 
@@ -268,7 +268,7 @@ const char* _get_type_name_from_annotation(support::MemManager* memory, AST* ann
   return nullptr;
 }
 
-const char* extract_class_name_from_annotation(AST* annotation, const char* imported_modules) {
+const char* extract_class_name_from_annotation(AST* annotation, const ModuleList& imported_modules) {
   if (!annotation) return nullptr;
   if (auto* name = as<frontend::Name>(annotation)) {
     return name->id && !is_builtin_text_name(name->id) ? name->id : nullptr;
@@ -301,7 +301,7 @@ const char* extract_class_name_from_annotation(AST* annotation, const char* impo
   return nullptr;
 }
 
-int32_t _is_t_attr(AST* node, const char* attribute, const char* imported_modules) {
+int32_t _is_t_attr(AST* node, const char* attribute, const ModuleList& imported_modules) {
   auto* attr = as<frontend::Attribute>(node);
   if (!attr || !attr->attr || !attribute || std::strcmp(attr->attr, attribute) != 0) return 0;
   const char* module = name_id(attr->value);

@@ -19,6 +19,7 @@
 #include "ir/module.hpp"
 #include "ir/type.hpp"
 #include "support/mem.hpp"
+#include "translator/core/import_lists.hpp"
 
 namespace translator {
 
@@ -53,13 +54,13 @@ ir::IRType* map_t_type(support::MemManager* memory, const char* name);
 
 // ---- annotations ----
 ir::IRType* resolve_annotation_type(support::MemManager* memory, frontend::AST* annotation,
-                                    const char* imported_modules, const char* from_imports);
+                                    const ModuleList& imported_modules, const FromImportList& from_imports);
 frontend::AST* _parse_type_string(support::MemManager* memory, const char* text, int32_t line);
 // The annotation written back as a type-name text, or null.
 const char* _get_type_name_from_annotation(support::MemManager* memory, frontend::AST* annotation);
-const char* extract_class_name_from_annotation(frontend::AST* annotation, const char* imported_modules);
+const char* extract_class_name_from_annotation(frontend::AST* annotation, const ModuleList& imported_modules);
 // 1 when `node` is the attribute `t.<attribute>` and `t` is imported.
-int32_t _is_t_attr(frontend::AST* node, const char* attribute, const char* imported_modules);
+int32_t _is_t_attr(frontend::AST* node, const char* attribute, const ModuleList& imported_modules);
 // 1 when `annotation` is the marker `x.<marker>` or holds it in a `|` chain.
 int32_t has_decorator_marker(frontend::AST* annotation, const char* marker);
 

@@ -117,7 +117,8 @@ int64_t _extract_int_value(AST* node) {
   return 0;
 }
 
-ir::IRType* _resolve_enum_member_type(support::MemManager* memory, AST* annotation, const char*, const char*) {
+ir::IRType* _resolve_enum_member_type(support::MemManager* memory, AST* annotation, const ModuleList&,
+                                      const FromImportList&) {
   ir::IRType* type = member_type(memory, annotation);
   return type ? type : ir::Int32(memory);
 }

@@ -54,7 +54,7 @@ int32_t _translate_union_def(Translator* translator, frontend::AST* class_def);
 // `t.CUInt16T`) other than `State`; for `A | B`, A's type when it is an
 // integer, else B's, else the wider; i32 when nothing resolves.
 ir::IRType* _resolve_enum_member_type(support::MemManager* memory, frontend::AST* annotation,
-                                      const char* imported_modules, const char* from_imports);
+                                      const ModuleList& imported_modules, const FromImportList& from_imports);
 // An integer constant, or unary minus applied to one; anything else is 0.
 int64_t _extract_int_value(frontend::AST* node);
 // The name `State`, or an attribute `x.State`.

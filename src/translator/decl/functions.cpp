@@ -156,7 +156,7 @@ constexpr AttrWord kAttrWords[] = {
 };
 
 // `c.Attribute(...)` with `c` imported.
-frontend::Call* attribute_decorator(AST* decorator, const char* imported_modules) {
+frontend::Call* attribute_decorator(AST* decorator, const ModuleList& imported_modules) {
   auto* call = as<frontend::Call>(decorator);
   if (!call) return nullptr;
   auto* callee = as<frontend::Attribute>(call->func);
@@ -188,7 +188,7 @@ const char* _get_attr_name_from_node(AST* node) {
   return nullptr;
 }
 
-const char* extract_func_attrs(frontend::ASTList* decorator_list, const char* imported_modules) {
+const char* extract_func_attrs(frontend::ASTList* decorator_list, const ModuleList& imported_modules) {
   if (!decorator_list) return nullptr;
   std::string text;
   for (AST* decorator : *decorator_list) {

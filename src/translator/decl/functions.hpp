@@ -21,6 +21,7 @@
 #include "frontend/ast.hpp"
 #include "ir/module.hpp"
 #include "support/mem.hpp"
+#include "translator/core/import_lists.hpp"
 #include "translator/core/registries.hpp"
 #include "translator/decl/module_symbols.hpp"
 
@@ -39,7 +40,7 @@ void _register_cexport_from_funcdef(Translator* translator, frontend::AST* funct
 
 // ---- attributes ----
 // The LLVM attribute text of the `c.Attribute(...)` decorators, or null.
-const char* extract_func_attrs(frontend::ASTList* decorator_list, const char* imported_modules);
+const char* extract_func_attrs(frontend::ASTList* decorator_list, const ModuleList& imported_modules);
 // Appends the LLVM attribute of one source word (space-separated); 1 when
 // the word is known.
 int32_t _append_llvm_attr(std::string& buffer, const char* word);

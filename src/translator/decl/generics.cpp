@@ -100,10 +100,9 @@ private:
   int32_t& depth_;
 };
 
-const char* joined_entries(const char* mine, const char* theirs) {
-  if (!mine || !*mine) return theirs;
-  if (!theirs || !*theirs) return mine;
-  return support::arena_strdup(support::format("%s %s", mine, theirs));
+template <class List>
+void append_all(List& list, const List& more) {
+  list.insert(list.end(), more.begin(), more.end());
 }
 
 // Translates a clone under its generic context and with the template
@@ -116,12 +115,12 @@ void translate_clone(Translator* translator, frontend::ClassDef* template_def, f
   for (char* param : *template_def->type_params) params.push_back(param);
   std::vector<const char*> saved_params(translator->generic_params.begin(), translator->generic_params.end());
   std::vector<const char*> saved_args(translator->generic_args.begin(), translator->generic_args.end());
-  const char* saved_modules = translator->imported_modules;
-  const char* saved_from_names = translator->from_imports;
+  ModuleList saved_modules = translator->imported_modules;
+  FromImportList saved_from_names = translator->from_imports;
   auto imports = registry().template_imports.find(template_def->name);
   if (imports != registry().template_imports.end()) {
-    translator->imported_modules = joined_entries(saved_modules, imports->second.modules);
-    translator->from_imports = joined_entries(saved_from_names, imports->second.from_names);
+    append_all(translator->imported_modules, imports->second.modules);
+    append_all(translator->from_imports, imports->second.from_names);
   }
   publish_generic_context(translator, params, type_args);
   translate_class_def(translator, clone);

@@ -49,8 +49,8 @@ int32_t translate_import(Translator* translator, frontend::AST* statement) {
   for (frontend::AST* node : *import->names) {
     auto* alias = as<frontend::Alias>(node);
     if (!alias || !alias->name) continue;
-    translator->imported_modules = add_imported_module(translator->imported_modules, alias->name);
-    if (alias->asname) translator->imported_modules = add_imported_module(translator->imported_modules, alias->asname);
+    add_imported_module(translator->imported_modules, alias->name);
+    add_imported_module(translator->imported_modules, alias->asname);
   }
   return 0;
 }
@@ -61,9 +61,7 @@ void import_from_module(Translator* translator, frontend::AST* statement) {
   auto* from = as<frontend::ImportFrom>(statement);
   if (!from || !translator) return;
   const char* module = _resolve_relative_module(translator->package, from->level, from->module);
-  if (module) {
-    translator->imported_modules = add_imported_module(translator->imported_modules, module);
-  }
+  add_imported_module(translator->imported_modules, module);
 }
 
 void import_from_names(Translator* translator, frontend::AST* statement) {
@@ -76,7 +74,7 @@ void import_from_names(Translator* translator, frontend::AST* statement) {
     if (!alias) continue;
     const char* bound = alias->asname ? alias->asname : alias->name;
     if (!bound) continue;
-    translator->from_imports = add_from_import(translator->from_imports, bound, module);
+    add_from_import(translator->from_imports, bound, module);
     add_visible_struct(bound);
   }
 }

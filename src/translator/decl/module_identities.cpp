@@ -3,7 +3,6 @@
 
 #include "translator/decl/module_identities.hpp"
 
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -44,13 +43,11 @@ const char* lookup_module_identity_by_suffix(const char* module_name) {
   return identity_in(registries().module_identities.tails, module_name);
 }
 
-const char* lookup_imported_identity(const char* from_imports, const char* name, bool allow_star) {
-  if (!from_imports || !name) return nullptr;
+const char* lookup_imported_identity(const FromImportList& from_imports, const char* name, bool allow_star) {
   const char* entry = lookup_from_import(from_imports, name, allow_star ? 1 : 0);
   if (!entry) return nullptr;
-  // The module text runs to the next space; a relative import keeps its dots.
-  size_t len = std::strcspn(entry, " ");
-  std::string module(entry, len);
+  // A relative import keeps its dots.
+  std::string module(entry);
   size_t dots = module.find_first_not_of('.');
   module.erase(0, dots == std::string::npos ? module.size() : dots);
   if (const char* identity = lookup_module_identity(module.c_str())) return identity;

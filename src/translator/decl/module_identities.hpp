@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "translator/core/import_lists.hpp"
 #include "translator/core/registries.hpp"
 
 namespace translator {
@@ -19,6 +20,6 @@ const char* lookup_module_identity(const char* module_name);
 const char* lookup_module_identity_by_suffix(const char* module_name);
 // The identity of the module a `from` import binds `name` to (the last `*`
 // entry as fallback with `allow_star`), else null.
-const char* lookup_imported_identity(const char* from_imports, const char* name, bool allow_star);
+const char* lookup_imported_identity(const FromImportList& from_imports, const char* name, bool allow_star);
 
 }  // namespace translator

@@ -75,13 +75,13 @@ TEST_F(CallTest, Sha1MapHasNoNameLengthLimit) {
 TEST_F(CallTest, LookupModSha1ThroughFromImports) {
   translator::set_module_identities({{"1111111111111111", "geo"}, {"2222222222222222", "pkg.shapes"},
                                    {"3333333333333333", "geo2"}});
-  const char* imports = "Point:geo area:..shapes *:geo *:geo2";
+  translator::FromImportList imports = translator_test::from_imports("Point:geo area:..shapes *:geo *:geo2");
   EXPECT_STREQ(translator::lookup_imported_identity(imports, "Point", false), "1111111111111111");
   EXPECT_STREQ(translator::lookup_imported_identity(imports, "area", false), "2222222222222222")
       << "leading dots dropped, then the suffix match";
   EXPECT_EQ(translator::lookup_imported_identity(imports, "g", false), nullptr);
   EXPECT_STREQ(translator::lookup_imported_identity(imports, "g", true), "3333333333333333") << "the last star entry";
-  EXPECT_EQ(translator::lookup_imported_identity(nullptr, "g", true), nullptr);
+  EXPECT_EQ(translator::lookup_imported_identity({}, "g", true), nullptr);
 }
 
 // ---- callee symbols ----

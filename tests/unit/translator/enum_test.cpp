@@ -88,7 +88,7 @@ TEST_F(EnumTest, UnionAnnotationsPreferAnIntegerThatIsNotState) {
     std::string text = std::string("x: ") + c.annotation + "\n";
     auto* ann = frontend::as<frontend::AnnAssign>(statement_of(text.c_str()));
     ASSERT_NE(ann, nullptr);
-    EXPECT_EQ(type_text(translator::_resolve_enum_member_type(mm(), ann->annotation, nullptr, nullptr)), c.type)
+    EXPECT_EQ(type_text(translator::_resolve_enum_member_type(mm(), ann->annotation, {}, {})), c.type)
         << c.annotation;
   }
 }

@@ -146,10 +146,10 @@ TEST_F(FunctionTableTest, AttributeDecorators) {
   auto* f = frontend::as<frontend::FunctionDef>((*module->children)[0]);
   auto* g = frontend::as<frontend::FunctionDef>((*module->children)[1]);
   ASSERT_TRUE(f && g);
-  EXPECT_STREQ(extract_func_attrs(f->decorator_list, "t c"), "alwaysinline readonly noreturn");
-  EXPECT_EQ(extract_func_attrs(f->decorator_list, "t"), nullptr);
-  EXPECT_EQ(extract_func_attrs(g->decorator_list, "c"), nullptr);
-  EXPECT_EQ(extract_func_attrs(nullptr, "c"), nullptr);
+  EXPECT_STREQ(extract_func_attrs(f->decorator_list, translator_test::modules("t c")), "alwaysinline readonly noreturn");
+  EXPECT_EQ(extract_func_attrs(f->decorator_list, translator_test::modules("t")), nullptr);
+  EXPECT_EQ(extract_func_attrs(g->decorator_list, translator_test::modules("c")), nullptr);
+  EXPECT_EQ(extract_func_attrs(nullptr, translator_test::modules("c")), nullptr);
 }
 
 }  // namespace

@@ -24,15 +24,19 @@ protected:
   static std::string text(const char* s) { return s ? s : "(null)"; }
 };
 
+using translator_test::joined;
+
 TEST_F(ImportsTest, ImportAddsModulesAndAliases) {
   Translator tr;
   run_imports(tr, "import a.b\nimport mathlib as ml, os\n");
-  EXPECT_EQ(text(tr.imported_modules), "a.b mathlib ml os");
+  EXPECT_EQ(joined(tr.imported_modules), "a.b mathlib ml os");
   EXPECT_TRUE(is_module_imported(tr.imported_modules, "a.b"));
   EXPECT_FALSE(is_module_imported(tr.imported_modules, "a"));
   EXPECT_TRUE(is_module_imported(tr.imported_modules, "ml"));
   EXPECT_FALSE(is_module_imported(tr.imported_modules, "m"));
-  EXPECT_EQ(tr.from_imports, nullptr);
+  EXPECT_FALSE(is_module_imported(tr.imported_modules, ""));
+  EXPECT_FALSE(is_module_imported(tr.imported_modules, nullptr));
+  EXPECT_TRUE(tr.from_imports.empty());
 }
 
 TEST_F(ImportsTest, FromImportsBindNamesAndMakeThemVisible) {
@@ -40,13 +44,14 @@ TEST_F(ImportsTest, FromImportsBindNamesAndMakeThemVisible) {
   Translator tr;
   tr.package = "app.ui";
   run_imports(tr, "from .. import util\nfrom m import A as B, C\nfrom geo import *\nfrom geo2 import *\n");
-  EXPECT_EQ(text(tr.imported_modules), "app m geo geo2");
-  EXPECT_EQ(text(tr.from_imports), "util:app B:m C:m *:geo *:geo2");
-  EXPECT_STREQ(lookup_from_import_copy(tr.from_imports, "B", 0), "m");
+  EXPECT_EQ(joined(tr.imported_modules), "app m geo geo2");
+  EXPECT_EQ(joined(tr.from_imports), "util:app B:m C:m *:geo *:geo2");
+  EXPECT_STREQ(lookup_from_import(tr.from_imports, "B", 0), "m");
   EXPECT_EQ(lookup_from_import(tr.from_imports, "A", 0), nullptr);
-  EXPECT_STREQ(lookup_from_import_copy(tr.from_imports, "util", 0), "app");
+  EXPECT_STREQ(lookup_from_import(tr.from_imports, "util", 0), "app");
   EXPECT_EQ(lookup_from_import(tr.from_imports, "sin", 0), nullptr);
   EXPECT_STREQ(lookup_from_import(tr.from_imports, "sin", 1), "geo2");
+  EXPECT_STREQ(lookup_from_import(tr.from_imports, "B", 1), "m") << "a bound name goes before a star";
   EXPECT_EQ(is_struct_visible("B"), 1);
   EXPECT_EQ(is_struct_visible("A"), 0);
   EXPECT_EQ(is_struct_visible("util"), 1);
@@ -55,14 +60,15 @@ TEST_F(ImportsTest, FromImportsBindNamesAndMakeThemVisible) {
 TEST_F(ImportsTest, RelativeImportAtTheTopAddsNothing) {
   Translator tr;
   run_imports(tr, "from . import x\n");
-  EXPECT_EQ(tr.imported_modules, nullptr);
-  EXPECT_EQ(tr.from_imports, nullptr);
+  EXPECT_TRUE(tr.imported_modules.empty());
+  EXPECT_TRUE(tr.from_imports.empty());
 }
 
 TEST_F(ImportsTest, LongFromImportEntriesAreKeptWhole) {
   std::string name(300, 'n');
-  const char* list = add_from_import(nullptr, name.c_str(), "mod");
-  EXPECT_STREQ(lookup_from_import_copy(list, name.c_str(), 0), "mod");
+  FromImportList list;
+  add_from_import(list, name.c_str(), "mod");
+  EXPECT_STREQ(lookup_from_import(list, name.c_str(), 0), "mod");
 }
 
 TEST_F(ImportsTest, ResolveRelativeModule) {

@@ -78,7 +78,7 @@ TEST_F(ModuleLevelTest, DeclarationPassRegistersWithoutEmitting) {
   EXPECT_EQ(lookup_cdefine_constant("N"), 4);
   EXPECT_EQ(tr->module->functions.count, 2u);  // printf and malloc only
   EXPECT_EQ(tr->module->globals.count, 0u);
-  EXPECT_STREQ(tr->imported_modules, "t");
+  EXPECT_EQ(translator_test::joined(tr->imported_modules), "t");
 }
 
 TEST_F(ModuleLevelTest, ImportPassOnlyRecordsImports) {
@@ -87,12 +87,12 @@ TEST_F(ModuleLevelTest, ImportPassOnlyRecordsImports) {
   EXPECT_EQ(lookup_cdefine_constant("N"), -1);
   EXPECT_EQ(tr->module->functions.count, 2u);
   EXPECT_EQ(tr->module->globals.count, 0u);
-  EXPECT_STREQ(tr->imported_modules, "t");
+  EXPECT_EQ(translator_test::joined(tr->imported_modules), "t");
 }
 
 TEST_F(ModuleLevelTest, FullPassRecordsImportsTwiceAndDeclaresFunctions) {
   Translator* tr = translate_pass(kExported, kPassFull);
-  EXPECT_STREQ(tr->imported_modules, "t t");
+  EXPECT_EQ(translator_test::joined(tr->imported_modules), "t t");
   EXPECT_EQ(tr->module->functions.count, 4u);
   EXPECT_EQ(tr->module->globals.count, 2u);
   EXPECT_NE(find_func_in_table(tr->func_table, "plain"), nullptr);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "translator/decl/enums.hpp"
@@ -18,6 +19,7 @@
 #include "ir/type.hpp"
 #include "support/mem.hpp"
 #include "translator/lower/translate_file.hpp"
+#include "translator/core/import_lists.hpp"
 #include "translator/core/types.hpp"
 
 namespace translator_test {
@@ -52,6 +54,39 @@ inline frontend::Module* parse_module(const char* text) {
 }
 
 inline std::string type_text(const ir::IRType* type) { return type ? ir::type_string(type) : "(null)"; }
+
+// Import lists written as text: module names ("t c") and "name:module"
+// entries ("B:m *:geo"), separated by spaces.
+inline translator::ModuleList modules(const char* text) {
+  translator::ModuleList list;
+  std::istringstream words(text ? text : "");
+  for (std::string word; words >> word;) translator::add_imported_module(list, word.c_str());
+  return list;
+}
+
+inline translator::FromImportList from_imports(const char* text) {
+  translator::FromImportList list;
+  std::istringstream words(text ? text : "");
+  for (std::string word; words >> word;) {
+    size_t colon = word.find(':');
+    translator::add_from_import(list, word.substr(0, colon).c_str(), word.substr(colon + 1).c_str());
+  }
+  return list;
+}
+
+inline std::string joined(const translator::ModuleList& list) {
+  std::string text;
+  for (const char* name : list) text += (text.empty() ? "" : " ") + std::string(name);
+  return text;
+}
+
+inline std::string joined(const translator::FromImportList& list) {
+  std::string text;
+  for (const translator::FromImport& entry : list) {
+    text += (text.empty() ? "" : " ") + std::string(entry.name) + ":" + entry.module;
+  }
+  return text;
+}
 
 // Resets every process-wide registry a translation test may touch.
 class TranslatorTest : public ::testing::Test {

@@ -20,7 +20,8 @@ using translator_test::type_text;
 class TypesTest : public translator_test::TranslatorTest {
 protected:
   ir::IRType* resolve(const char* text, const char* imported = "t c", const char* from_imports = nullptr) {
-    return resolve_annotation_type(mm(), parse_expr(text), imported, from_imports);
+    return resolve_annotation_type(mm(), parse_expr(text), translator_test::modules(imported),
+                                   translator_test::from_imports(from_imports));
   }
   std::string resolved(const char* text, const char* imported = "t c", const char* from_imports = nullptr) {
     return type_text(resolve(text, imported, from_imports));
@@ -194,7 +195,7 @@ TEST_F(TypesTest, ArrayTuplesNeedTwoElements) {
   EXPECT_THROW(
       {
         try {
-          resolve_annotation_type(mm(), array, "t", nullptr);
+          resolve_annotation_type(mm(), array, translator_test::modules("t"), {});
         } catch (const FatalReport& report) {
           EXPECT_NE(report.text.find("SyntaxError: t.CArray Tuple 元素不足\n"), std::string::npos);
           throw;
@@ -202,7 +203,7 @@ TEST_F(TypesTest, ArrayTuplesNeedTwoElements) {
       },
       FatalReport);
   tuple->elts = nullptr;
-  EXPECT_THROW(resolve_annotation_type(mm(), array, "t", nullptr), FatalReport);
+  EXPECT_THROW(resolve_annotation_type(mm(), array, translator_test::modules("t"), {}), FatalReport);
 }
 
 TEST_F(TypesTest, CDefineConstants) {
@@ -259,7 +260,7 @@ TEST_F(TypesTest, ClassNamesOfAnnotations) {
       {"'bytes'", "(null)"},      {"1", "(null)"},            {"A + B", "(null)"},
   };
   for (const auto& c : cases) {
-    const char* name = extract_class_name_from_annotation(parse_expr(c.annotation), "t");
+    const char* name = extract_class_name_from_annotation(parse_expr(c.annotation), translator_test::modules("t"));
     EXPECT_STREQ(name ? name : "(null)", c.class_name) << c.annotation;
   }
 }
@@ -271,9 +272,9 @@ TEST_F(TypesTest, MarkersAnywhereInABarChain) {
   EXPECT_FALSE(has_decorator_marker(parse_expr("t.CInt"), "CExtern"));
   EXPECT_FALSE(has_decorator_marker(parse_expr("CExtern"), "CExtern"));
   EXPECT_FALSE(has_decorator_marker(nullptr, "CExtern"));
-  EXPECT_TRUE(_is_t_attr(parse_expr("t.CPtr"), "CPtr", "os t"));
-  EXPECT_FALSE(_is_t_attr(parse_expr("t.CPtr"), "CPtr", "os"));
-  EXPECT_FALSE(_is_t_attr(parse_expr("u.CPtr"), "CPtr", "t u"));
+  EXPECT_TRUE(_is_t_attr(parse_expr("t.CPtr"), "CPtr", translator_test::modules("os t")));
+  EXPECT_FALSE(_is_t_attr(parse_expr("t.CPtr"), "CPtr", translator_test::modules("os")));
+  EXPECT_FALSE(_is_t_attr(parse_expr("u.CPtr"), "CPtr", translator_test::modules("t u")));
 }
 
 TEST_F(TypesTest, ReturnTypeInference) {
