@@ -62,7 +62,7 @@ struct StructEntry {
   // inherited slot: a call through this class's type runs them directly.
   int32_t hidden_count;
   const char** hidden_methods;
-  const char* module_sha1;
+  const char* module_identity;
   // 1 while the class's name and type are known but it is not laid out yet,
   // so fields of earlier classes (and its own) can point to it.
   uint32_t reserved;
@@ -168,7 +168,7 @@ struct GenericRegistry {
 // of that class's module (null in single-file mode).
 struct SlotOwner {
   const char* owner_class;
-  const char* owner_sha1;
+  const char* owner_identity;
 };
 
 // ---- the module identity map (decl/module_identities.hpp) ----

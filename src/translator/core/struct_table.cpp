@@ -90,13 +90,13 @@ void report_once(const std::string& text) {
 
 int32_t struct_count() { return static_cast<int32_t>(registries().structs.size()); }
 
-StructEntry* register_struct(const char* name, ir::IRType* type, const char* sha1) {
+StructEntry* register_struct(const char* name, ir::IRType* type, const char* identity) {
   if (!name || !type) return nullptr;
   if (StructEntry* existing = find_struct_by_type(type)) return existing;
   StructEntry entry{};
   entry.name = support::arena_strdup(name);
   entry.type = type;
-  entry.module_sha1 = support::arena_strdup(sha1);
+  entry.module_identity = support::arena_strdup(identity);
   registries().structs.push_back(std::move(entry));
   index_entry(entry, registries().structs.size() - 1);
   return &registries().structs.back();
@@ -129,8 +129,8 @@ int32_t set_vtable_methods(const char* name, const char** names, int32_t count) 
   });
 }
 
-int32_t set_struct_sha1(const char* name, const char* sha1) {
-  return mark(name, [&](StructEntry& e) { e.module_sha1 = support::arena_strdup(sha1); });
+int32_t set_struct_identity(const char* name, const char* identity) {
+  return mark(name, [&](StructEntry& e) { e.module_identity = support::arena_strdup(identity); });
 }
 
 StructEntry* find_struct(const char* name) {
@@ -138,13 +138,13 @@ StructEntry* find_struct(const char* name) {
   return named ? &registries().structs[named->front()] : nullptr;
 }
 
-StructEntry* find_struct_by_module(const char* name, const char* sha1) {
-  if (!sha1) return find_struct(name);
+StructEntry* find_struct_by_module(const char* name, const char* identity) {
+  if (!identity) return find_struct(name);
   const std::vector<size_t>* named = name ? positions_named(name) : nullptr;
   if (!named) return nullptr;
   for (size_t position : *named) {
     StructEntry& entry = registries().structs[position];
-    if (streq(entry.module_sha1, sha1)) return &entry;
+    if (streq(entry.module_identity, identity)) return &entry;
   }
   return nullptr;
 }
@@ -161,9 +161,9 @@ ir::IRType* get_struct_type(const char* name) {
   return entry ? entry->type : nullptr;
 }
 
-const char* get_struct_sha1(const char* name) {
+const char* get_struct_identity(const char* name) {
   StructEntry* entry = find_struct(name);
-  return entry ? entry->module_sha1 : nullptr;
+  return entry ? entry->module_identity : nullptr;
 }
 
 const char* get_parent_name(const char* name) {
@@ -236,9 +236,9 @@ FieldEntry* lookup_field(const ir::IRType* type, const char* field) {
   return nullptr;
 }
 
-FieldEntry* lookup_field_by_class(const char* class_name, const char* field, const char* sha1) {
-  if (sha1) {
-    if (StructEntry* entry = find_struct_by_module(class_name, sha1)) return field_named(entry, field);
+FieldEntry* lookup_field_by_class(const char* class_name, const char* field, const char* identity) {
+  if (identity) {
+    if (StructEntry* entry = find_struct_by_module(class_name, identity)) return field_named(entry, field);
   }
   return field_named(find_struct(class_name), field);
 }

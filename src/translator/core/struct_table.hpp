@@ -32,8 +32,8 @@ int32_t struct_count();
 
 // ---- registration ----
 // The entry of `type`: an existing entry with this very type object, else a
-// new one (name and sha1 copied). Null when an argument is missing.
-StructEntry* register_struct(const char* name, ir::IRType* type, const char* sha1);
+// new one (name and identity copied). Null when an argument is missing.
+StructEntry* register_struct(const char* name, ir::IRType* type, const char* identity);
 // Appends a field and returns its index; -1 when entry, name or type is null.
 int32_t add_field(StructEntry* entry, const char* name, ir::IRType* type,
                   frontend::AST* default_value, const char* annot_class_name);
@@ -46,15 +46,15 @@ int32_t mark_has_vtable(const char* name);
 int32_t mark_novtable(const char* name);
 int32_t set_parent_name(const char* name, const char* parent);
 int32_t set_vtable_methods(const char* name, const char** names, int32_t count);
-int32_t set_struct_sha1(const char* name, const char* sha1);
+int32_t set_struct_identity(const char* name, const char* identity);
 
 // ---- lookup ----
 StructEntry* find_struct(const char* name);
-// By name and defining module; a null sha1 is find_struct(name).
-StructEntry* find_struct_by_module(const char* name, const char* sha1);
+// By name and defining module; a null identity is find_struct(name).
+StructEntry* find_struct_by_module(const char* name, const char* identity);
 StructEntry* find_struct_by_type(const ir::IRType* type);
 ir::IRType* get_struct_type(const char* name);
-const char* get_struct_sha1(const char* name);
+const char* get_struct_identity(const char* name);
 const char* get_parent_name(const char* name);
 int32_t get_field_count(const char* name);  // -1 when absent
 int32_t field_count(const StructEntry* entry);
@@ -77,7 +77,7 @@ const char* get_field_annot_class_name(const FieldEntry* field);
 // failing that, for a named struct type, of the first entry whose name equals
 // or occurs inside the type's name and has the field.
 FieldEntry* lookup_field(const ir::IRType* type, const char* field);
-FieldEntry* lookup_field_by_class(const char* class_name, const char* field, const char* sha1);
+FieldEntry* lookup_field_by_class(const char* class_name, const char* field, const char* identity);
 const char* get_class_name_by_type(const ir::IRType* type);
 int32_t is_union_by_type(const ir::IRType* type);
 // The struct type a value points to, else null.

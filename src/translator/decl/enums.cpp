@@ -85,7 +85,7 @@ void add_union_type(Translator* tr, const StructEntry* entry) {
   ir::module_add_named_type(tr->module, tr->memory, entry->type);
   for (const FieldEntry& field : entry->fields) {
     const StructEntry* target = find_struct_by_type(pointed_struct(field.type));
-    if (target && !streq(target->module_sha1, tr->identity)) {
+    if (target && !streq(target->module_identity, tr->identity)) {
       ir::module_ensure_opaque_for_type(tr->module, tr->memory, field.type);
     }
   }

@@ -28,13 +28,13 @@ int32_t _is_mangled_name(const char* name) {
   return name[kIdentityLength] == '.';
 }
 
-const char* _mangle_name_with_sha1(const char* sha1, const char* name) {
-  if (!sha1 || !name || _is_mangled_name(name)) return name;
-  return support::arena_strdup(support::format("%s.%s", sha1, name));
+const char* _mangle_name_with_identity(const char* identity, const char* name) {
+  if (!identity || !name || _is_mangled_name(name)) return name;
+  return support::arena_strdup(support::format("%s.%s", identity, name));
 }
 
 const char* _mangle_name(Translator* translator, const char* name) {
-  return _mangle_name_with_sha1(translator ? translator->identity : nullptr, name);
+  return _mangle_name_with_identity(translator ? translator->identity : nullptr, name);
 }
 
 const char* _mangle_func_name(Translator* translator, const char* name, int32_t keep) {
@@ -86,17 +86,17 @@ ir::Function* find_func_global(const char* name) {
   return entry ? entry->function : nullptr;
 }
 
-int32_t register_cexport_func(const char* sha1, const char* name) {
-  if (!sha1 || !name) return 0;
+int32_t register_cexport_func(const char* identity, const char* name) {
+  if (!identity || !name) return 0;
   CExportRegistry& registry = registries().cexports;
-  registry.pairs.emplace_back(sha1, name);
-  registry.known.emplace(sha1, name);
+  registry.pairs.emplace_back(identity, name);
+  registry.known.emplace(identity, name);
   return 1;
 }
 
-int32_t is_cexport_func(const char* sha1, const char* name) {
-  if (!sha1 || !name) return 0;
-  return registries().cexports.known.count({sha1, name}) ? 1 : 0;
+int32_t is_cexport_func(const char* identity, const char* name) {
+  if (!identity || !name) return 0;
+  return registries().cexports.known.count({identity, name}) ? 1 : 0;
 }
 
 int32_t cexport_count() { return static_cast<int32_t>(registries().cexports.pairs.size()); }

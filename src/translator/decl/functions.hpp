@@ -35,7 +35,7 @@ struct Translator;
 int32_t forward_declare_functions(Translator* translator, frontend::AST* module_node);
 // Translates one module-level `def`. Returns 0; failures are printed.
 int32_t translate_function_def(Translator* translator, frontend::AST* function_def);
-// Registers (sha1, name) as a C-export when the def carries CExport or State.
+// Registers (identity, name) as a C-export when the def carries CExport or State.
 void _register_cexport_from_funcdef(Translator* translator, frontend::AST* function_def);
 
 // ---- attributes ----
@@ -54,7 +54,7 @@ inline constexpr int32_t kIdentityLength = 16;  // hex digits of a module identi
 // 0-9/a-f and has '.' as its 17th.
 int32_t _is_mangled_name(const char* name);
 const char* _mangle_name(Translator* translator, const char* name);
-const char* _mangle_name_with_sha1(const char* sha1, const char* name);
+const char* _mangle_name_with_identity(const char* identity, const char* name);
 const char* _mangle_func_name(Translator* translator, const char* name, int32_t keep);
 // The IR name of a parameter: '%' and the source name, renamed when it
 // would clash with a block label the translator makes (`entry`).
@@ -72,8 +72,8 @@ ir::Function* find_func_global(const char* name);
 
 // ---- the C-export registry ----
 // 1 on success, 0 when an argument is null.
-int32_t register_cexport_func(const char* sha1, const char* name);
-int32_t is_cexport_func(const char* sha1, const char* name);
+int32_t register_cexport_func(const char* identity, const char* name);
+int32_t is_cexport_func(const char* identity, const char* name);
 int32_t cexport_count();
 
 

@@ -135,7 +135,7 @@ void translate_clone(Translator* translator, frontend::ClassDef* template_def, f
 void emit_if_owned(Translator* translator, const char* spec_name) {
   if (translator->pass_mode != kPassFull) return;
   StructEntry* entry = find_struct(spec_name);
-  if (!entry || !same_module(entry->module_sha1, translator->identity)) return;
+  if (!entry || !same_module(entry->module_identity, translator->identity)) return;
   GenericRegistry& r = registry();
   auto found = r.clones.find(spec_name);
   if (found == r.clones.end()) return;

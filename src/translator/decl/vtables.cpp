@@ -80,7 +80,7 @@ void inherit_slots(Translator* tr, frontend::ClassDef* class_def, const char* cl
     if (owners != slot_owners().end() && i < static_cast<int32_t>(owners->second.size())) {
       slots.push_back({method, owners->second[i]});
     } else {
-      slots.push_back({method, {parent->name, parent->module_sha1}});
+      slots.push_back({method, {parent->name, parent->module_identity}});
     }
   }
 }
@@ -100,7 +100,7 @@ void add_new_slots(Translator* tr, frontend::ClassDef* class_def, const char* cl
 // The function record of a slot's implementation: this module's table for
 // its own classes, the process-wide table otherwise.
 ir::Function* slot_function(Translator* tr, const char* key, const SlotOwner& owner) {
-  if (same_module(owner.owner_sha1, tr->identity)) {
+  if (same_module(owner.owner_identity, tr->identity)) {
     if (FuncEntry* own = find_func_in_table(tr->func_table, key)) return own->function;
   }
   return find_func_global(key);
@@ -108,7 +108,7 @@ ir::Function* slot_function(Translator* tr, const char* key, const SlotOwner& ow
 
 std::string slot_text(Translator* tr, frontend::ClassDef* class_def, const char* class_name, const Slot& slot) {
   const char* key = support::arena_strdup(support::format("%s.%s", slot.owner.owner_class, slot.method));
-  const char* symbol = _mangle_name_with_sha1(slot.owner.owner_sha1, key);
+  const char* symbol = _mangle_name_with_identity(slot.owner.owner_identity, key);
   ir::Function* record = slot_function(tr, key, slot.owner);
   if (!record) {
     warn_skipped(class_def, "virtual-table slot '%s' of '%s' has no function in this run; it stays null", slot.method,

@@ -48,9 +48,9 @@ ir::Function* find_method(Translator* tr, const char*& owner, const char* method
 }
 
 const char* class_identity(const IRType* st, const char* cls) {
-  if (StructEntry* entry = find_struct_by_type(st); entry && entry->module_sha1) return entry->module_sha1;
+  if (StructEntry* entry = find_struct_by_type(st); entry && entry->module_identity) return entry->module_identity;
   for (const char* c = cls; c; c = get_parent_name(c)) {
-    if (const char* identity = get_struct_sha1(c)) return identity;
+    if (const char* identity = get_struct_identity(c)) return identity;
   }
   return nullptr;
 }

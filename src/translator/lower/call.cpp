@@ -3,7 +3,7 @@
 // `c.` intrinsics, `t.` casts, the built-in pseudo-methods (`__sizeof__`,
 // `__len__`, the inline list operations), method calls, constructors — and
 // everything else is an ordinary call of a function symbol: one of this
-// module, one of another module reached through the module SHA-1 map, or an
+// module, one of another module reached through the module identity map, or an
 // external function.
 //
 // Arguments of a function whose declaration is known are converted to its

@@ -106,7 +106,7 @@ const StructEntry* constructor_owner(const StructEntry* entry, uint32_t StructEn
   for (int32_t depth = 0; entry && depth <= struct_count(); ++depth) {
     if (entry->*defines) return entry;
     if (!entry->parent_name) return nullptr;
-    StructEntry* parent = find_struct_by_module(entry->parent_name, entry->module_sha1);
+    StructEntry* parent = find_struct_by_module(entry->parent_name, entry->module_identity);
     entry = parent ? parent : find_struct(entry->parent_name);
   }
   return nullptr;
@@ -213,7 +213,7 @@ void store_keywords(Translator* tr, const StructEntry* entry, Value* object, fro
   for (size_t i = 0; i < count_of(keywords); ++i) {
     auto* keyword = as<frontend::Keyword>((*keywords)[i]);
     if (!keyword || !keyword->arg) continue;
-    FieldEntry* field = lookup_field_by_class(entry->name, keyword->arg, entry->module_sha1);
+    FieldEntry* field = lookup_field_by_class(entry->name, keyword->arg, entry->module_identity);
     if (!field || streq(field->name, "__vtable__")) {
       warn_skipped(keyword, "'%s' has no field '%s'; the keyword is ignored", entry->name, keyword->arg);
       continue;

@@ -56,7 +56,7 @@ Value* _find_pool_var(Translator* tr) {
 // has its methods there, reached through their symbols.
 void require_list_method(Translator* tr, AST* node, const StructEntry* entry, const char* class_name,
                          const char* method) {
-  if (!same_module(entry->module_sha1, tr->identity) ||
+  if (!same_module(entry->module_identity, tr->identity) ||
       find_func_in_module(tr->module, support::format("%s.%s", class_name, method).c_str()))
     return;
   std::string message = support::format("类 '%s' 没有方法 '%s'", class_name, method);

@@ -61,10 +61,10 @@ ir::Function* find_method_of(Translator* tr, const char* cls, const char* method
   std::string key = method_key(cls, method);
   if (ir::Function* f = find_func_in_module(tr->module, key.c_str())) return f;
   StructEntry* owner = find_struct(cls);
-  if (!owner || same_module(owner->module_sha1, tr->identity)) return nullptr;
+  if (!owner || same_module(owner->module_identity, tr->identity)) return nullptr;
   const ir::Function* record = find_func_global(key.c_str());
   if (!record) return nullptr;
-  return declare_function_like(tr, _mangle_name_with_sha1(owner->module_sha1, support::arena_strdup(key)), record);
+  return declare_function_like(tr, _mangle_name_with_identity(owner->module_identity, support::arena_strdup(key)), record);
 }
 
 // `C.m`, else `P.m` for the nearest ancestor P that has it.
@@ -80,10 +80,10 @@ ir::Function* find_method_up(Translator* tr, const StructEntry* entry, const cha
 
 // The module identity of a class: its entry's, else the first ancestor's that has one.
 const char* class_identity(const StructEntry* entry, const char* class_name) {
-  if (entry && entry->module_sha1) return entry->module_sha1;
+  if (entry && entry->module_identity) return entry->module_identity;
   const char* name = class_name;
   for (int32_t depth = 0; name && depth <= struct_count(); ++depth) {
-    if (const char* identity = get_struct_sha1(name)) return identity;
+    if (const char* identity = get_struct_identity(name)) return identity;
     name = get_parent_name(name);
   }
   return nullptr;
@@ -271,7 +271,7 @@ Value* _translate_method_call(Translator* tr, const char* class_name, const char
   std::string symbol;
   if (f) {
     symbol = f->name;
-  } else if (entry && same_module(entry->module_sha1, tr->identity)) {
+  } else if (entry && same_module(entry->module_identity, tr->identity)) {
     // Every method of this module's classes is declared before any body.
     std::string message = support::format("类 '%s' 没有方法 '%s'", class_name, method);
     fatal_error(call, message.c_str());
@@ -304,7 +304,7 @@ Value* _call_method_on_ptr(Translator* tr, const char* class_name, const char* m
   if (f) {
     symbol = f->name;
   } else {
-    const char* identity = entry && entry->module_sha1 ? entry->module_sha1 : get_struct_sha1(class_name);
+    const char* identity = entry && entry->module_identity ? entry->module_identity : get_struct_identity(class_name);
     if (!identity) identity = lookup_imported_identity(tr->from_imports, class_name, true);
     if (!identity) {
       std::string message = support::format("类 '%s' 方法 '%s' 找不到模块 SHA1", class_name, method);

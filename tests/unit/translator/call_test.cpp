@@ -53,7 +53,7 @@ protected:
 
 // ---- the module SHA-1 map ----
 
-TEST_F(CallTest, Sha1MapLookupsExactSuffixAndNone) {
+TEST_F(CallTest, IdentityMapLookupsExactSuffixAndNone) {
   EXPECT_EQ(translator::lookup_module_identity("geo"), nullptr) << "no map installed";
   translator::set_module_identities({{"1111111111111111", "pkg.geo"}, {"2222222222222222", "geo"},
                                    {"3333333333333333", "app.util"}});
@@ -66,13 +66,13 @@ TEST_F(CallTest, Sha1MapLookupsExactSuffixAndNone) {
   EXPECT_EQ(translator::lookup_module_identity("geo"), nullptr);
 }
 
-TEST_F(CallTest, Sha1MapHasNoNameLengthLimit) {
+TEST_F(CallTest, IdentityMapHasNoNameLengthLimit) {
   std::string long_name(300, 'm');
   translator::set_module_identities({{"4444444444444444", "pkg." + long_name}});
   EXPECT_STREQ(translator::lookup_module_identity(("pkg." + long_name).c_str()), "4444444444444444");
 }
 
-TEST_F(CallTest, LookupModSha1ThroughFromImports) {
+TEST_F(CallTest, LookupModuleIdentityThroughFromImports) {
   translator::set_module_identities({{"1111111111111111", "geo"}, {"2222222222222222", "pkg.shapes"},
                                    {"3333333333333333", "geo2"}});
   translator::FromImportList imports = translator_test::from_imports("Point:geo area:..shapes *:geo *:geo2");

@@ -117,7 +117,7 @@ TEST_F(ClassGenericsTest, LaterModulesReuseTheSpecializationOfTheFirst) {
   Translator* other = translate_classes("import t\n", "fedcba9876543210");
   EXPECT_STREQ(_specialize_generic_class(other, "Holder", {"t.CInt"}), "Holder[t.CInt]");
   EXPECT_EQ(dump(other).find("define"), std::string::npos) << "the methods live in the first module";
-  EXPECT_STREQ(get_struct_sha1("Holder[t.CInt]"), kModule);
+  EXPECT_STREQ(get_struct_identity("Holder[t.CInt]"), kModule);
 }
 
 TEST_F(ClassGenericsTest, EndlesslyGrowingSpecializationIsFatalAndLeavesLaterOnesWorking) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace translator;
 
-constexpr const char* kSha1 = "0123456789abcdef";
+constexpr const char* kIdentity = "0123456789abcdef";
 
 class FunctionTableTest : public translator_test::TranslatorTest {};
 
@@ -32,7 +32,7 @@ TEST_F(FunctionTableTest, AlreadyMangledNames) {
 TEST_F(FunctionTableTest, MangleOnlyWithAnIdentityAndOnlyOnce) {
   Translator tr;
   EXPECT_STREQ(_mangle_name(&tr, "f"), "f");  // single-file mode
-  tr.identity = kSha1;
+  tr.identity = kIdentity;
   EXPECT_STREQ(_mangle_name(&tr, "step"), "0123456789abcdef.step");
   EXPECT_STREQ(_mangle_name(&tr, "0123456789abcdef.step"), "0123456789abcdef.step");
   // Exactly 17 characters is not yet a mangled name.
@@ -40,8 +40,8 @@ TEST_F(FunctionTableTest, MangleOnlyWithAnIdentityAndOnlyOnce) {
   EXPECT_STREQ(_mangle_func_name(&tr, "main", 0), "main");
   EXPECT_STREQ(_mangle_func_name(&tr, "f", 1), "f");
   EXPECT_STREQ(_mangle_func_name(&tr, "f", 0), "0123456789abcdef.f");
-  EXPECT_STREQ(_mangle_name_with_sha1("fedcba9876543210", "C.m"), "fedcba9876543210.C.m");
-  EXPECT_STREQ(_mangle_name_with_sha1(nullptr, "C.m"), "C.m");
+  EXPECT_STREQ(_mangle_name_with_identity("fedcba9876543210", "C.m"), "fedcba9876543210.C.m");
+  EXPECT_STREQ(_mangle_name_with_identity(nullptr, "C.m"), "C.m");
 }
 
 TEST_F(FunctionTableTest, ParameterNamesAvoidBlockLabels) {
@@ -100,27 +100,27 @@ TEST_F(FunctionTableTest, TablesGrowAndKeepTheFirstGlobalRegistration) {
 }
 
 TEST_F(FunctionTableTest, CExportRegistry) {
-  EXPECT_EQ(is_cexport_func(kSha1, "f"), 0);
-  EXPECT_EQ(register_cexport_func(kSha1, "f"), 1);
-  EXPECT_EQ(register_cexport_func(kSha1, "f"), 1);  // duplicates are harmless
-  EXPECT_EQ(is_cexport_func(kSha1, "f"), 1);
+  EXPECT_EQ(is_cexport_func(kIdentity, "f"), 0);
+  EXPECT_EQ(register_cexport_func(kIdentity, "f"), 1);
+  EXPECT_EQ(register_cexport_func(kIdentity, "f"), 1);  // duplicates are harmless
+  EXPECT_EQ(is_cexport_func(kIdentity, "f"), 1);
   EXPECT_EQ(is_cexport_func("fedcba9876543210", "f"), 0);
-  EXPECT_EQ(is_cexport_func(kSha1, "g"), 0);
+  EXPECT_EQ(is_cexport_func(kIdentity, "g"), 0);
   EXPECT_EQ(register_cexport_func(nullptr, "f"), 0);
-  EXPECT_EQ(register_cexport_func(kSha1, nullptr), 0);
+  EXPECT_EQ(register_cexport_func(kIdentity, nullptr), 0);
 
   // No slot limit: names of any length, any number of pairs.
   std::string long_name(200, 'n');
-  EXPECT_EQ(register_cexport_func(kSha1, long_name.c_str()), 1);
-  EXPECT_EQ(is_cexport_func(kSha1, long_name.c_str()), 1);
-  EXPECT_EQ(is_cexport_func(kSha1, long_name.substr(0, 63).c_str()), 0);
+  EXPECT_EQ(register_cexport_func(kIdentity, long_name.c_str()), 1);
+  EXPECT_EQ(is_cexport_func(kIdentity, long_name.c_str()), 1);
+  EXPECT_EQ(is_cexport_func(kIdentity, long_name.substr(0, 63).c_str()), 0);
   std::vector<std::string> names;
   for (int i = 0; i < 300; ++i) names.push_back("e" + std::to_string(i));
-  for (const std::string& name : names) ASSERT_EQ(register_cexport_func(kSha1, name.c_str()), 1);
-  EXPECT_EQ(is_cexport_func(kSha1, "e299"), 1);
+  for (const std::string& name : names) ASSERT_EQ(register_cexport_func(kIdentity, name.c_str()), 1);
+  EXPECT_EQ(is_cexport_func(kIdentity, "e299"), 1);
   EXPECT_EQ(cexport_count(), 303);
   registries().cexports = CExportRegistry{};
-  EXPECT_EQ(is_cexport_func(kSha1, "f"), 0);
+  EXPECT_EQ(is_cexport_func(kIdentity, "f"), 0);
 }
 
 TEST_F(FunctionTableTest, AttributeWords) {

@@ -13,12 +13,12 @@ namespace {
 
 using namespace translator;
 
-constexpr const char* kSha1 = "0123456789abcdef";
+constexpr const char* kIdentity = "0123456789abcdef";
 
 class ModuleLevelTest : public translator_test::TranslatorTest {
 protected:
   // A Translator of `source` in one pass.
-  Translator* translate_pass(const char* source, int32_t pass_mode, const char* identity = kSha1) {
+  Translator* translate_pass(const char* source, int32_t pass_mode, const char* identity = kIdentity) {
     Translator* tr = support::make<Translator>(mm());
     tr->identity = identity;
     tr->pass_mode = pass_mode;
@@ -73,8 +73,8 @@ constexpr const char* kExported =
 
 TEST_F(ModuleLevelTest, DeclarationPassRegistersWithoutEmitting) {
   Translator* tr = translate_pass(kExported, kPassDeclarations);
-  EXPECT_EQ(is_cexport_func(kSha1, "api"), 1);
-  EXPECT_EQ(is_cexport_func(kSha1, "plain"), 0);
+  EXPECT_EQ(is_cexport_func(kIdentity, "api"), 1);
+  EXPECT_EQ(is_cexport_func(kIdentity, "plain"), 0);
   EXPECT_EQ(lookup_cdefine_constant("N"), 4);
   EXPECT_EQ(tr->module->functions.count, 2u);  // printf and malloc only
   EXPECT_EQ(tr->module->globals.count, 0u);
@@ -97,7 +97,7 @@ TEST_F(ModuleLevelTest, FullPassRecordsImportsTwiceAndDeclaresFunctions) {
   EXPECT_EQ(tr->module->globals.count, 2u);
   EXPECT_NE(find_func_in_table(tr->func_table, "plain"), nullptr);
   EXPECT_NE(find_func_global("api"), nullptr);
-  EXPECT_EQ(is_cexport_func(kSha1, "api"), 1);
+  EXPECT_EQ(is_cexport_func(kIdentity, "api"), 1);
 }
 
 TEST_F(ModuleLevelTest, StateFunctionsAreVoidDeclarationsAndCExports) {
@@ -106,9 +106,9 @@ TEST_F(ModuleLevelTest, StateFunctionsAreVoidDeclarationsAndCExports) {
   ASSERT_NE(tick, nullptr);
   EXPECT_TRUE(tick->is_declared);
   EXPECT_EQ(tick->ret_ty->kind, ir::kVoidKind);
-  EXPECT_EQ(is_cexport_func(kSha1, "tick"), 1);
+  EXPECT_EQ(is_cexport_func(kIdentity, "tick"), 1);
   Translator* single = translate_pass("import t\ndef tock() -> t.State:\n    pass\n", kPassFull, nullptr);
-  EXPECT_EQ(is_cexport_func(kSha1, "tock"), 0);  // no identity, nothing to register
+  EXPECT_EQ(is_cexport_func(kIdentity, "tock"), 0);  // no identity, nothing to register
   EXPECT_NE(find_func_in_module(single->module, "tock"), nullptr);
 }
 
@@ -138,9 +138,9 @@ TEST_F(ModuleLevelTest, DeclarationPassRunsBeforeTheFullPassOfAFile) {
   // The single-file road registers C-exports in the declaration pass too;
   // the full pass then finds them registered already.
   TranslateOptions options;
-  options.identity = kSha1;
+  options.identity = kIdentity;
   ASSERT_NE(translate_source_two_pass("m.py", kExported, options), nullptr);
-  EXPECT_EQ(is_cexport_func(kSha1, "api"), 1);
+  EXPECT_EQ(is_cexport_func(kIdentity, "api"), 1);
   EXPECT_EQ(translate_source_two_pass("m.py", nullptr, options) != nullptr, true);
   EXPECT_EQ(translate_file_two_pass("/nonexistent/m.py", options), nullptr);
   EXPECT_EQ(translate_module_two_pass("m.py", nullptr, options), nullptr);

@@ -27,7 +27,7 @@ TEST_F(StructTableTest, SameTypeObjectGivesTheFirstEntry) {
   StructEntry* second = register_struct("Other", type, "bbbbbbbbbbbbbbbb");
   EXPECT_EQ(first, second);
   EXPECT_STREQ(second->name, "Point");
-  EXPECT_STREQ(second->module_sha1, "aaaaaaaaaaaaaaaa");
+  EXPECT_STREQ(second->module_identity, "aaaaaaaaaaaaaaaa");
   EXPECT_EQ(registries().structs.size(), 1u);
   EXPECT_EQ(register_struct(nullptr, type, nullptr), nullptr);
 }
@@ -40,7 +40,7 @@ TEST_F(StructTableTest, SameNameFromTwoModules) {
   EXPECT_EQ(find_struct_by_module("Point", "cccccccccccccccc"), nullptr);
   EXPECT_EQ(find_struct_by_module("Point", nullptr), a);
   EXPECT_EQ(find_struct_by_type(b->type), b);
-  EXPECT_STREQ(get_struct_sha1("Point"), "aaaaaaaaaaaaaaaa");
+  EXPECT_STREQ(get_struct_identity("Point"), "aaaaaaaaaaaaaaaa");
 }
 
 TEST_F(StructTableTest, FieldsAndCounts) {
@@ -118,7 +118,7 @@ TEST_F(StructTableTest, NameSearchesKeepTableOrderWhateverTheNameLength) {
   EXPECT_STREQ(get_class_name_by_type(named("Node")), "Node");
 
   // A module identity given after registration is what the module lookup sees.
-  set_struct_sha1("List", "0123456789abcdef");
+  set_struct_identity("List", "0123456789abcdef");
   EXPECT_EQ(find_struct_by_module("List", "0123456789abcdef"), find_struct("List"));
   EXPECT_EQ(find_struct_by_module("List", "fedcba9876543210"), nullptr);
 }
@@ -158,8 +158,8 @@ TEST_F(StructTableTest, FlagsByNameAndType) {
   EXPECT_EQ(get_vtable_method_count("U"), 2);
   EXPECT_STREQ(get_vtable_method_name("U", 0), "area");
   EXPECT_EQ(get_vtable_method_name("U", 2), nullptr);
-  set_struct_sha1("U", "0123456789abcdef");
-  EXPECT_STREQ(get_struct_sha1("U"), "0123456789abcdef");
+  set_struct_identity("U", "0123456789abcdef");
+  EXPECT_STREQ(get_struct_identity("U"), "0123456789abcdef");
 }
 
 TEST_F(StructTableTest, StructTypeFromValue) {
