@@ -102,7 +102,7 @@ std::set<std::string> participants(const std::string& temp_dir, const std::strin
   };
   if (std::optional<std::vector<std::string>> imports = read_import_list(temp_dir, identity))
     for (const std::string& name : *imports)
-      if (const std::string* imported = is_dialect_module(name) ? nullptr : _FindSha1ByModName(modules, name))
+      if (const std::string* imported = is_dialect_module(name) ? nullptr : find_identity_by_module_name(modules, name))
         consider(*imported);
   const Halves& own = files.of(identity);
   for (const std::string& named : named_identities(*own.stub)) consider(named);
@@ -126,9 +126,9 @@ std::set<std::string> every_other_stub(const std::string& temp_dir, const std::s
   std::map<std::string, std::string> reached;
   if (imports) reached = reached_modules(temp_dir, *imports, includes);
   std::set<std::string> taking_part;
-  for (const std::string& other : _collect_stub_sha1s(temp_dir, slice_level())) {
+  for (const std::string& other : _collect_stub_identities(temp_dir, slice_level())) {
     if (other == identity) continue;
-    if (const std::string* module_name = find_module_name_by_sha1(includes, other)) {
+    if (const std::string* module_name = find_module_name_by_identity(includes, other)) {
       auto found = reached.find(*module_name);
       if (found == reached.end() || found->second != other) continue;
     }
@@ -142,7 +142,7 @@ std::set<std::string> every_other_stub(const std::string& temp_dir, const std::s
 void require_imported_stubs(const std::string& temp_dir, const std::vector<std::string>& imports,
                             const ModuleMap& map) {
   for (const std::string& module_name : imports) {
-    const std::string* identity = _FindSha1ByModName(map, module_name);
+    const std::string* identity = find_identity_by_module_name(map, module_name);
     if (!identity) continue;
     std::string stub_path = build_sliced_path(temp_dir, *identity, "stub.ll");
     if (!support::File(stub_path.c_str(), support::kFileRead).closed) continue;
@@ -189,12 +189,12 @@ void append_own_text(const std::string& text, CombinedText& out) {
 
 }  // namespace
 
-std::vector<std::string> _collect_stub_sha1s(const std::string& dir, int depth) {
+std::vector<std::string> _collect_stub_identities(const std::string& dir, int depth) {
   std::vector<std::string> identities;
   if (depth > 0) {
     for (const support::DirEntry& entry : support::list_dir(dir))
       if (entry.kind == support::EntryKind::kDirectory) {
-        std::vector<std::string> below = _collect_stub_sha1s(dir + "/" + entry.name, depth - 1);
+        std::vector<std::string> below = _collect_stub_identities(dir + "/" + entry.name, depth - 1);
         identities.insert(identities.end(), below.begin(), below.end());
       }
     return identities;
@@ -263,7 +263,7 @@ std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const st
   CombinedText out;
   for (std::string_view line : ir::split_lines(own_stub)) out.append_line(line);
 
-  ModuleMap map = _BuildIncludesSha1Map(temp_dir);
+  ModuleMap map = build_includes_identity_map(temp_dir);
   std::optional<std::vector<std::string>> imports = read_import_list(temp_dir, identity);
 
   std::set<std::string> taking_part;

@@ -42,7 +42,7 @@ std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const st
 
 // Identities of every "ID.stub.ll" exactly `depth` directory levels below
 // `dir`, in sorted order.
-std::vector<std::string> _collect_stub_sha1s(const std::string& dir, int depth);
+std::vector<std::string> _collect_stub_identities(const std::string& dir, int depth);
 
 // Appends another module's stub to `out`, without the declarations, globals
 // and types `out` already holds.

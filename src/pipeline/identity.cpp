@@ -18,9 +18,9 @@ std::string identity_of_digest(const support::Sha1Digest& digest) {
 
 }  // namespace
 
-std::string compute_sha1(std::string_view text) { return identity_of_digest(support::sha1(text)); }
+std::string compute_identity(std::string_view text) { return identity_of_digest(support::sha1(text)); }
 
-std::string compute_include_sha1(std::string_view text) {
+std::string compute_include_identity(std::string_view text) {
   support::Sha1 hash;
   size_t start = 0;
   while (start < text.size()) {
@@ -32,10 +32,10 @@ std::string compute_include_sha1(std::string_view text) {
   return identity_of_digest(hash.finish());
 }
 
-std::optional<std::string> compute_file_sha1(const std::string& path) {
+std::optional<std::string> compute_file_identity(const std::string& path) {
   std::string content;
   if (support::read_file(path.c_str(), content) != support::kFileOk || content.empty()) return std::nullopt;
-  return compute_include_sha1(content);
+  return compute_include_identity(content);
 }
 
 bool is_identity(std::string_view text) {

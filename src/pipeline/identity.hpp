@@ -18,14 +18,14 @@ namespace pipeline {
 inline constexpr size_t kIdentityLength = 16;
 
 // Identity of the bytes of `text`.
-std::string compute_sha1(std::string_view text);
+std::string compute_identity(std::string_view text);
 
 // Identity of `text` with every carriage-return byte removed.
-std::string compute_include_sha1(std::string_view text);
+std::string compute_include_identity(std::string_view text);
 
 // Identity of the whole content of the include file at `path`, CRs removed;
 // nothing when the file cannot be read or is empty.
-std::optional<std::string> compute_file_sha1(const std::string& path);
+std::optional<std::string> compute_file_identity(const std::string& path);
 
 // The identities that IR text names in a symbol or type of another module:
 // 16 lowercase hex digits right after '@', '%', '"' or '.' and followed by

@@ -50,7 +50,7 @@ std::map<std::string, std::string> reached_modules(const std::string& temp_dir, 
     std::string name = std::move(pending.back());
     pending.pop_back();
     if (is_dialect_module(name)) continue;
-    const std::string* identity = _FindSha1ByModName(map, name);
+    const std::string* identity = find_identity_by_module_name(map, name);
     if (!reached.emplace(name, identity ? *identity : "-").second || !identity) continue;
     if (std::optional<std::vector<std::string>> deps = read_import_list(temp_dir, *identity))
       for (std::string& dep : *deps) pending.push_back(std::move(dep));

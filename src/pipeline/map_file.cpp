@@ -25,33 +25,33 @@ bool parse_include_record(std::string_view line, std::string_view& identity, std
 
 }  // namespace
 
-std::string sha1_map_path(std::string_view temp_dir) { return std::string(temp_dir) + "/" + kSha1MapFile; }
+std::string identity_map_path(std::string_view temp_dir) { return std::string(temp_dir) + "/" + kIdentityMapFile; }
 
-bool WriteIncludesSha1Map(const std::string& temp_dir, const ScanResult& scan, const IdentitySet* filter) {
+bool WriteIncludesIdentityMap(const std::string& temp_dir, const ScanResult& scan, const IdentitySet* filter) {
   bool filtered = filter && !filter->empty();
   std::string text;
   for (const FileEntry& entry : scan.entries) {
     if (entry.identity.empty() || entry.relative_path.empty()) continue;
-    if (filtered && !_is_in_sha1_set(entry.identity, *filter)) continue;
+    if (filtered && !_is_in_identity_set(entry.identity, *filter)) continue;
     text += entry.identity + ":includes/" + entry.relative_path + "\n";
   }
-  return write_cache_file(sha1_map_path(temp_dir), text);
+  return write_cache_file(identity_map_path(temp_dir), text);
 }
 
-bool WriteAppSha1Records(const std::string& temp_dir, const ModuleMap& modules) {
+bool WriteAppIdentityRecords(const std::string& temp_dir, const ModuleMap& modules) {
   std::string text;
-  if (std::optional<std::string> old = read_cache_file(sha1_map_path(temp_dir)))
+  if (std::optional<std::string> old = read_cache_file(identity_map_path(temp_dir)))
     for (std::string_view line : ir::split_lines(*old)) {
       bool app_record = line.size() > kIdentityLength && is_identity(line.substr(0, kIdentityLength)) &&
                         ir::starts_with(line.substr(kIdentityLength), ":App/");
       if (!app_record && !line.empty()) text.append(line).append("\n");
     }
   for (const ModuleMapEntry& module : modules) text += module.identity + ":App/" + module.module_name + "\n";
-  return write_cache_file(sha1_map_path(temp_dir), text);
+  return write_cache_file(identity_map_path(temp_dir), text);
 }
 
-int _load_includes_sha1_set(const std::string& temp_dir, IdentitySet& set) {
-  std::optional<std::string> text = read_cache_file(sha1_map_path(temp_dir));
+int _load_includes_identity_set(const std::string& temp_dir, IdentitySet& set) {
+  std::optional<std::string> text = read_cache_file(identity_map_path(temp_dir));
   if (!text || text->empty()) return -1;
   int count = 0;
   for (std::string_view line : ir::split_lines(*text)) {
@@ -66,7 +66,7 @@ int _load_includes_sha1_set(const std::string& temp_dir, IdentitySet& set) {
 
 std::vector<IncludeRecord> read_include_records(const std::string& temp_dir) {
   std::vector<IncludeRecord> records;
-  std::optional<std::string> text = read_cache_file(sha1_map_path(temp_dir));
+  std::optional<std::string> text = read_cache_file(identity_map_path(temp_dir));
   if (!text) return records;
   for (std::string_view line : ir::split_lines(*text)) {
     std::string_view identity, path;
@@ -76,7 +76,7 @@ std::vector<IncludeRecord> read_include_records(const std::string& temp_dir) {
   return records;
 }
 
-ModuleMap _BuildIncludesSha1Map(const std::string& temp_dir) {
+ModuleMap build_includes_identity_map(const std::string& temp_dir) {
   ModuleMap map;
   for (const IncludeRecord& record : read_include_records(temp_dir))
     map.push_back({record.identity, _PathToModuleName(std::string(kIncludesPrefix) + record.relative_path)});
@@ -91,24 +91,24 @@ std::string _PathToModuleName(std::string_view path) {
   return dotted_module_path(path);
 }
 
-bool _is_in_sha1_set(std::string_view identity, const IdentitySet& set) {
+bool _is_in_identity_set(std::string_view identity, const IdentitySet& set) {
   for (const std::string& member : set)
     if (member == identity) return true;
   return false;
 }
 
-size_t _AddSha1ToSet(IdentitySet& set, std::string_view identity) {
-  if (!_is_in_sha1_set(identity, set)) set.emplace_back(identity);
+size_t add_identity_to_set(IdentitySet& set, std::string_view identity) {
+  if (!_is_in_identity_set(identity, set)) set.emplace_back(identity);
   return set.size();
 }
 
-const std::string* _FindSha1ByModName(const ModuleMap& map, std::string_view module_name) {
+const std::string* find_identity_by_module_name(const ModuleMap& map, std::string_view module_name) {
   for (const ModuleMapEntry& entry : map)
     if (entry.module_name == module_name) return &entry.identity;
   return nullptr;
 }
 
-const std::string* find_module_name_by_sha1(const ModuleMap& map, std::string_view identity) {
+const std::string* find_module_name_by_identity(const ModuleMap& map, std::string_view identity) {
   for (const ModuleMapEntry& entry : map)
     if (entry.identity == identity) return &entry.module_name;
   return nullptr;

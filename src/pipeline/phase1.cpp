@@ -69,12 +69,12 @@ bool cache_import_lists(const std::vector<Include>& includes, const std::string&
 IdentitySet active_includes(const ScanResult& scan, const std::string& temp_dir, bool& written) {
   IdentitySet active;
   const char* source_dir = project_config().source_dir;
-  if (!source_dir || _BuildReachableSha1Set(source_dir, temp_dir, active) <= 0) {
+  if (!source_dir || build_reachable_identity_set(source_dir, temp_dir, active) <= 0) {
     active.clear();
     for (const FileEntry& entry : scan.entries)
-      if (!is_dialect_module(entry.module_name)) _AddSha1ToSet(active, entry.identity);
+      if (!is_dialect_module(entry.module_name)) add_identity_to_set(active, entry.identity);
   }
-  written = WriteIncludesSha1Map(temp_dir, active.empty() ? ScanResult{} : scan, &active);
+  written = WriteIncludesIdentityMap(temp_dir, active.empty() ? ScanResult{} : scan, &active);
   return active;
 }
 
@@ -156,30 +156,30 @@ int32_t RunPhase1(const char* includes_dir, const char* temp_dir_text, support::
   // The map always follows this run's scan: an edited, new or removed
   // include is seen without cleaning the cache.
   IdentitySet listed;
-  if (_load_includes_sha1_set(temp_dir, listed) <= 0)
+  if (_load_includes_identity_set(temp_dir, listed) <= 0)
     support::print("[Phase1] _sha1_map.txt 不存在或为空，从扫描结果生成\n");
-  if (scan.entries.empty() || !WriteIncludesSha1Map(temp_dir, scan, nullptr)) {
+  if (scan.entries.empty() || !WriteIncludesIdentityMap(temp_dir, scan, nullptr)) {
     support::print("[Phase1] 无法加载 _sha1_map.txt，跳过 Phase1\n");
     return 1;
   }
-  install_module_map(_BuildIncludesSha1Map(temp_dir));
+  install_module_map(build_includes_identity_map(temp_dir));
 
   std::vector<Include> includes = parse_includes(scan);
   bool map_written = false;
   if (!cache_import_lists(includes, temp_dir)) return stop_at_unwritten_cache();
   IdentitySet active = active_includes(scan, temp_dir, map_written);
   if (!map_written) return stop_at_unwritten_cache();
-  ModuleMap map = _BuildIncludesSha1Map(temp_dir);
+  ModuleMap map = build_includes_identity_map(temp_dir);
   install_module_map(map);
 
   for (const Include& include : includes)
-    if (include.source.status == SourceStatus::kParsed && _is_in_sha1_set(include.entry->identity, active))
+    if (include.source.status == SourceStatus::kParsed && _is_in_identity_set(include.entry->identity, active))
       translate_include(include, translator::kPassDeclarations);
 
   Phase1Counts tally;
   for (const Include& include : includes) {
     const FileEntry& entry = *include.entry;
-    if (!_is_in_sha1_set(entry.identity, active)) {
+    if (!_is_in_identity_set(entry.identity, active)) {
       tally.skipped++;
       continue;
     }

@@ -66,7 +66,7 @@ bool module_names_are_unique(const std::vector<Module>& modules) {
 // The include modules of the map file followed by the project modules,
 // each under its file name and, below a sub-directory, its dotted path too.
 ModuleMap project_module_map(const std::string& temp_dir, const std::vector<Module>& modules) {
-  ModuleMap map = _BuildIncludesSha1Map(temp_dir);
+  ModuleMap map = build_includes_identity_map(temp_dir);
   for (const Module& module : modules) {
     map.push_back({module.file.identity, module.file.module_name});
     std::string dotted = module_name_of_relative_path(module.file.relative_path);
@@ -137,7 +137,7 @@ std::vector<bool> standing_entries(const std::vector<Module>& modules, const std
   auto still_stands = [&](const std::string& identity) {
     auto found = project_module.find(identity);
     return found != project_module.end() ? bool(stands[found->second])
-                                         : find_module_name_by_sha1(map, identity) != nullptr;
+                                         : find_module_name_by_identity(map, identity) != nullptr;
   };
   for (bool fell = true; fell;) {
     fell = false;
@@ -414,7 +414,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
       return 1;
     }
     if (module.source.status == SourceStatus::kEmpty) continue;
-    module.file.identity = compute_sha1(module.source.text);
+    module.file.identity = compute_identity(module.source.text);
     module.package = translator::compute_package_from_relpath(module.file.relative_path.c_str());
     support::print("[project] %s (sha1=%s)\n", module.file.relative_path.c_str(), module.file.identity.c_str());
     modules.push_back(std::move(module));
@@ -427,7 +427,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   ModuleMap app_records;
   for (const Module& module : modules)
     app_records.push_back({module.file.identity, std::string(file_name_of(module.file.relative_path))});
-  if (!WriteAppSha1Records(temp_dir, app_records)) return 1;
+  if (!WriteAppIdentityRecords(temp_dir, app_records)) return 1;
   support::print("[project] 已写入 %d 个 App 文件到 _sha1_map.txt\n", int(modules.size()));
   ModuleMap map = project_module_map(temp_dir, modules);
   install_module_map(map);

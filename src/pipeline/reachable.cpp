@@ -31,8 +31,8 @@ std::vector<std::string> direct_imports(const std::vector<PyFile>& sources) {
 
 bool is_dialect_module(std::string_view module_name) { return module_name == "t" || module_name == "c"; }
 
-int _BuildReachableSha1Set(const std::string& source_dir, const std::string& temp_dir, IdentitySet& reachable) {
-  ModuleMap map = _BuildIncludesSha1Map(temp_dir);
+int build_reachable_identity_set(const std::string& source_dir, const std::string& temp_dir, IdentitySet& reachable) {
+  ModuleMap map = build_includes_identity_map(temp_dir);
   if (map.empty()) {
     support::print("[Reachable] 无法构建 SHA1 映射\n");
     return -1;
@@ -48,7 +48,7 @@ int _BuildReachableSha1Set(const std::string& source_dir, const std::string& tem
   std::vector<std::string> words = direct_imports(sources);
   support::print("[Reachable] 源文件直接依赖: '%s'\n", join_words(words).c_str());
   for (const char* container : kContainerModules) {
-    if (!contains_word(words, container) && _FindSha1ByModName(map, container)) words.emplace_back(container);
+    if (!contains_word(words, container) && find_identity_by_module_name(map, container)) words.emplace_back(container);
   }
   support::print("[Reachable] 预加入容器模块后: '%s'\n", join_words(words).c_str());
 
@@ -58,9 +58,9 @@ int _BuildReachableSha1Set(const std::string& source_dir, const std::string& tem
     if (contains_word(visited, word)) continue;
     visited.push_back(word);
     if (is_dialect_module(word)) continue;
-    const std::string* identity = _FindSha1ByModName(map, word);
+    const std::string* identity = find_identity_by_module_name(map, word);
     if (!identity) continue;
-    _AddSha1ToSet(reachable, *identity);
+    add_identity_to_set(reachable, *identity);
     if (std::optional<std::vector<std::string>> deps = read_import_list(temp_dir, *identity))
       for (std::string& dep : *deps) words.push_back(std::move(dep));
   }

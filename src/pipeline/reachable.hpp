@@ -20,6 +20,6 @@ bool is_dialect_module(std::string_view module_name);
 // Adds the identities of the reachable includes to `reachable` and returns
 // their number; -1 when the map file knows no include or the source
 // directory holds no ".py" file. Sources in sub-directories count too.
-int _BuildReachableSha1Set(const std::string& source_dir, const std::string& temp_dir, IdentitySet& reachable);
+int build_reachable_identity_set(const std::string& source_dir, const std::string& temp_dir, IdentitySet& reachable);
 
 }  // namespace pipeline

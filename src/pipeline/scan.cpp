@@ -41,7 +41,7 @@ int scan_directory_recursive(const std::string& dir, const std::string& relative
       scan_directory_recursive(path, relative, result);
     } else if (entry.kind == support::EntryKind::kFile && is_python_file_name(entry.name)) {
       if (relative_prefix == "__pycache__") continue;
-      std::optional<std::string> identity = compute_file_sha1(path);
+      std::optional<std::string> identity = compute_file_identity(path);
       if (!identity) continue;
       support::print("  [scan] %s -> %s\n", relative.c_str(), identity->c_str());
       add_file_entry(result, std::move(path), std::move(relative), std::move(*identity));

@@ -198,7 +198,7 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   support::print("读取 %d 字节\n", int(length));
 
   std::string_view source_text(source, length);
-  std::string identity = compute_sha1(source_text);
+  std::string identity = compute_identity(source_text);
   std::string exe_name = single_file_exe_name(request.src_path);
   BuildSettings settings = build_settings(FlagChoice::kBuiltIn);
   std::string exe_path = std::string(settings.output_dir) + "/" + exe_name;

@@ -87,7 +87,7 @@ protected:
     EXPECT_NE(good.out.find(kRan), std::string::npos) << after << "\n" << good.out;
   }
   std::string cache_slice(const char* tree) const {
-    return dir.path(std::string(".kso_build/") + tree + "/" + pipeline::compute_sha1(kProgram).substr(0, 2));
+    return dir.path(std::string(".kso_build/") + tree + "/" + pipeline::compute_identity(kProgram).substr(0, 2));
   }
 
   const std::vector<std::string> kBuildAndRun = {"--src", "app.py", "--run"};
@@ -190,13 +190,13 @@ TEST_F(ToolFault, ReadOnlyAndFullBuildDirectoriesStopTheBuildWithTheReason) {
   // the build, with its path and the reason; no tool runs. (An unchanged
   // file, translated before, writes no cache file: without its translation
   // record it is translated again.)
-  fs::remove(cache_slice("temp") + "/" + pipeline::compute_sha1(kProgram) + ".inputs.txt");
+  fs::remove(cache_slice("temp") + "/" + pipeline::compute_identity(kProgram) + ".inputs.txt");
   ::chmod(cache_slice("temp").c_str(), 0555);
   outcome = build(nullptr, nullptr, obey_permissions);
   ::chmod(cache_slice("temp").c_str(), 0755);
   EXPECT_EQ(outcome.status, 1) << outcome.out;
-  std::string stub = ".kso_build/temp/" + pipeline::compute_sha1(kProgram).substr(0, 2) + "/" +
-                     pipeline::compute_sha1(kProgram) + ".stub.ll";
+  std::string stub = ".kso_build/temp/" + pipeline::compute_identity(kProgram).substr(0, 2) + "/" +
+                     pipeline::compute_identity(kProgram) + ".stub.ll";
   EXPECT_NE(outcome.out.find("[cache] 写入失败，已删除: " + stub + " (Permission denied)\n"), std::string::npos)
       << outcome.out;
   EXPECT_TRUE(runs_nothing_after(outcome)) << outcome.out;
@@ -224,7 +224,7 @@ TEST_F(ToolFault, ReadOnlyAndFullBuildDirectoriesStopTheBuildWithTheReason) {
 
 TEST_F(ToolFault, TemporaryFilesOfKilledRunsAreRemovedByTheNextBuild) {
   expect_a_good_build("first build");
-  std::string stale[] = {cache_slice("temp") + "/" + pipeline::compute_sha1(kProgram) + ".stub.ll.4242.kestavo-tmp",
+  std::string stale[] = {cache_slice("temp") + "/" + pipeline::compute_identity(kProgram) + ".stub.ll.4242.kestavo-tmp",
                          dir.path(".kso_build/output/app.objkey.77.kestavo-tmp")};
   for (const std::string& path : stale) dir.write(path.substr(dir.root.size() + 1), "cut short");
   expect_a_good_build("stale temporaries");

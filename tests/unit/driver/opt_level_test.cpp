@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(OptLevel, EachLevelReachesTheCommandsThatRun) {
-  const std::string module = pipeline::compute_sha1(kProgram);
+  const std::string module = pipeline::compute_identity(kProgram);
   const std::string object = ".kso_build/output/" + module.substr(0, 2) + "/" + module + ".obj";
   const std::string ir = ".kso_build/temp/" + module.substr(0, 2) + "/" + module + ".ll";
   const std::string optimized = ".kso_build/temp/" + module.substr(0, 2) + "/" + module + ".opt.bc";

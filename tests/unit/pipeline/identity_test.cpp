@@ -43,9 +43,9 @@ TEST(Sha1, StandardVectors) {
 }
 
 TEST(Identity, IsTheFirstEightDigestBytesInLowercaseHex) {
-  EXPECT_EQ(pipeline::compute_sha1("abc"), "a9993e364706816a");
-  EXPECT_EQ(pipeline::compute_sha1(""), "da39a3ee5e6b4b0d");
-  EXPECT_TRUE(pipeline::is_identity(pipeline::compute_sha1("x")));
+  EXPECT_EQ(pipeline::compute_identity("abc"), "a9993e364706816a");
+  EXPECT_EQ(pipeline::compute_identity(""), "da39a3ee5e6b4b0d");
+  EXPECT_TRUE(pipeline::is_identity(pipeline::compute_identity("x")));
 }
 
 TEST(Identity, IsIdentityAcceptsOnlySixteenLowercaseHexDigits) {
@@ -58,9 +58,9 @@ TEST(Identity, IsIdentityAcceptsOnlySixteenLowercaseHexDigits) {
 TEST(Identity, IncludeIdentityIgnoresCarriageReturnsButSourceIdentityDoesNot) {
   std::string lf = "def f() -> t.CInt:\n    return 1\n";
   std::string crlf = "def f() -> t.CInt:\r\n    return 1\r\n";
-  EXPECT_EQ(pipeline::compute_include_sha1(crlf), pipeline::compute_include_sha1(lf));
-  EXPECT_EQ(pipeline::compute_include_sha1(lf), pipeline::compute_sha1(lf));
-  EXPECT_NE(pipeline::compute_sha1(crlf), pipeline::compute_sha1(lf));
+  EXPECT_EQ(pipeline::compute_include_identity(crlf), pipeline::compute_include_identity(lf));
+  EXPECT_EQ(pipeline::compute_include_identity(lf), pipeline::compute_identity(lf));
+  EXPECT_NE(pipeline::compute_identity(crlf), pipeline::compute_identity(lf));
 }
 
 class FileIdentity : public build_test::ScratchDir {};
@@ -68,8 +68,8 @@ class FileIdentity : public build_test::ScratchDir {};
 TEST_F(FileIdentity, CrlfAndLfFilesShareOneIdentity) {
   write("lf.py", "x: t.CInt = 1\n");
   write("crlf.py", "x: t.CInt = 1\r\n");
-  auto lf = pipeline::compute_file_sha1(path("lf.py"));
-  auto crlf = pipeline::compute_file_sha1(path("crlf.py"));
+  auto lf = pipeline::compute_file_identity(path("lf.py"));
+  auto crlf = pipeline::compute_file_identity(path("crlf.py"));
   ASSERT_TRUE(lf && crlf);
   EXPECT_EQ(*lf, *crlf);
 }
@@ -79,14 +79,14 @@ TEST_F(FileIdentity, TheWholeFileCountsHoweverLarge) {
   write("a.py", big);
   big[200000] = '!';
   write("b.py", big);
-  EXPECT_NE(pipeline::compute_file_sha1(path("a.py")), pipeline::compute_file_sha1(path("b.py")));
+  EXPECT_NE(pipeline::compute_file_identity(path("a.py")), pipeline::compute_file_identity(path("b.py")));
 }
 
 TEST_F(FileIdentity, MissingOrEmptyFileHasNone) {
   write("empty.py", "");
-  EXPECT_FALSE(pipeline::compute_file_sha1(path("empty.py")));
-  EXPECT_FALSE(pipeline::compute_file_sha1(path("missing.py")));
-  EXPECT_FALSE(pipeline::compute_file_sha1(root));
+  EXPECT_FALSE(pipeline::compute_file_identity(path("empty.py")));
+  EXPECT_FALSE(pipeline::compute_file_identity(path("missing.py")));
+  EXPECT_FALSE(pipeline::compute_file_identity(root));
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ TEST_F(MapFile, WriterListsScannedIncludesOptionallyFiltered) {
   pipeline::add_file_entry(scan, "inc/_list.py", "_list.py", "00000000000000bb");
   EXPECT_EQ(scan.entries[0].module_name, "geo.shape");
 
-  ASSERT_TRUE(pipeline::WriteIncludesSha1Map(root, scan, nullptr));
+  ASSERT_TRUE(pipeline::WriteIncludesIdentityMap(root, scan, nullptr));
   EXPECT_EQ(read("_sha1_map.txt"), "00000000000000aa:includes/geo/shape.py\n00000000000000bb:includes/_list.py\n");
 
   pipeline::IdentitySet only_list = {"00000000000000bb"};
-  ASSERT_TRUE(pipeline::WriteIncludesSha1Map(root, scan, &only_list));
+  ASSERT_TRUE(pipeline::WriteIncludesIdentityMap(root, scan, &only_list));
   EXPECT_EQ(read("_sha1_map.txt"), "00000000000000bb:includes/_list.py\n");
 }
 
@@ -32,30 +32,30 @@ TEST_F(MapFile, ReadersTakeIncludeRecordsOnly) {
         "00000000000000DD:includes/upper.py\n"
         "short\n"
         "00000000000000ee:includes/_list.py");
-  pipeline::ModuleMap map = pipeline::_BuildIncludesSha1Map(root);
+  pipeline::ModuleMap map = pipeline::build_includes_identity_map(root);
   ASSERT_EQ(map.size(), 3u);
   EXPECT_EQ(map[0].identity, "00000000000000aa");
   EXPECT_EQ(map[0].module_name, "geo.shape");
   EXPECT_EQ(map[1].module_name, "geo");
   EXPECT_EQ(map[2].module_name, "_list");
-  ASSERT_NE(pipeline::_FindSha1ByModName(map, "geo"), nullptr);
-  EXPECT_EQ(*pipeline::_FindSha1ByModName(map, "geo"), "00000000000000bb");
-  EXPECT_EQ(pipeline::_FindSha1ByModName(map, "geo.sha"), nullptr);
+  ASSERT_NE(pipeline::find_identity_by_module_name(map, "geo"), nullptr);
+  EXPECT_EQ(*pipeline::find_identity_by_module_name(map, "geo"), "00000000000000bb");
+  EXPECT_EQ(pipeline::find_identity_by_module_name(map, "geo.sha"), nullptr);
 
   pipeline::IdentitySet set;
-  EXPECT_EQ(pipeline::_load_includes_sha1_set(root, set), 3);
+  EXPECT_EQ(pipeline::_load_includes_identity_set(root, set), 3);
   EXPECT_EQ(set, (pipeline::IdentitySet{"00000000000000aa", "00000000000000bb", "00000000000000ee"}));
 }
 
 TEST_F(MapFile, AppOnlyOrMissingMaps) {
   pipeline::IdentitySet set;
-  EXPECT_EQ(pipeline::_load_includes_sha1_set(root, set), -1);
-  EXPECT_TRUE(pipeline::_BuildIncludesSha1Map(root).empty());
+  EXPECT_EQ(pipeline::_load_includes_identity_set(root, set), -1);
+  EXPECT_TRUE(pipeline::build_includes_identity_map(root).empty());
   write("_sha1_map.txt", "00000000000000cc:App/main.py\n00000000000000dd:App/util.py\n");
-  EXPECT_EQ(pipeline::_load_includes_sha1_set(root, set), 0);
-  EXPECT_TRUE(pipeline::_BuildIncludesSha1Map(root).empty());
+  EXPECT_EQ(pipeline::_load_includes_identity_set(root, set), 0);
+  EXPECT_TRUE(pipeline::build_includes_identity_map(root).empty());
   write("_sha1_map.txt", "");
-  EXPECT_EQ(pipeline::_load_includes_sha1_set(root, set), -1);
+  EXPECT_EQ(pipeline::_load_includes_identity_set(root, set), -1);
 }
 
 TEST(PathToModuleName, Table) {
@@ -77,12 +77,12 @@ TEST(PathToModuleName, Table) {
 
 TEST(IdentitySets, AddKeepsOneCopyAndComparesExactly) {
   pipeline::IdentitySet set;
-  EXPECT_EQ(pipeline::_AddSha1ToSet(set, "00000000000000aa"), 1u);
-  EXPECT_EQ(pipeline::_AddSha1ToSet(set, "00000000000000aa"), 1u);
-  EXPECT_EQ(pipeline::_AddSha1ToSet(set, "00000000000000Aa"), 2u);
-  EXPECT_TRUE(pipeline::_is_in_sha1_set("00000000000000aa", set));
-  EXPECT_FALSE(pipeline::_is_in_sha1_set("00000000000000a", set));
-  for (int i = 0; i < 300; i++) pipeline::_AddSha1ToSet(set, std::to_string(1000000000000000 + i));
+  EXPECT_EQ(pipeline::add_identity_to_set(set, "00000000000000aa"), 1u);
+  EXPECT_EQ(pipeline::add_identity_to_set(set, "00000000000000aa"), 1u);
+  EXPECT_EQ(pipeline::add_identity_to_set(set, "00000000000000Aa"), 2u);
+  EXPECT_TRUE(pipeline::_is_in_identity_set("00000000000000aa", set));
+  EXPECT_FALSE(pipeline::_is_in_identity_set("00000000000000a", set));
+  for (int i = 0; i < 300; i++) pipeline::add_identity_to_set(set, std::to_string(1000000000000000 + i));
   EXPECT_EQ(set.size(), 302u);
 }
 

@@ -42,7 +42,7 @@ protected:
     return testing::internal::GetCapturedStdout();
   }
 
-  std::string id(const char* relative) { return pipeline::compute_include_sha1(read(relative)); }
+  std::string id(const char* relative) { return pipeline::compute_include_identity(read(relative)); }
   std::string cache(const char* relative, const char* suffix) {
     return pipeline::build_sliced_path(path("tmp"), id(relative), suffix);
   }

@@ -119,7 +119,7 @@ TEST_F(Project, APrebuiltIncludeObjectIsLinkedInsteadOfCompiled) {
   write("src/main.py", "import t\nimport ext\n\ndef main() -> t.CInt:\n    return ext.ext_value()\n");
   // The prebuilt object answers 7, the source 5: the exit code tells which was linked.
   write("prebuilt.ll", "define i32 @ext_value() {\nentry:\n  ret i32 7\n}\n");
-  std::string object = path("inc.binary/" + pipeline::compute_include_sha1(ext) + "-prebuilt.obj");
+  std::string object = path("inc.binary/" + pipeline::compute_include_identity(ext) + "-prebuilt.obj");
   std::filesystem::create_directories(path("inc.binary"));
   support::CompletedProcess* made = support::run(
       {*llc, "-filetype=obj", "-relocation-model=pic", "-o", object, path("prebuilt.ll")}, true);

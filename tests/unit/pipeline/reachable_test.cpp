@@ -33,7 +33,7 @@ TEST_F(Reachable, FollowsImportsThroughSubdirectoriesContainersAndImportLists) {
 
   pipeline::IdentitySet reachable;
   testing::internal::CaptureStdout();
-  int count = pipeline::_BuildReachableSha1Set(path("src"), path("tmp"), reachable);
+  int count = pipeline::build_reachable_identity_set(path("src"), path("tmp"), reachable);
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(count, 5) << out;
   EXPECT_EQ(reachable, (pipeline::IdentitySet{Geo, Shapes, List, Json, Color})) << out;
@@ -47,9 +47,9 @@ TEST_F(Reachable, FollowsImportsThroughSubdirectoriesContainersAndImportLists) {
 TEST_F(Reachable, FailsWithoutAMapOrWithoutSources) {
   pipeline::IdentitySet reachable;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(pipeline::_BuildReachableSha1Set(path("src"), path("tmp"), reachable), -1);
+  EXPECT_EQ(pipeline::build_reachable_identity_set(path("src"), path("tmp"), reachable), -1);
   write("tmp/_sha1_map.txt", Geo + ":includes/geo.py\n");
-  EXPECT_EQ(pipeline::_BuildReachableSha1Set(path("src"), path("tmp"), reachable), -1);
+  EXPECT_EQ(pipeline::build_reachable_identity_set(path("src"), path("tmp"), reachable), -1);
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "[Reachable] 无法构建 SHA1 映射\n[Reachable] SHA1 映射: 1 个\n[Reachable] 未找到 .py 文件: " +
                      path("src") + "/*.py\n");

@@ -31,9 +31,9 @@ TEST_F(Scan, FindsPythonFilesDepthFirstInNameOrder) {
   const pipeline::FileEntry& init = scan.entries[1];
   EXPECT_EQ(init.path, path("inc") + "/geo/__init__.py");
   EXPECT_EQ(init.module_name, "geo.__init__");
-  EXPECT_EQ(init.identity, pipeline::compute_sha1("g = 1\n"));
+  EXPECT_EQ(init.identity, pipeline::compute_identity("g = 1\n"));
   EXPECT_EQ(scan.entries[3].module_name, "geo.shape");
-  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "  [scan] alpha.py -> " + pipeline::compute_sha1("a = 1\n") + "\n");
+  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "  [scan] alpha.py -> " + pipeline::compute_identity("a = 1\n") + "\n");
 }
 
 TEST_F(Scan, AnUnreadableDirectoryGivesAnEmptyScan) {

@@ -50,7 +50,7 @@ protected:
   }
   bool printed(const std::string& text) const { return out.find(text) != std::string::npos; }
   std::string cached(const std::string& source, const std::string& suffix) const {
-    return "tmp dir/" + pipeline::compute_sha1(source) + "." + suffix;
+    return "tmp dir/" + pipeline::compute_identity(source) + "." + suffix;
   }
 
   std::string temp, output, out;
@@ -139,7 +139,7 @@ TEST_F(SingleFile, ALargeModuleIsCompiledInPartitionsThatLinkToTheSameProgram) {
   road(path("large.py"), true, true, true);
   EXPECT_TRUE(printed("[compile] 模块分为 2 个分区并行编译 (2 个进程)\n")) << out.substr(out.size() > 600 ? out.size() - 600 : 0);
   EXPECT_TRUE(printed(std::to_string(expected) + "\n[run] 退出码: 0\n")) << out.substr(out.size() > 600 ? out.size() - 600 : 0);
-  std::string identity = pipeline::compute_sha1(src);
+  std::string identity = pipeline::compute_identity(src);
   EXPECT_TRUE(exists("out dir/" + identity + ".part0.obj"));
   EXPECT_TRUE(exists("out dir/" + identity + ".part1.obj"));
 }
