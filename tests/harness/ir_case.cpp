@@ -1,4 +1,4 @@
-// Translator goldens. A first line "# kestavo-ir: --mode 1 --sha1 0123456789abcdef"
+// Translator goldens. A first line "# kestavo-ir: --mode 1 --identity 0123456789abcdef"
 // selects the dump mode, the module identity and (for goldens only, with
 // --triple) the target triple; --no-llc skips the llc-19 check for IR that
 // needs other modules' stubs. A fatal source error is part of the expected
@@ -53,7 +53,7 @@ IrOptions options_of(const std::string& source) {
     std::string value;
     words >> value;
     if (word == "--mode") options.mode = std::atoi(value.c_str());
-    if (word == "--sha1") options.identity = value;
+    if (word == "--identity") options.identity = value;
     if (word == "--triple") options.triple = value;
   }
   return options;
@@ -119,7 +119,7 @@ Outcome run_include_case(const Case& c) {
   std::string ir = dir.path("module.ll");
   std::string err = dir.path("translate.err");
   std::string tool = (std::filesystem::path(c.compiler).parent_path() / "kestavo-ir").string();
-  int exit = run_in(dir.root, {tool, c.path.string(), "--sha1", "0123456789abcdef"}, {ir, err});
+  int exit = run_in(dir.root, {tool, c.path.string(), "--identity", "0123456789abcdef"}, {ir, err});
   Outcome outcome;
   if (exit != 0 || !read_text(err).empty()) {
     outcome.failures.push_back("kestavo-ir exit " + std::to_string(exit) + ":\n" + read_text(ir) + read_text(err));

@@ -1,12 +1,12 @@
 // kestavo-ir: translates one source file the way the single-file road does
 // (declaration pass, then full pass) and prints the module's IR.
 //
-//   kestavo-ir FILE [--mode 0|1|2] [--pass-mode 0|1|2] [--sha1 HEX16]
+//   kestavo-ir FILE [--mode 0|1|2] [--pass-mode 0|1|2] [--identity HEX16]
 //
 // Mode 0 prints the whole module, 1 the declaration stub, 2 the definitions.
 // Pass mode 0 (the default) is the full translation; 1 runs the declaration
 // pass alone and 2 the import pass alone, to show what each registers.
-// With --sha1 the module is translated under that identity instead of in
+// With --identity the module is translated under that identity instead of in
 // single-file mode. Exits 0 after printing, 1 when the file cannot be read
 // or translated (a fatal source error prints its traceback report first,
 // lexical and syntax errors their reports),
@@ -28,7 +28,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: kestavo-ir FILE [--mode 0|1|2] [--pass-mode 0|1|2] [--sha1 HEX16]\n");
+  std::fprintf(stderr, "usage: kestavo-ir FILE [--mode 0|1|2] [--pass-mode 0|1|2] [--identity HEX16]\n");
   return 2;
 }
 
@@ -81,7 +81,7 @@ int translate_and_print(int argc, char** argv) {
       if (!read_digit_0_to_2(argv[++i], &mode)) return usage();
     } else if (std::strcmp(argv[i], "--pass-mode") == 0 && i + 1 < argc) {
       if (!read_digit_0_to_2(argv[++i], &options.pass_mode)) return usage();
-    } else if (std::strcmp(argv[i], "--sha1") == 0 && i + 1 < argc) {
+    } else if (std::strcmp(argv[i], "--identity") == 0 && i + 1 < argc) {
       options.identity = argv[++i];
       if (!is_identity(options.identity)) return usage();
     } else if (!path && argv[i][0] != '-') {

@@ -1,4 +1,4 @@
-# kestavo-ir: --sha1 0123456789abcdef
+# kestavo-ir: --identity 0123456789abcdef
 import t
 from t import CInt
 

@@ -1,4 +1,4 @@
-# kestavo-ir: --sha1 0123456789abcdef
+# kestavo-ir: --identity 0123456789abcdef
 # A list literal specializes list[T] for its first element and is built by
 # __new__(pool), __before_init__(), __init__(pool, 0) and one append per
 # element; a signature naming list[int] specializes it before it resolves.

@@ -1,4 +1,4 @@
-# kestavo-ir: --mode 1 --sha1 0123456789abcdef
+# kestavo-ir: --mode 1 --identity 0123456789abcdef
 import t
 
 def puts(s: t.CPtr) -> t.CInt | t.CExtern:

@@ -1,6 +1,7 @@
 // kestavo-ir as a command: standard output carries the IR alone, so it can
 // be handed to llc-19 as it is; the translator's messages go to standard
-// error; --pass-mode picks the pass whose module is printed.
+// error; --pass-mode picks the pass whose module is printed and --identity
+// the module identity it is translated under.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,15 @@ TEST_F(IrTool, PassModeSelectsThePassWhoseModuleIsPrinted) {
   }
   for (const char* bad : {"3", "x", "01"}) {
     EXPECT_EQ(ir_tool({source, "--pass-mode", bad}), 2) << bad;
+    EXPECT_NE(err.find("usage: kestavo-ir FILE"), std::string::npos) << bad;
+  }
+}
+
+TEST_F(IrTool, IdentityPrefixesTheModulesSymbols) {
+  ASSERT_EQ(ir_tool({source, "--identity", "0123456789abcdef"}), 0) << err;
+  EXPECT_NE(out.find("@.str.0123456789abcdef.0 "), std::string::npos) << out;
+  for (const char* bad : {"0123456789ABCDEF", "0123456789abcde", "0123456789abcdefa"}) {
+    EXPECT_EQ(ir_tool({source, "--identity", bad}), 2) << bad;
     EXPECT_NE(err.find("usage: kestavo-ir FILE"), std::string::npos) << bad;
   }
 }
