@@ -26,14 +26,16 @@ import sys
 # name: (dialect type, C type, bits, signed, printf conversion)
 TYPES = {
     "i8": ("t.CInt8T", "signed char", 8, True, "%d"),
+    "u8": ("t.CUInt8T", "unsigned char", 8, False, "%u"),
     "i16": ("t.CInt16T", "short", 16, True, "%d"),
+    "u16": ("t.CUInt16T", "unsigned short", 16, False, "%u"),
     "i32": ("t.CInt", "int", 32, True, "%d"),
     "i64": ("t.CInt64", "long long", 64, True, "%lld"),
     "u32": ("t.CUInt32T", "unsigned", 32, False, "%u"),
     "u64": ("t.CUInt64T", "unsigned long long", 64, False, "%llu"),
     "f64": ("t.CDouble", "double", 64, True, "%f"),
 }
-INT_TYPES = ["i8", "i16", "i32", "i64", "u32", "u64"]
+INT_TYPES = ["i8", "u8", "i16", "u16", "i32", "i64", "u32", "u64"]
 CPYTHON_INT_TYPES = ["i16", "i32", "i64"]
 # Every double value stays within this magnitude.
 DOUBLE_BOUND = 10 ** 6
@@ -59,36 +61,114 @@ def common(a, b):
 
 
 class Expr:
-    """An expression: its two texts, its C type and its value interval
-    (for a double, the interval of its magnitude bound)."""
+    """An expression node: its C type, its value interval (for a double,
+    the interval of its magnitude bound), its operand nodes and, per
+    language, a format of the operands' texts. The reducer replaces nodes
+    in place, so what it may change is always an operand, never part of a
+    format. `value` is set on literals."""
 
-    def __init__(self, py, c, ty, lo, hi):
-        self.py, self.c, self.ty, self.lo, self.hi = py, c, ty, lo, hi
+    def __init__(self, ty, lo, hi, kids=(), py="", c=None, value=None, calls=None):
+        self.ty, self.lo, self.hi, self.kids = ty, lo, hi, list(kids)
+        self.forms = {"py": py, "c": py if c is None else c}
+        self.value, self.calls = value, calls
+
+    def text(self, lang):
+        return self.forms[lang].format(*(k.text(lang) for k in self.kids))
+
+    @property
+    def py(self):
+        return self.text("py")
+
+    @property
+    def c(self):
+        return self.text("c")
+
+
+def fixed(py, c, ty, lo, hi):
+    """A leaf whose texts have no operands (a variable, a call without arguments)."""
+    return Expr(ty, lo, hi, (), py.replace("{", "{{").replace("}", "}}"), c.replace("{", "{{").replace("}", "}}"))
+
+
+def decimal(v, suffix=""):
+    """`v` as a C or dialect operand; the minimum of a signed type is
+    written as a difference, since C reads `-2147483648` as the negation of
+    a wider value."""
+    if v >= 0:
+        return f"{v}{suffix}"
+    if -v in (1 << 31, 1 << 63):
+        return f"(-{-v - 1}{suffix} - 1)"
+    return f"(-{-v}{suffix})"
+
+
+def literal(ty, v):
+    """A constant of type `ty` (the type of a computation: i32, i64, u32,
+    u64, f64, or bool for a condition)."""
+    if ty == "bool":
+        return Expr(ty, 0, 1, (), "True" if v else "False", "1" if v else "0", value=v)
+    if ty == "f64":
+        return Expr(ty, -abs(v), abs(v), (), repr(float(v)), value=v)
+    if ty == "i32":
+        return Expr(ty, v, v, (), decimal(v), value=v)
+    suffix = {"i64": "LL", "u32": "U", "u64": "ULL"}[ty]
+    return Expr(ty, v, v, (), f"{TYPES[ty][0]}({decimal(v)})", f"({decimal(v, suffix)})", value=v)
 
 
 class Var:
     """Something a statement can store to and an expression read: a local,
     a global, a field (`o0.f1`, `self.f1`) or an array element. An array is
     a Var naming it; `field` is the field of its struct elements that the
-    array stands for (`sa` with `.x0` gives `sa[i].x0`)."""
+    array stands for (`sa` with `.x0` gives `sa[i].x0`). `kids` holds the
+    index of an element."""
+
+    kids = ()
 
     def __init__(self, py, c, ty, label=None, field=""):
         self.py, self.c, self.ty, self.label, self.field = py, c, ty, label or py, field
 
+    def interval(self):
+        return (-DOUBLE_BOUND, DOUBLE_BOUND) if self.ty == "f64" else type_range(self.ty)
+
+    def computed(self):
+        return promoted(self.ty) if self.ty != "f64" else "f64"
+
     def expr(self):
-        lo, hi = (-DOUBLE_BOUND, DOUBLE_BOUND) if self.ty == "f64" else type_range(self.ty)
-        return Expr(self.py, self.c, promoted(self.ty) if self.ty != "f64" else "f64", lo, hi)
+        return fixed(self.py, self.c, self.computed(), *self.interval())
+
+
+class Element(Var):
+    """`array[index]` (then `.field` for an array of structs)."""
+
+    def __init__(self, array, index):
+        self.array, self.kids = array, [index]
+        self.ty, self.field, self.label = array.ty, array.field, f"{array.label}[]{array.field}"
+
+    def form(self, lang):
+        name = self.array.py if lang == "py" else self.array.c
+        return f"{name}[{{0}}]{self.field}"
+
+    @property
+    def py(self):
+        return self.form("py").format(self.kids[0].py)
+
+    @property
+    def c(self):
+        return self.form("c").format(self.kids[0].c)
+
+    def expr(self):
+        return Expr(self.computed(), *self.interval(), self.kids, self.form("py"), self.form("c"))
 
 
 def masked(e):
     """`e` bounded to [0, 1023]: an and with a mask is defined for every value."""
-    return Expr(f"({e.py} & 1023)", f"({e.c} & 1023)", e.ty, 0, 1023)
+    return Expr(e.ty, 0, 1023, [e], "({0} & 1023)")
+
+
+def binary(ty, lo, hi, a, op, b, pyop=None):
+    return Expr(ty, lo, hi, [a, b], f"({{0}} {pyop or op} {{1}})", f"({{0}} {op} {{1}})")
 
 
 def double_const(r):
-    v = r.randint(-800, 800) / 8
-    text = repr(v)
-    return Expr(text, text, "f64", -abs(v), abs(v))
+    return literal("f64", r.randint(-800, 800) / 8)
 
 
 class Gen:
@@ -126,11 +206,11 @@ class Gen:
         if max(-e.lo, e.hi) > DOUBLE_BOUND:
             e = masked(e)
         m = max(-e.lo, e.hi)
-        return Expr(f"t.CDouble({e.py})", f"((double)({e.c}))", "f64", -m, m)
+        return Expr("f64", -m, m, [e], "t.CDouble({0})", "((double)({0}))")
 
     def as_int(self, e):
         # |e| <= DOUBLE_BOUND, so the truncation toward zero fits an int.
-        return Expr(f"t.CInt({e.py})", f"((int)({e.c}))", "i32", -DOUBLE_BOUND, DOUBLE_BOUND)
+        return Expr("i32", -DOUBLE_BOUND, DOUBLE_BOUND, [e], "t.CInt({0})", "((int)({0}))")
 
     def leaf(self, scope, want):
         r = self.r
@@ -147,8 +227,7 @@ class Gen:
             doubles = [v for v in scope if v.ty == "f64"]
             if doubles:
                 return self.as_int(doubles[0].expr())
-        v = r.randint(0, 200)
-        return Expr(str(v), str(v), "i32", v, v)
+        return literal("i32", r.randint(0, 200))
 
     def double_expr(self, scope, depth):
         r = self.r
@@ -159,12 +238,12 @@ class Gen:
         if op == "/":
             # A constant divisor of magnitude at least 1 keeps the bound.
             k = r.choice([1.0, 2.0, 4.0, 3.0, 10.0, -8.0, 1.5])
-            return Expr(f"({a.py} / {k!r})", f"({a.c} / {k!r})", "f64", a.lo, a.hi)
+            return Expr("f64", a.lo, a.hi, [a], f"({{0}} / {k!r})")
         b = self.double_expr(scope, depth + 1)
         bound = max(a.hi, b.hi) * 2 if op != "*" else a.hi * b.hi
         if bound > DOUBLE_BOUND:
             return a
-        return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", "f64", -bound, bound)
+        return binary("f64", -bound, bound, a, op, b)
 
     def expr(self, scope, want, depth=0):
         if want == "f64":
@@ -180,14 +259,15 @@ class Gen:
         signed = TYPES[ty][3]
         if op in ("<<", ">>"):
             k = r.randint(0, 7)
-            if signed:
+            # A shift has the type of its left operand, whatever the right one's.
+            if TYPES[a.ty][3]:
                 a = masked(a) if a.lo < 0 or a.hi > 1023 else a
                 lo, hi = (a.lo << k, a.hi << k) if op == "<<" else (a.lo >> k, a.hi >> k)
             else:
                 lo, hi = type_range(a.ty)
-            return Expr(f"({a.py} {op} {k})", f"({a.c} {op} {k})", a.ty, lo, hi)
+            return Expr(a.ty, lo, hi, [a], f"({{0}} {op} {k})")
         if op in ("/", "%"):
-            b = Expr(f"(({b.py} & 15) + 1)", f"(({b.c} & 15) + 1)", b.ty, 1, 16)
+            b = Expr(b.ty, 1, 16, [b], "(({0} & 15) + 1)")
             ty = common(a.ty, b.ty)
             # Integer division is C's in the dialect and floor division in
             # CPython: `//` means the same in both for these operands.
@@ -197,9 +277,9 @@ class Gen:
                 # that both languages' rules agree on every value.
                 if a.lo < 0:
                     a = masked(a)
-                return Expr(f"({a.py} {pyop} {b.py})", f"({a.c} {op} {b.c})", ty, 0, a.hi)
+                return binary(ty, 0, a.hi, a, op, b, pyop)
             lo, hi = type_range(ty)
-            return Expr(f"({a.py} {pyop} {b.py})", f"({a.c} {op} {b.c})", ty, lo, hi)
+            return binary(ty, lo, hi, a, op, b, pyop)
         if op in ("&", "|", "^") or not signed:
             lo, hi = type_range(ty)
             if op == "&" and a.lo >= 0 and b.lo >= 0:
@@ -211,7 +291,7 @@ class Gen:
                 # range; the interval is the hull of the operands' powers of two.
                 m = 1 << max(max(-a.lo, a.hi, -b.lo, b.hi).bit_length(), 0)
                 lo, hi = max(lo, -m), min(hi, m - 1)
-            return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", ty, lo, hi)
+            return binary(ty, lo, hi, a, op, b)
         tlo, thi = type_range(ty)
 
         def bound(x, y):
@@ -224,51 +304,56 @@ class Gen:
             a, b = masked(a), masked(b)
             ty = common(a.ty, b.ty)
             lo, hi = bound(a, b)
-        return Expr(f"({a.py} {op} {b.py})", f"({a.c} {op} {b.c})", ty, lo, hi)
+        return binary(ty, lo, hi, a, op, b)
 
     def unary(self, a):
         """`~a` or `-a`; a signed negation gets an operand that cannot be the minimum."""
         if self.r.random() < 0.5:
             if TYPES[a.ty][3]:
-                return Expr(f"(~{a.py})", f"(~{a.c})", a.ty, -a.hi - 1, -a.lo - 1)
+                return Expr(a.ty, -a.hi - 1, -a.lo - 1, [a], "(~{0})")
             if self.cpython:
                 return a
             lo, hi = type_range(a.ty)
-            return Expr(f"(~{a.py})", f"(~{a.c})", a.ty, lo, hi)
+            return Expr(a.ty, lo, hi, [a], "(~{0})")
         if not TYPES[a.ty][3]:
             return a
         if a.lo <= type_range(a.ty)[0]:
             a = masked(a)
-        return Expr(f"(-{a.py})", f"(-{a.c})", a.ty, -a.hi, -a.lo)
+        return Expr(a.ty, -a.hi, -a.lo, [a], "(-{0})")
+
+    def compared(self, scope, want):
+        """A comparison operand: mostly a leaf, sometimes one operation."""
+        return self.expr(scope, want, 2) if self.r.random() < 0.3 else self.leaf(scope, want)
 
     def cond(self, scope):
+        """A condition (type bool): a comparison, maybe joined by and/or to
+        an inequality, maybe negated."""
         r = self.r
         want = "f64" if r.random() < 0.2 else "i32"
-        a, b = self.leaf(scope, want), self.leaf(scope, want)
+        a, b = self.compared(scope, want), self.compared(scope, want)
         cmp = r.choice(["<", "<=", ">", ">=", "==", "!="])
         # Signed and unsigned operands compare by C's usual conversions; the
         # generator keeps such pairs apart so no reader needs those rules.
         if want != "f64" and TYPES[common(a.ty, b.ty)][3] != (TYPES[a.ty][3] and TYPES[b.ty][3]):
             b = a
-        py, c = f"{a.py} {cmp} {b.py}", f"{a.c} {cmp} {b.c}"
+        test = Expr("bool", 0, 1, [a, b], f"{{0}} {cmp} {{1}}")
         if r.random() < 0.3:
-            x, y = self.leaf(scope, "i32"), self.leaf(scope, "i32")
+            x, y = self.compared(scope, "i32"), self.compared(scope, "i32")
             if TYPES[common(x.ty, y.ty)][3] == (TYPES[x.ty][3] and TYPES[y.ty][3]):
                 word, sym = r.choice([("and", "&&"), ("or", "||")])
-                py, c = f"({py}) {word} ({x.py} != {y.py})", f"({c}) {sym} ({x.c} != {y.c})"
+                test = Expr("bool", 0, 1, [test, Expr("bool", 0, 1, [x, y], "{0} != {1}")],
+                            f"({{0}}) {word} ({{1}})", f"({{0}}) {sym} ({{1}})")
         if r.random() < 0.15:
-            py, c = f"not ({py})", f"!({c})"
-        return py, c
+            test = Expr("bool", 0, 1, [test], "not ({0})", "!({0})")
+        return test
 
     def index(self, scope):
         i = self.expr(scope, "i32", 1)
-        return f"({i.py} & {ARRAY_LENGTH - 1})", f"({i.c} & {ARRAY_LENGTH - 1})"
+        return Expr(i.ty, 0, ARRAY_LENGTH - 1, [i], f"({{0}} & {ARRAY_LENGTH - 1})")
 
     def element(self, scope, array):
         """An element of `array` (a Var whose texts name the array) at an in-bounds index."""
-        ipy, ic = self.index(scope)
-        return Var(f"{array.py}[{ipy}]{array.field}", f"{array.c}[{ic}]{array.field}", array.ty,
-                   f"{array.label}[]{array.field}")
+        return Element(array, self.index(scope))
 
     def readable(self, scope, arrays):
         """The scope plus one element of each array, for expressions."""
@@ -325,24 +410,26 @@ class Gen:
         return ("for", bounds, body, var.py)
 
     def aug_assign(self, target, e):
-        """`x OP= e`: C computes it as `x = x OP e`. Only operators whose
-        result cannot overflow the target's computation (and, in CPython
-        mode, stays in the target's range) are chosen."""
-        bits, signed = TYPES[target.ty][2], TYPES[target.ty][3]
+        """`x OP= e`: C computes it as `x = x OP e` in the common type of
+        both. And, or and xor are always safe; plus and minus when the
+        common type is unsigned or holds the target's range widened by a
+        masked operand; times only when it is unsigned. CPython mode keeps
+        to and, or, xor of values in the target's range."""
+        tlo, thi = type_range(target.ty)
+        computed = common(promoted(target.ty), e.ty)
+        wraps = not TYPES[computed][3]
+        clo, chi = type_range(computed)
         ops = ["&", "|", "^"]
-        if not signed and not self.cpython:
-            ops += ["+", "-", "*"]
-        elif signed and bits < 32 and not self.cpython:
+        if not self.cpython and (wraps or (clo <= tlo - 1023 and thi + 1023 <= chi)):
             ops += ["+", "-"]
+        if not self.cpython and wraps:
+            ops.append("*")
         op = self.r.choice(ops)
-        if signed or self.cpython:
-            e = self.fit(e, target.ty) if self.cpython else e
-            if op in ("+", "-"):
-                e = masked(e)
-            elif e.lo < type_range(target.ty)[0] or e.hi > type_range(target.ty)[1]:
-                # Out-of-range operands of and, or, xor would leave the
-                # target's range in the C computation before the store.
-                e = masked(e)
+        e = self.fit(e, target.ty) if self.cpython else e
+        if not wraps and (op in ("+", "-") or e.lo < tlo or e.hi > thi):
+            # Out-of-range operands of and, or, xor would leave the
+            # target's range in the C computation before the store.
+            e = masked(e)
         return ("aug", target, op, e, TYPES[target.ty][4])
 
     def assign(self, target, e):
@@ -354,8 +441,8 @@ class Gen:
         def make(scope):
             args = [self.fit(self.expr(scope, v.ty), v.ty) for v in params]
             lo, hi = (-DOUBLE_BOUND, DOUBLE_BOUND) if ret == "f64" else type_range(ret)
-            return Expr(f"{name}({', '.join(a.py for a in args)})", f"{name}({', '.join(a.c for a in args)})",
-                        ret if ret == "f64" else promoted(ret), lo, hi)
+            form = f"{name}({', '.join(f'{{{i}}}' for i in range(len(args)))})"
+            return Expr(ret if ret == "f64" else promoted(ret), lo, hi, args, form, calls=name)
         return make
 
     def function(self, index):
@@ -420,12 +507,12 @@ class Gen:
             def call_method(scope, o=o, depth=depth):
                 arg = self.fit(self.expr(scope, method["param"].ty), method["param"].ty)
                 lo, hi = type_range(method["ret"])
-                return Expr(f"{o}.m({arg.py})", f"{base['name']}_m((struct {base['name']}*)&{o}, {arg.c})",
-                            promoted(method["ret"]), lo, hi)
+                return Expr(promoted(method["ret"]), lo, hi, [arg], f"{o}.m({{0}})",
+                            f"{base['name']}_m((struct {base['name']}*)&{o}, {{0}})")
 
             def call_virtual(scope, o=o):
                 lo, hi = type_range(vret)
-                return Expr(f"{self.prefix}show({o})", f"{self.prefix}show(&{o})", promoted(vret), lo, hi)
+                return fixed(f"{self.prefix}show({o})", f"{self.prefix}show(&{o})", promoted(vret), lo, hi)
 
             calls += [call_method, call_virtual]
         return objs, fields, arrays, calls
@@ -496,7 +583,7 @@ def py_stmts(out, stmts, ind):
 
 def py_if(out, s, pad, ind, word):
     """An if; an else that holds only another if is written `elif`."""
-    out.append(f"{pad}{word} {s[1][0]}:")
+    out.append(f"{pad}{word} {s[1].py}:")
     py_stmts(out, s[2], ind + 1)
     rest = s[3]
     if len(rest) == 1 and rest[0][0] == "if":
@@ -515,7 +602,7 @@ def c_stmts(out, stmts, ind):
             out.append(f"{pad}{target.c} = {e.c};")
             out.append(f"{pad}printf({print_args(s)}, {target.c});")
         elif kind == "if":
-            out.append(f"{pad}if ({s[1][1]}) {{")
+            out.append(f"{pad}if ({s[1].c}) {{")
             c_stmts(out, s[2], ind + 1)
             out.append(f"{pad}}} else {{")
             c_stmts(out, s[3], ind + 1)
@@ -548,7 +635,8 @@ def c_type(ty):
 
 
 def global_line(p, py, ind=1):
-    py.append("    " * ind + "global " + ", ".join(v.py for v in p["globals"]))
+    if p["globals"]:
+        py.append("    " * ind + "global " + ", ".join(v.py for v in p["globals"]))
 
 
 def render_classes(p, py, c):
