@@ -92,11 +92,13 @@ std::string definition_lines(std::string_view text) {
 // out unless a declaration names it. An edit to a module outside that set
 // leaves this IR, and its object, as they were.
 std::set<std::string> participants(const std::string& temp_dir, const std::string& identity, const ModuleMap& modules,
-                                   ModuleFiles& files) {
+                                   ModuleFiles& files, std::set<std::string>* considered) {
   std::set<std::string> taking_part;
   std::vector<std::string> pending;
   auto consider = [&](const std::string& other) {
-    if (other == identity || taking_part.count(other) || !files.of(other).stub) return;
+    if (other == identity || taking_part.count(other)) return;
+    if (considered) considered->insert(other);
+    if (!files.of(other).stub) return;
     taking_part.insert(other);
     pending.push_back(other);
   };
@@ -138,19 +140,24 @@ std::set<std::string> every_other_stub(const std::string& temp_dir, const std::s
 }
 
 // Ends the run when an include the module imports has no stub: its symbols
-// would be missing from the combined IR.
-void require_imported_stubs(const std::string& temp_dir, const std::vector<std::string>& imports,
-                            const ModuleMap& map) {
+// would be missing from the combined IR. With a probe, it only says so.
+bool require_imported_stubs(const std::string& temp_dir, const std::vector<std::string>& imports,
+                            const ModuleMap& map, CombineProbe* probe) {
   for (const std::string& module_name : imports) {
     const std::string* identity = find_identity_by_module_name(map, module_name);
     if (!identity) continue;
     std::string stub_path = build_sliced_path(temp_dir, *identity, "stub.ll");
     if (!support::File(stub_path.c_str(), support::kFileRead).closed) continue;
+    if (probe) {
+      probe->would_end_run = true;
+      return false;
+    }
     support::print("[FATAL][BuildCombinedIR] 依赖模块 '%s' (sha1=%s) 的 stub 文件不存在: %s，立即终止编译\n",
                    module_name.c_str(), identity->c_str(), stub_path.c_str());
     std::fflush(stdout);
     std::exit(1);
   }
+  return true;
 }
 
 // Appends the lines of a stub or text after its header, each that `keep`
@@ -254,7 +261,7 @@ void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& 
 }
 
 std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
-                                           const ModuleMap* build_modules) {
+                                           const ModuleMap* build_modules, CombineProbe* probe) {
   ModuleFiles files(temp_dir);
   const Halves& own = files.of(identity);
   if (!own.stub) return std::nullopt;
@@ -270,7 +277,7 @@ std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const st
   if (build_modules) {
     ModuleMap modules = map;
     modules.insert(modules.end(), build_modules->begin(), build_modules->end());
-    taking_part = participants(temp_dir, identity, modules, files);
+    taking_part = participants(temp_dir, identity, modules, files, probe ? &probe->considered : nullptr);
   } else {
     taking_part = every_other_stub(temp_dir, identity, map, imports);
   }
@@ -279,7 +286,7 @@ std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const st
     if (halves.stub) append_other_stub(*halves.stub, out);
     if (halves.text) append_text_declares(*halves.text, out);
   }
-  if (imports && !map.empty()) require_imported_stubs(temp_dir, *imports, map);
+  if (imports && !map.empty() && !require_imported_stubs(temp_dir, *imports, map, probe)) return std::nullopt;
 
   if (own.text) append_own_text(*own.text, out);
   return out.take();

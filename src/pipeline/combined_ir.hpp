@@ -28,6 +28,7 @@
 // missing ends the run: the link could only fail.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,20 @@
 
 namespace pipeline {
 
-// The combined text; nothing when the module's own stub is missing or empty.
+// What a combine tells a build that combines some modules while it still
+// translates others: every other module the combine asked about (whether
+// or not its stub was there), so the build knows whose translation could
+// still change the result, and whether the combine would have ended the run
+// (an imported include without a stub; nothing was printed then).
+struct CombineProbe {
+  std::set<std::string> considered;
+  bool would_end_run = false;
+};
+
+// The combined text; nothing when the module's own stub is missing or empty
+// (or, with a probe, when the combine would end the run).
 std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
-                                           const ModuleMap* build_modules = nullptr);
+                                           const ModuleMap* build_modules = nullptr, CombineProbe* probe = nullptr);
 
 // Identities of every "ID.stub.ll" exactly `depth` directory levels below
 // `dir`, in sorted order.

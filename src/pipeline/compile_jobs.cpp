@@ -2,8 +2,9 @@
 
 #include "pipeline/compile_jobs.hpp"
 
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -95,43 +96,108 @@ CompileJob plan_compile(const std::string& ll_path, const std::string& output_di
   return plan_tool_job(identity, ll_path, object, build_sliced_path(output_dir, identity, "objkey"), std::move(steps));
 }
 
-std::vector<CompileOutcome> run_compile_jobs(const std::vector<CompileJob>& jobs, int max_jobs) {
-  std::vector<CompileOutcome> outcomes(jobs.size());
-  std::vector<size_t> pending;
-  for (size_t i = 0; i < jobs.size(); i++) {
-    if (is_current(jobs[i])) {
-      outcomes[i].ok = outcomes[i].reused = true;
+namespace {
+
+// The queues whose jobs may be running: the exit hook gives them up.
+std::mutex g_live_mutex;
+std::vector<CompileQueue*> g_live;
+
+void give_up_live_queues() { CompileQueue::give_up_all(); }
+
+}  // namespace
+
+CompileQueue::CompileQueue(int max_jobs) : max_workers_(static_cast<size_t>(max_jobs < 1 ? 1 : max_jobs)) {
+  static const bool hooked = std::atexit(give_up_live_queues) == 0;
+  (void)hooked;
+  std::lock_guard<std::mutex> lock(g_live_mutex);
+  g_live.push_back(this);
+}
+
+CompileQueue::~CompileQueue() {
+  give_up();
+  std::lock_guard<std::mutex> lock(g_live_mutex);
+  std::erase(g_live, this);
+}
+
+void CompileQueue::give_up_all() {
+  std::vector<CompileQueue*> live;
+  {
+    std::lock_guard<std::mutex> lock(g_live_mutex);
+    live = g_live;
+  }
+  for (CompileQueue* queue : live) queue->give_up();
+}
+
+void CompileQueue::give_up() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    given_up_ = closing_ = true;
+    waiting_.clear();
+  }
+  wake_.notify_all();
+  for (std::thread& worker : workers_)
+    if (worker.joinable() && worker.get_id() != std::this_thread::get_id()) worker.join();
+}
+
+void CompileQueue::submit(size_t place, const CompileJob& job) {
+  bool current = is_current(job);
+  if (!current) std::remove(job.key_path.c_str());
+  std::lock_guard<std::mutex> lock(mutex_);
+  Slot& slot = slots_.emplace_back(Slot{place, job, {}, !current});
+  if (current) {
+    slot.outcome.ok = slot.outcome.reused = true;
+    return;
+  }
+  waiting_.push_back(&slot);
+  size_t running = workers_.size();
+  if (running < max_workers_) workers_.emplace_back([this] { work(); });
+  wake_.notify_one();
+}
+
+void CompileQueue::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    Slot* slot = waiting_.front();
+    waiting_.pop_front();
+    if (slot->place > first_failed_) {
+      slot->outcome.skipped = true;
       continue;
     }
-    std::remove(jobs[i].key_path.c_str());
-    pending.push_back(i);
+    lock.unlock();
+    CompileOutcome outcome = run_steps(slot->job);
+    lock.lock();
+    slot->outcome = std::move(outcome);
+    if (!slot->outcome.ok) first_failed_ = std::min(first_failed_, slot->place);
   }
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  auto work = [&] {
-    for (size_t at = next++; at < pending.size(); at = next++) {
-      CompileOutcome& outcome = outcomes[pending[at]];
-      if (failed) {
-        outcome.skipped = true;
-        continue;
-      }
-      outcome = run_steps(jobs[pending[at]]);
-      if (!outcome.ok) failed = true;
+}
+
+std::vector<CompileOutcome> CompileQueue::finish() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    closing_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+  workers_.clear();
+  std::vector<CompileOutcome> outcomes;
+  for (Slot& slot : slots_) {
+    if (slot.place >= outcomes.size()) outcomes.resize(slot.place + 1);
+    if (slot.runs && slot.outcome.ok && !slot.job.key.empty() && !write_cache_file(slot.job.key_path, slot.job.key)) {
+      slot.outcome.ok = false;
+      slot.outcome.problem = support::format("目标文件键写入失败: %s", slot.job.key_path.c_str());
     }
-  };
-  size_t workers = std::min<size_t>(pending.size(), static_cast<size_t>(max_jobs < 1 ? 1 : max_jobs));
-  if (workers <= 1) {
-    work();
-  } else {
-    std::vector<std::jthread> threads;
-    for (size_t i = 0; i < workers; i++) threads.emplace_back(work);
+    outcomes[slot.place] = std::move(slot.outcome);
   }
-  for (size_t i : pending) {
-    if (!outcomes[i].ok || jobs[i].key.empty() || write_cache_file(jobs[i].key_path, jobs[i].key)) continue;
-    outcomes[i].ok = false;
-    outcomes[i].problem = support::format("目标文件键写入失败: %s", jobs[i].key_path.c_str());
-  }
+  slots_.clear();
   return outcomes;
+}
+
+std::vector<CompileOutcome> run_compile_jobs(const std::vector<CompileJob>& jobs, int max_jobs) {
+  CompileQueue queue(max_jobs);
+  for (size_t i = 0; i < jobs.size(); i++) queue.submit(i, jobs[i]);
+  return queue.finish();
 }
 
 // Prints `heading`, the captured output (every byte, even none) and a line

@@ -13,7 +13,12 @@
 // the command lines: when a job's key matches and the object exists, the
 // job is current and no tool runs.
 
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/process.hpp"
@@ -47,13 +52,64 @@ CompileJob plan_tool_job(const std::string& identity, const std::string& input_p
 CompileJob plan_compile(const std::string& ll_path, const std::string& output_dir, const std::string& identity,
                         const std::string& compiler_cmd, const std::string& compiler_flags, const char* optimizer_cmd);
 
-// Runs the jobs, at most `max_jobs` at a time and in job order; once one
-// fails, no further job starts (the running ones end). The outcomes in job
-// order. The key of a job is written only once its object is built (and
-// removed before, so an interrupted compile never leaves a key vouching for
-// it). The object's name is made a fresh file of our own before the tools
-// run (reserve_tool_output), and a job whose tools all succeed but leave
-// the object empty fails.
+// Jobs run by up to `max_jobs` worker threads while the caller goes on
+// (translating the next module, say). Each job is submitted with its place:
+// the position of its lines in the caller's report, which need not be the
+// order of submission. Jobs start in the order submitted; once one fails, no
+// job of a later place starts (the running ones end), so every job before
+// the first failure runs, as with one job in place order.
+//
+// The key of a job is written only once its object is built (and removed
+// before, so an interrupted compile never leaves a key vouching for it); a
+// queue given up before finish() writes none. The object's name is made a
+// fresh file of our own before the tools run (reserve_tool_output), and a
+// job whose tools all succeed but leave the object empty fails.
+//
+// A run that ends while jobs are running (a fatal source error in a module
+// translated meanwhile) gives up every live queue first, at exit: no job
+// starts any more and the running ones end before the process does.
+class CompileQueue {
+public:
+  explicit CompileQueue(int max_jobs);
+  // Gives up: jobs not yet started never start; waits for the running ones.
+  ~CompileQueue();
+  CompileQueue(const CompileQueue&) = delete;
+  CompileQueue& operator=(const CompileQueue&) = delete;
+
+  // Submits `job` at `place` (each place once). A job whose object is
+  // current is done at once, without a tool.
+  void submit(size_t place, const CompileJob& job);
+
+  // Waits for every job submitted; the outcomes by place (a place never
+  // submitted holds a default outcome).
+  std::vector<CompileOutcome> finish();
+
+  // Gives up every live queue (at exit).
+  static void give_up_all();
+
+private:
+  struct Slot {
+    size_t place;
+    CompileJob job;
+    CompileOutcome outcome;
+    bool runs;  // not current: a tool runs, and its key is written at the end
+  };
+  void work();
+  void give_up();
+
+  size_t max_workers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Slot> slots_;     // in submission order; a deque keeps each where it is
+  std::deque<Slot*> waiting_;  // not yet started
+  size_t first_failed_ = SIZE_MAX;
+  bool closing_ = false;
+  bool given_up_ = false;
+  std::vector<std::thread> workers_;
+};
+
+// Runs the jobs (at most `max_jobs` at a time, places in job order): the
+// outcomes in job order.
 std::vector<CompileOutcome> run_compile_jobs(const std::vector<CompileJob>& jobs, int max_jobs);
 
 // Prints `heading`, a tool's captured output (every byte kept, even none)

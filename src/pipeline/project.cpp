@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -151,10 +152,10 @@ std::vector<bool> standing_entries(const std::vector<Module>& modules, const std
 }
 
 // Phase A: the full translation of every module whose entry does not
-// stand; false when a cache file could not be written (the build stops
-// there).
+// stand, calling `settled` with each module's index once it is done; false
+// when a cache file could not be written (the build stops there).
 bool translate_modules(std::vector<Module>& modules, const std::vector<bool>& stands, const std::string& temp_dir,
-                       const ModuleMap& map) {
+                       const ModuleMap& map, const std::function<void(size_t)>& settled) {
   for (size_t i = 0; i < modules.size(); i++) {
     if (stands[i]) continue;
     Module& module = modules[i];
@@ -166,6 +167,7 @@ bool translate_modules(std::vector<Module>& modules, const std::vector<bool>& st
     if (!full) {
       support::print("[Phase A] 翻译失败: %s\n", module.file.path.c_str());
       module.failed = true;
+      settled(i);
       continue;
     }
     // The record is computed from the import list just written.
@@ -173,34 +175,37 @@ bool translate_modules(std::vector<Module>& modules, const std::vector<bool>& st
         !write_inputs_record(temp_dir, identity,
                              translation_inputs_of(temp_dir, identity, map, module.file.relative_path)))
       return false;
+    settled(i);
   }
   return true;
 }
 
-// The compiles of one phase: gathered in module order, run up to the
-// configured number of jobs at a time, and reported in the same order, so
-// the lines of each module come whole and in order whatever the jobs. A
-// failed compile ends the run with its lines and `fatal_format` (after the
-// jobs still running end).
+// The compiles of one phase: each module has its place (its position in
+// module order), its compile starts as soon as it is added, up to the
+// configured number of jobs at a time, and the lines are reported by place,
+// so the lines of each module come whole and in order whatever the jobs and
+// whatever the order the modules were added in. A failed compile ends the
+// run with its lines and `fatal_format` (after the jobs still running end).
 class CompileBatch {
 public:
   CompileBatch(const BuildSettings& settings, const char* phase, const char* fatal_format)
-      : settings_(settings), phase_(phase), fatal_(fatal_format) {}
+      : settings_(settings), phase_(phase), fatal_(fatal_format), queue_(settings.jobs) {}
 
-  // A module to compile from its combined IR: its ".ll" is written now.
-  // `what` names it in its lines, `tag` comes back with its object;
-  // `translated` tells whether this run translated it.
-  void add(const std::string& tag, const std::string& what, const std::string& identity, std::string_view ir,
-           bool translated) {
-    Entry& entry = entries_.emplace_back(Entry{tag, what, identity, {}, translated, std::nullopt});
-    if (write_ir_to_file(ir, settings_.temp_dir, identity))
-      entry.job = plan_compile(build_sliced_path(settings_.temp_dir, identity, "ll"), settings_.output_dir, identity,
-                               settings_.compiler_cmd, settings_.compiler_flags, settings_.optimizer_cmd);
+  // A module to compile from its combined IR: its ".ll" is written and its
+  // compile submitted now. `what` names it in its lines, `tag` comes back
+  // with its object; `translated` tells whether this run translated it.
+  void add(size_t place, const std::string& tag, const std::string& what, const std::string& identity,
+           std::string_view ir, bool translated) {
+    Entry& entry = entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt};
+    if (!write_ir_to_file(ir, settings_.temp_dir, identity)) return;
+    entry.job = plan_compile(build_sliced_path(settings_.temp_dir, identity, "ll"), settings_.output_dir, identity,
+                             settings_.compiler_cmd, settings_.compiler_flags, settings_.optimizer_cmd);
+    queue_.submit(place, *entry.job);
   }
 
   // A line printed in its place among the modules' lines.
-  void add_message(std::string message) {
-    entries_.push_back(Entry{{}, {}, {}, std::move(message), false, std::nullopt});
+  void add_message(size_t place, std::string message) {
+    entries_[place] = Entry{{}, {}, {}, std::move(message), false, std::nullopt};
   }
 
   // Every object built, with its tag, in order. Each module compiled says so
@@ -208,14 +213,10 @@ public:
   // at the end: those this run did not translate either, and those it
   // translated into the same IR.
   std::vector<std::pair<std::string, std::string>> run() {
-    std::vector<CompileJob> jobs;
-    for (const Entry& entry : entries_)
-      if (entry.job) jobs.push_back(*entry.job);
-    std::vector<CompileOutcome> outcomes = run_compile_jobs(jobs, settings_.jobs);
+    std::vector<CompileOutcome> outcomes = queue_.finish();
     std::vector<std::pair<std::string, std::string>> objects;
     int untouched = 0, translated_but_kept = 0;
-    size_t next = 0;
-    for (const Entry& entry : entries_) {
+    for (const auto& [place, entry] : entries_) {
       if (!entry.message.empty()) {
         support::print("%s", entry.message.c_str());
         continue;
@@ -224,7 +225,7 @@ public:
         support::print("[compile] 写 .ll 失败: %s\n", entry.identity.c_str());
         fail(entry);
       }
-      const CompileOutcome& outcome = outcomes[next++];
+      const CompileOutcome& outcome = outcomes[place];
       if (!outcome.ok) {
         report_compile_failure(*entry.job, outcome);
         support::print("[compile] llc 编译失败: %s\n", entry.identity.c_str());
@@ -260,7 +261,8 @@ private:
   const BuildSettings& settings_;
   const char* phase_;
   const char* fatal_;
-  std::vector<Entry> entries_;
+  CompileQueue queue_;
+  std::map<size_t, Entry> entries_;  // by place
 };
 
 struct LinkList {
@@ -289,24 +291,82 @@ struct LinkList {
   }
 };
 
-// Phase B: the number of modules compiled.
-int compile_modules(std::vector<Module>& modules, const ModuleMap& map, const BuildSettings& settings,
-                    LinkList& link) {
-  CompileBatch batch(settings, "[Phase B]", "[FATAL][Phase B] llc 编译失败，终止编译: %s\n");
-  for (Module& module : modules) {
-    if (module.failed) continue;
-    std::optional<std::string> ir = BuildCombinedIR(settings.temp_dir, module.file.identity, &map);
-    if (!ir) {
-      batch.add_message(support::format("[Phase B] BuildCombinedIR 失败: %s\n", module.file.path.c_str()));
-      module.failed = true;
-      continue;
-    }
-    batch.add(module.file.relative_path, module.file.path, module.file.identity, *ir, module.translated);
+// Phase B, started while Phase A still translates: a module is combined
+// (and its compile started) once no module its combined IR takes in can
+// change any more in this run, because that module stands or Phase A is
+// past it. Every combined IR is then the one a build that translated
+// everything first would give, and the lines still come after the Phase B
+// banner, in module order. A module whose combine would end the run (an
+// imported include without a stub) waits for the banner, so the run ends
+// where it always did. Once a source error has been reported nothing more
+// is started: the build stops after Phase A.
+class ModuleCompiles {
+public:
+  ModuleCompiles(std::vector<Module>& modules, const ModuleMap& map, const BuildSettings& settings)
+      : modules_(modules),
+        map_(map),
+        settings_(settings),
+        batch_(settings, "[Phase B]", "[FATAL][Phase B] llc 编译失败，终止编译: %s\n"),
+        settled_(modules.size(), false),
+        combined_(modules.size(), false),
+        waits_for_(modules.size()),
+        errors_before_(frontend::error_count()) {
+    for (size_t i = 0; i < modules.size(); i++) index_of_.emplace(modules[i].file.identity, i);
   }
-  std::vector<std::pair<std::string, std::string>> objects = batch.run();
-  for (const auto& [relative_path, object] : objects) link.add(object, relative_path);
-  return static_cast<int>(objects.size());
-}
+
+  // The cache entry of module `index` will not change any more in this run.
+  void settle(size_t index) {
+    settled_[index] = true;
+    if (frontend::error_count() > errors_before_) return;
+    try_combine(index, false);
+    for (size_t i = 0; i < modules_.size(); i++)
+      if (!combined_[i] && settled_[i] && waits_for_[i] == modules_[index].file.identity) try_combine(i, false);
+  }
+
+  // Phase B proper, after its banner: every module not combined yet is
+  // combined now, then the lines of all of them; the number of objects.
+  int finish(LinkList& link) {
+    for (size_t i = 0; i < modules_.size(); i++)
+      if (!combined_[i]) try_combine(i, true);
+    std::vector<std::pair<std::string, std::string>> objects = batch_.run();
+    for (const auto& [relative_path, object] : objects) link.add(object, relative_path);
+    return static_cast<int>(objects.size());
+  }
+
+private:
+  void try_combine(size_t index, bool all_settled) {
+    Module& module = modules_[index];
+    if (combined_[index] || module.failed) return;
+    CombineProbe probe;
+    std::optional<std::string> ir =
+        BuildCombinedIR(settings_.temp_dir, module.file.identity, &map_, all_settled ? nullptr : &probe);
+    if (!all_settled) {
+      if (probe.would_end_run) return;
+      for (const std::string& other : probe.considered) {
+        auto found = index_of_.find(other);
+        if (found == index_of_.end() || settled_[found->second]) continue;
+        waits_for_[index] = other;
+        return;
+      }
+    }
+    combined_[index] = true;
+    if (!ir) {
+      batch_.add_message(index, support::format("[Phase B] BuildCombinedIR 失败: %s\n", module.file.path.c_str()));
+      module.failed = true;
+      return;
+    }
+    batch_.add(index, module.file.relative_path, module.file.path, module.file.identity, *ir, module.translated);
+  }
+
+  std::vector<Module>& modules_;
+  const ModuleMap& map_;
+  const BuildSettings& settings_;
+  CompileBatch batch_;
+  std::vector<bool> settled_, combined_;
+  std::vector<std::string> waits_for_;  // the module a combine found unsettled
+  std::map<std::string, size_t> index_of_;
+  int32_t errors_before_;
+};
 
 // True when an include's cached text defines anything (a function or an
 // initialized global), so that it needs an object of its own.
@@ -326,6 +386,7 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
   const ModuleMap no_project_modules;
   bool all_built = true;
   CompileBatch batch(settings, "[Phase B+]", "[FATAL][Phase B+] llc 编译失败，终止编译: %s\n");
+  size_t place = 0;
   for (const IncludeRecord& include : read_include_records(temp_dir)) {
     const std::string& identity = include.identity;
     if (!support::list_matching(prebuilt_dir, identity + "*.obj").empty()) continue;
@@ -342,12 +403,12 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
       }
     }
     if (!ir) {
-      batch.add_message(support::format("[Phase B+] BuildCombinedIR 失败: %s\n", source.c_str()));
+      batch.add_message(place++, support::format("[Phase B+] BuildCombinedIR 失败: %s\n", source.c_str()));
       all_built = false;
       continue;
     }
     // Phase 1 may have translated the include in this run.
-    batch.add(identity, source, identity, *ir, true);
+    batch.add(place++, identity, source, identity, *ir, true);
   }
   std::vector<std::pair<std::string, std::string>> objects = batch.run();
   for (const auto& entry : objects) link.others.push_back(entry.second);
@@ -432,6 +493,9 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   ModuleMap map = project_module_map(temp_dir, modules);
   install_module_map(map);
 
+  // Phase B's compiles start during Phase A (ModuleCompiles).
+  std::optional<ModuleCompiles> compiles;
+  if (request.phase2) compiles.emplace(modules, map, settings);
   if (request.phase1) {
     log.banner("Phase A: 生成 stub + text");
     // When every entry stands, no module is even parsed.
@@ -440,7 +504,14 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
     if (!all_stand)
       for (Module& module : modules) parse_read_source(module.source, module.file.path);
     int32_t errors_before = frontend::error_count();
-    if (!all_stand && (!preregister(modules, temp_dir) || !translate_modules(modules, stands, temp_dir, map))) {
+    auto settled = [&](size_t index) {
+      if (compiles) compiles->settle(index);
+    };
+    bool written = all_stand || preregister(modules, temp_dir);
+    if (written)
+      for (size_t i = 0; i < modules.size(); i++)
+        if (stands[i]) settled(i);
+    if (!written || (!all_stand && !translate_modules(modules, stands, temp_dir, map, settled))) {
       support::print("[project] 缓存写入失败，构建停止\n");
       return 1;
     }
@@ -459,7 +530,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
 
   log.banner("Phase B: 编译 .obj");
   LinkList link;
-  int compiled = compile_modules(modules, map, settings, link);
+  int compiled = compiles->finish(link);
   support::print("[Phase B] 编译完成: %d/%d\n", compiled, int(modules.size()));
   if (compiled == 0) {
     support::print("[Phase B] 无成功编译的文件\n");

@@ -191,6 +191,32 @@ TEST_F(Pipeline, CompileJobsRunTogetherAndReportInJobOrder) {
             "[LLC] 输出:\nbroken\n\n");
 }
 
+// Jobs submitted out of their places' order: a failure stops only the jobs
+// of later places, so every job placed before it runs, as it would with one
+// job in place order. One worker starts them in the order submitted.
+TEST_F(Pipeline, AQueuedFailureStopsOnlyLaterPlaces) {
+  pipeline::CompileQueue queue(1);
+  queue.submit(1, script_job("bad", "exit 3"));
+  queue.submit(2, script_job("late", "touch '" + path("late") + "'"));
+  queue.submit(0, script_job("early", "touch '" + path("early") + "'"));
+  std::vector<pipeline::CompileOutcome> outcomes = queue.finish();
+  ASSERT_EQ(outcomes.size(), 3u);
+  EXPECT_TRUE(outcomes[0].ok);
+  EXPECT_TRUE(exists("early"));
+  EXPECT_FALSE(outcomes[1].ok);
+  EXPECT_FALSE(outcomes[1].skipped);
+  EXPECT_TRUE(outcomes[2].skipped);
+  EXPECT_FALSE(exists("late"));
+
+  // A queue given up starts nothing more.
+  {
+    pipeline::CompileQueue abandoned(1);
+    abandoned.submit(0, script_job("slow", "sleep 0.3"));
+    abandoned.submit(1, script_job("never", "touch '" + path("never") + "'"));
+  }
+  EXPECT_FALSE(exists("never"));
+}
+
 TEST_F(Pipeline, AFailingLinkPrintsTheFullCommand) {
   testing::internal::CaptureStdout();
   bool ok = pipeline::link_obj_to_exe(path("o"), Id, "false", "-lm -Wl,--x", "app", std::nullopt);
