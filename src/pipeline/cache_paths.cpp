@@ -49,6 +49,9 @@ std::string build_sliced_path(std::string_view base, std::string_view identity, 
 }
 
 void ensure_dir(std::string_view path) {
+  // Mostly the directory is there already: one look, instead of creating
+  // every directory above it again.
+  if (!path.empty() && support::is_directory(std::string(path).c_str())) return;
   std::string prefix;
   for (size_t i = 0; i < path.size(); i++) {
     if ((path[i] == '/' || path[i] == '\\') && i > 0) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -20,21 +21,55 @@ namespace pipeline {
 
 namespace {
 
+std::string commands_text(const std::vector<std::vector<std::string>>& commands) {
+  std::string text;
+  for (const std::vector<std::string>& argv : commands) {
+    text.push_back('\0');
+    text += support::join_command_line(argv);
+  }
+  return text;
+}
+
 // What an object is built from: the IR text and every command that runs on
 // it, hashed. The same key means running the tools again would give the
-// same object.
-std::string object_key(std::string_view ir, const std::vector<std::vector<std::string>>& commands) {
+// same object. Empty when the input cannot be read.
+std::string full_key(const CompileJob& job) {
+  std::optional<std::string> input = read_cache_file(job.input_path);
+  if (!input) return {};
   support::Sha1 hash;
-  hash.update(ir);
-  for (const std::vector<std::string>& argv : commands) {
-    hash.update(std::string_view("\0", 1));
-    hash.update(support::join_command_line(argv));
-  }
+  hash.update(*input);
+  hash.update(commands_text(job.steps));
   return support::to_hex(hash.finish()) + "\n";
 }
 
-bool is_current(const CompileJob& job) {
-  return !job.key.empty() && support::is_file(job.object.c_str()) && read_cache_file(job.key_path) == job.key;
+// The key a finished job leaves: the full key, then the stamp line.
+std::string key_text(const CompileJob& job, const std::string& full) {
+  return job.stamp_line.empty() ? full : full + job.stamp_line + "\n";
+}
+
+// True when the input was written before the key: a rewrite of the input
+// after the key would then change its stamp, even where the file system
+// keeps coarse times (written in the same tick as the key, the stamp
+// proves nothing, and the input is hashed).
+bool input_older_than_key(const CompileJob& job) {
+  std::error_code error;
+  auto input_time = std::filesystem::last_write_time(job.input_path, error);
+  if (error) return false;
+  auto key_time = std::filesystem::last_write_time(job.key_path, error);
+  return !error && input_time < key_time;
+}
+
+// Whether the job's object is current; when it is not, `full` is the key
+// its object will get (empty when the input cannot be read).
+bool is_current(const CompileJob& job, std::string& full) {
+  std::optional<std::string> recorded;
+  if (support::is_file(job.object.c_str())) recorded = read_cache_file(job.key_path);
+  if (recorded && !job.stamp_line.empty() && input_older_than_key(job)) {
+    size_t line_end = recorded->find('\n');
+    if (line_end != std::string::npos && recorded->substr(line_end + 1) == job.stamp_line + "\n") return true;
+  }
+  full = full_key(job);
+  return recorded && !full.empty() && *recorded == key_text(job, full);
 }
 
 // Runs the job's steps one after another, into a fresh object file; prints
@@ -73,8 +108,11 @@ CompileJob plan_tool_job(const std::string& identity, const std::string& input_p
   job.identity = identity;
   job.object = std::move(output);
   job.key_path = std::move(key_path);
+  job.input_path = input_path;
   job.steps = std::move(steps);
-  if (std::optional<std::string> input = read_cache_file(input_path)) job.key = object_key(*input, job.steps);
+  std::string stamp = support::file_stamp(input_path.c_str());
+  if (!stamp.empty())
+    job.stamp_line = "input " + stamp + " " + support::to_hex(support::sha1(commands_text(job.steps)));
   return job;
 }
 
@@ -140,10 +178,11 @@ void CompileQueue::give_up() {
 }
 
 void CompileQueue::submit(size_t place, const CompileJob& job) {
-  bool current = is_current(job);
+  std::string full;
+  bool current = is_current(job, full);
   if (!current) std::remove(job.key_path.c_str());
   std::lock_guard<std::mutex> lock(mutex_);
-  Slot& slot = slots_.emplace_back(Slot{place, job, {}, !current});
+  Slot& slot = slots_.emplace_back(Slot{place, job, full.empty() ? full : key_text(job, full), {}, !current});
   if (current) {
     slot.outcome.ok = slot.outcome.reused = true;
     return;
@@ -184,7 +223,7 @@ std::vector<CompileOutcome> CompileQueue::finish() {
   std::vector<CompileOutcome> outcomes;
   for (Slot& slot : slots_) {
     if (slot.place >= outcomes.size()) outcomes.resize(slot.place + 1);
-    if (slot.runs && slot.outcome.ok && !slot.job.key.empty() && !write_cache_file(slot.job.key_path, slot.job.key)) {
+    if (slot.runs && slot.outcome.ok && !slot.key.empty() && !write_cache_file(slot.job.key_path, slot.key)) {
       slot.outcome.ok = false;
       slot.outcome.problem = support::format("目标文件键写入失败: %s", slot.job.key_path.c_str());
     }

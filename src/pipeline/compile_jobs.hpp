@@ -11,7 +11,10 @@
 //
 // The object's key file ("objkey") beside it holds the hash of the IR and of
 // the command lines: when a job's key matches and the object exists, the
-// job is current and no tool runs.
+// job is current and no tool runs. Its second line names the stamp of the
+// IR file (size and modification time) and the hash of the commands alone:
+// while the IR file is the very file that was hashed, the key holds without
+// reading and hashing the IR again.
 
 #include <condition_variable>
 #include <cstddef>
@@ -27,9 +30,10 @@ namespace pipeline {
 
 struct CompileJob {
   std::string identity;
-  std::string object;    // the object file the job produces
-  std::string key_path;  // the object key beside it
-  std::string key;       // what the key holds once the object is built; empty when the IR cannot be read
+  std::string object;      // the object file the job produces
+  std::string key_path;    // the object key beside it
+  std::string input_path;  // the file the key hashes
+  std::string stamp_line;  // the key's second line: the input's stamp and the commands' hash; empty without a stamp
   std::vector<std::vector<std::string>> steps;  // the optimizer (when any), then the IR compiler
 };
 
@@ -91,6 +95,7 @@ private:
   struct Slot {
     size_t place;
     CompileJob job;
+    std::string key;  // what the key file holds once the object is built; empty: no key
     CompileOutcome outcome;
     bool runs;  // not current: a tool runs, and its key is written at the end
   };

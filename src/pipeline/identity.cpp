@@ -3,6 +3,8 @@
 
 #include "pipeline/identity.hpp"
 
+#include <algorithm>
+
 #include "support/sha1.hpp"
 #include "support/file.hpp"
 
@@ -47,18 +49,13 @@ bool is_identity(std::string_view text) {
 
 std::set<std::string> named_identities(std::string_view ir) {
   std::set<std::string> named;
-  size_t run = 0;  // hex digits ending at i - 1
-  for (size_t i = 0; i < ir.size(); i++) {
-    if (is_lower_hex_digit(ir[i])) {
-      run++;
-      continue;
-    }
-    if (ir[i] == '.' && run == kIdentityLength && i > kIdentityLength) {
-      char before = ir[i - kIdentityLength - 1];
-      if (before == '@' || before == '%' || before == '"' || before == '.')
-        named.emplace(ir.substr(i - kIdentityLength, kIdentityLength));
-    }
-    run = 0;
+  // Every identity is followed by a dot: only the dots are looked at.
+  for (size_t dot = ir.find('.', kIdentityLength + 1); dot != std::string_view::npos; dot = ir.find('.', dot + 1)) {
+    size_t start = dot - kIdentityLength;
+    char before = ir[start - 1];
+    if (before != '@' && before != '%' && before != '"' && before != '.') continue;
+    std::string_view digits = ir.substr(start, kIdentityLength);
+    if (std::all_of(digits.begin(), digits.end(), is_lower_hex_digit)) named.emplace(digits);
   }
   return named;
 }
