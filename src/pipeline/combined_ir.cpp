@@ -172,7 +172,7 @@ void append_body_lines(std::string_view text, CombinedText& out, Keep keep) {
 // A declaration of a function already declared or defined: dropped.
 bool is_known_declaration(std::string_view line, const CombinedText& out) {
   std::string_view key = ir::function_key(line);
-  return !key.empty() && out._IsFuncDeclaredOrDefined(key);
+  return !key.empty() && out.is_func_declared_or_defined(key);
 }
 
 // The module's own text: its definitions and globals replace the
@@ -182,11 +182,11 @@ void append_own_text(const std::string& text, CombinedText& out) {
     if (ir::is_declare_line(line)) return !is_known_declaration(line, out);
     if (ir::is_define_line(line)) {
       std::string_view key = ir::function_key(line);
-      if (!key.empty()) out._CommentOutDeclareInBuf(key);
+      if (!key.empty()) out.comment_out_declare(key);
       return true;
     }
     if (ir::is_global_line(line)) {
-      out._CommentOutGlobalInBuf(ir::assignment_key(line));
+      out.comment_out_global(ir::assignment_key(line));
       return true;
     }
     if (ir::is_type_line(line)) return !out.has_assignment(ir::assignment_key(line));
@@ -224,8 +224,8 @@ void append_other_stub(std::string stub, CombinedText& out) {
     if (ir::is_global_line(line)) return !out.has_assignment(ir::assignment_key(line));
     if (ir::is_type_line(line) && ir::is_full_type_definition(line)) {
       std::string_view name = ir::type_name_part(line);
-      out._CommentOutOpaqueTypeInBuf(name);
-      return !out._HasFullTypeDefinition(name);
+      out.comment_out_opaque_type(name);
+      return !out.has_full_type_definition(name);
     }
     if (ir::is_type_line(line)) return !out.has_assignment(ir::assignment_key(line));
     return true;
@@ -242,7 +242,7 @@ void append_text_declares(std::string_view text, CombinedText& out) {
     if (!ir::is_define_line(line)) continue;
     in_body = true;
     std::string_view key = ir::function_key(line);
-    if (key.empty() || out._IsFuncDeclaredOrDefined(key)) continue;
+    if (key.empty() || out.is_func_declared_or_defined(key)) continue;
     std::string_view signature = line.substr(std::string_view("define ").size());
     if (ir::ends_with(signature, " {")) signature.remove_suffix(2);
     out.append_line(std::string("declare ").append(signature));
@@ -251,12 +251,12 @@ void append_text_declares(std::string_view text, CombinedText& out) {
 
 }  // namespace
 
-void _LoadAndAppendStub(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
+void load_and_append_stub(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
   if (std::optional<std::string> stub = read_module_file(temp_dir, identity, "stub.ll"))
     append_other_stub(std::move(*stub), out);
 }
 
-void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
+void load_and_append_text_declares(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
   if (std::optional<std::string> text = read_module_file(temp_dir, identity, "text.ll")) append_text_declares(*text, out);
 }
 

@@ -58,10 +58,10 @@ std::vector<std::string> _collect_stub_identities(const std::string& dir, int de
 
 // Appends another module's stub to `out`, without the declarations, globals
 // and types `out` already holds.
-void _LoadAndAppendStub(const std::string& temp_dir, const std::string& identity, CombinedText& out);
+void load_and_append_stub(const std::string& temp_dir, const std::string& identity, CombinedText& out);
 
 // Appends a declaration for each function another module's text defines and
 // `out` does not yet declare or define.
-void _LoadAndAppendTextDeclares(const std::string& temp_dir, const std::string& identity, CombinedText& out);
+void load_and_append_text_declares(const std::string& temp_dir, const std::string& identity, CombinedText& out);
 
 }  // namespace pipeline

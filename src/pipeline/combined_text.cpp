@@ -35,7 +35,7 @@ const CombinedText::Offsets* CombinedText::find(const std::unordered_map<std::st
   return it == index.end() ? nullptr : &it->second;
 }
 
-bool CombinedText::_IsFuncDeclaredOrDefined(std::string_view key) const {
+bool CombinedText::is_func_declared_or_defined(std::string_view key) const {
   if (defines_.count(std::string(key))) return true;
   if (const Offsets* lines = find(declares_, key))
     for (size_t offset : *lines)
@@ -43,7 +43,7 @@ bool CombinedText::_IsFuncDeclaredOrDefined(std::string_view key) const {
   return false;
 }
 
-bool CombinedText::_CommentOutDeclareInBuf(std::string_view key) {
+bool CombinedText::comment_out_declare(std::string_view key) {
   if (const Offsets* lines = find(declares_, key))
     for (size_t offset : *lines)
       if (is_live(offset, 'd')) {
@@ -53,7 +53,7 @@ bool CombinedText::_CommentOutDeclareInBuf(std::string_view key) {
   return false;
 }
 
-bool CombinedText::_CommentOutGlobalInBuf(std::string_view key) {
+bool CombinedText::comment_out_global(std::string_view key) {
   if (key.empty()) return false;
   if (const Offsets* lines = find(assignments_, key))
     for (size_t offset : *lines)
@@ -72,7 +72,7 @@ bool CombinedText::has_assignment(std::string_view key) const {
   return false;
 }
 
-bool CombinedText::_CommentOutOpaqueTypeInBuf(std::string_view name) {
+bool CombinedText::comment_out_opaque_type(std::string_view name) {
   for (size_t offset : types_)
     if (is_live(offset, '%') && ir::defines_opaque_type(line_at(offset), name)) {
       comment_out(offset);
@@ -81,7 +81,7 @@ bool CombinedText::_CommentOutOpaqueTypeInBuf(std::string_view name) {
   return false;
 }
 
-bool CombinedText::_HasFullTypeDefinition(std::string_view name) const {
+bool CombinedText::has_full_type_definition(std::string_view name) const {
   for (size_t offset : types_)
     if (is_live(offset, '%') && ir::defines_full_type(line_at(offset), name)) return true;
   return false;

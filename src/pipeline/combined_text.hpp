@@ -24,17 +24,17 @@ public:
   std::string take() { return std::move(text_); }
 
   // Some live "declare " or "define " line has the function key `key`.
-  bool _IsFuncDeclaredOrDefined(std::string_view key) const;
+  bool is_func_declared_or_defined(std::string_view key) const;
   // Comments out the first live "declare " line with the key; true if one was found.
-  bool _CommentOutDeclareInBuf(std::string_view key);
+  bool comment_out_declare(std::string_view key);
   // Comments out the first live line that begins with the global key; true if found.
-  bool _CommentOutGlobalInBuf(std::string_view key);
+  bool comment_out_global(std::string_view key);
   // Some live line begins with the global or named-type key `key`.
   bool has_assignment(std::string_view key) const;
   // Comments out the first live "name = type opaque" line; true if found.
-  bool _CommentOutOpaqueTypeInBuf(std::string_view name);
+  bool comment_out_opaque_type(std::string_view name);
   // Some live line is a full definition "name = type {" or "name = type <".
-  bool _HasFullTypeDefinition(std::string_view name) const;
+  bool has_full_type_definition(std::string_view name) const;
 
 private:
   using Offsets = std::vector<size_t>;

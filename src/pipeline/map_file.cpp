@@ -79,11 +79,11 @@ std::vector<IncludeRecord> read_include_records(const std::string& temp_dir) {
 ModuleMap build_includes_identity_map(const std::string& temp_dir) {
   ModuleMap map;
   for (const IncludeRecord& record : read_include_records(temp_dir))
-    map.push_back({record.identity, _PathToModuleName(std::string(kIncludesPrefix) + record.relative_path)});
+    map.push_back({record.identity, path_to_module_name(std::string(kIncludesPrefix) + record.relative_path)});
   return map;
 }
 
-std::string _PathToModuleName(std::string_view path) {
+std::string path_to_module_name(std::string_view path) {
   if (path.size() >= 10 && ir::starts_with(path, kIncludesPrefix)) path.remove_prefix(kIncludesPrefix.size());
   if (path.size() > 3 && ir::ends_with(path, ".py")) path.remove_suffix(3);
   if (path.size() > 9 && ir::ends_with(path, "__init__") && (path[path.size() - 9] == '/' || path[path.size() - 9] == '\\'))

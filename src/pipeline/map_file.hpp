@@ -54,7 +54,7 @@ ModuleMap build_includes_identity_map(const std::string& temp_dir);
 
 // "includes/geo/shape.py" -> "geo.shape", "includes/geo/__init__.py" -> "geo";
 // empty when nothing is left.
-std::string _PathToModuleName(std::string_view path);
+std::string path_to_module_name(std::string_view path);
 
 bool _is_in_identity_set(std::string_view identity, const IdentitySet& set);
 // Adds `identity` unless present; returns the new count.

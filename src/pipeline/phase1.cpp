@@ -119,7 +119,7 @@ Translated translate_into_cache(const Include& include, const std::string& temp_
   }
   // Until every file is in place the entry must not count as complete.
   drop_inputs_record(temp_dir, entry.identity);
-  std::string pyi = _GeneratePyiFromAst(include.source.module);
+  std::string pyi = generate_pyi_from_ast(include.source.module);
   if (!write_cache_file(build_sliced_path(temp_dir, entry.identity, "pyi"), pyi)) return Translated::kNotWritten;
   translator::Translator* full = translate_include(include, translator::kPassFull);
   if (!full) {

@@ -443,7 +443,7 @@ int entry_rank(std::string_view relative_path) {
   return name == "main.py" ? 2 : name == "test_main.py" ? 1 : 0;
 }
 
-std::vector<SrcFileEntry> _ScanDirForPyFiles(const std::string& dir) {
+std::vector<SrcFileEntry> scan_dir_for_py_files(const std::string& dir) {
   std::vector<SrcFileEntry> files;
   for (PyFile& file : list_py_files(dir)) {
     std::string module_name = file.name.substr(0, file.name.size() - 3);
@@ -463,7 +463,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   const std::string temp_dir = settings.temp_dir;
 
   std::vector<Module> modules;
-  for (SrcFileEntry& file : _ScanDirForPyFiles(request.source_dir)) {
+  for (SrcFileEntry& file : scan_dir_for_py_files(request.source_dir)) {
     ParsedSource source = read_source_file(file.path);
     Module module{std::move(file), source};
     // A source that cannot be read stops the build (a program without

@@ -46,7 +46,7 @@ struct SrcFileEntry {
 
 // Every ".py" file below `dir`, depth first in name order; the identities
 // are left empty (the build reads each file once, to hash and parse it).
-std::vector<SrcFileEntry> _ScanDirForPyFiles(const std::string& dir);
+std::vector<SrcFileEntry> scan_dir_for_py_files(const std::string& dir);
 
 // How strongly a module's file name claims the entry place: 2 for
 // "main.py", 1 for "test_main.py" (the whole name, whatever directory holds

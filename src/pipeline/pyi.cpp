@@ -31,7 +31,7 @@ void emit_decorators(std::string& out, const ASTList* decorators, int level) {
   if (!decorators) return;
   for (const AST* decorator : *decorators) {
     indent(out, level);
-    out += "@" + _PyiTypeStr(decorator) + "\n";
+    out += "@" + pyi_type_text(decorator) + "\n";
   }
 }
 
@@ -40,7 +40,7 @@ void emit_parameter(std::string& out, const AST* node) {
   const auto* arg = as<frontend::Arg>(node);
   if (!arg) return;
   out += arg->arg ? arg->arg : "";
-  if (arg->annotation) out += ": " + _PyiTypeStr(arg->annotation);
+  if (arg->annotation) out += ": " + pyi_type_text(arg->annotation);
 }
 
 void emit_function(std::string& out, const frontend::FunctionDef* function, int level) {
@@ -63,7 +63,7 @@ void emit_function(std::string& out, const frontend::FunctionDef* function, int 
     }
   }
   out += ")";
-  if (function->returns) out += " -> " + _PyiTypeStr(function->returns);
+  if (function->returns) out += " -> " + pyi_type_text(function->returns);
   out += ": pass\n";
 }
 
@@ -80,7 +80,7 @@ bool emit_annotated_field(std::string& out, const AST* node, int level, bool sel
   }
   if (!name) return false;
   indent(out, level);
-  out += std::string(name) + ": " + _PyiTypeStr(assign->annotation) + "\n";
+  out += std::string(name) + ": " + pyi_type_text(assign->annotation) + "\n";
   return true;
 }
 
@@ -96,7 +96,7 @@ void emit_class(std::string& out, const frontend::ClassDef* klass, int level) {
   }
   if (klass->bases && !klass->bases->empty()) {
     out += "(";
-    join(out, klass->bases, ", ", [&](const AST* base) { out += _PyiTypeStr(base); });
+    join(out, klass->bases, ", ", [&](const AST* base) { out += pyi_type_text(base); });
     out += ")";
   }
   out += ":\n";
@@ -186,7 +186,7 @@ void find_dialect_imports(const ASTList* body, bool& has_t, bool& has_c) {
 
 }  // namespace
 
-std::string _PyiTypeStr(const AST* node) {
+std::string pyi_type_text(const AST* node) {
   if (!node) return "t.CInt";
   if (const auto* name = as<frontend::Name>(node)) return name->id ? name->id : "t.CInt";
   if (const auto* constant = as<frontend::Constant>(node)) {
@@ -196,25 +196,26 @@ std::string _PyiTypeStr(const AST* node) {
     if (constant->const_kind == frontend::ConstKind::Int) return std::to_string(constant->int_val);
     return constant->const_kind == frontend::ConstKind::None ? "None" : "t.CInt";
   }
-  if (const auto* binop = as<frontend::BinOp>(node)) return _PyiTypeStr(binop->left) + " | " + _PyiTypeStr(binop->right);
+  if (const auto* binop = as<frontend::BinOp>(node))
+    return pyi_type_text(binop->left) + " | " + pyi_type_text(binop->right);
   if (const auto* call = as<frontend::Call>(node)) {
-    std::string text = _PyiTypeStr(call->func) + "(";
-    join(text, call->args, ", ", [&](const AST* arg) { text += _PyiTypeStr(arg); });
+    std::string text = pyi_type_text(call->func) + "(";
+    join(text, call->args, ", ", [&](const AST* arg) { text += pyi_type_text(arg); });
     return text + ")";
   }
   if (const auto* attribute = as<frontend::Attribute>(node))
-    return _PyiTypeStr(attribute->value) + "." + (attribute->attr ? attribute->attr : "");
+    return pyi_type_text(attribute->value) + "." + (attribute->attr ? attribute->attr : "");
   if (const auto* subscript = as<frontend::Subscript>(node))
-    return _PyiTypeStr(subscript->value) + "[" + _PyiTypeStr(subscript->slice) + "]";
+    return pyi_type_text(subscript->value) + "[" + pyi_type_text(subscript->slice) + "]";
   if (const auto* tuple = as<frontend::Tuple>(node)) {
     std::string text;
-    join(text, tuple->elts, ", ", [&](const AST* element) { text += _PyiTypeStr(element); });
+    join(text, tuple->elts, ", ", [&](const AST* element) { text += pyi_type_text(element); });
     return text;
   }
   return "t.CInt";
 }
 
-std::string _GeneratePyiFromAst(const AST* module_ast) {
+std::string generate_pyi_from_ast(const AST* module_ast) {
   if (!module_ast) return "";
   std::string out = "\"\"\"Auto-generated Python stub file\"\"\"\n\n";
   bool has_t = false, has_c = false;

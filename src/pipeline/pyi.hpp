@@ -15,10 +15,10 @@
 namespace pipeline {
 
 // The stub text of `module_ast`; empty for a null module.
-std::string _GeneratePyiFromAst(const frontend::AST* module_ast);
+std::string generate_pyi_from_ast(const frontend::AST* module_ast);
 
 // An annotation expression as stub text ("t.CInt" for none or for what a
 // stub cannot spell).
-std::string _PyiTypeStr(const frontend::AST* annotation);
+std::string pyi_type_text(const frontend::AST* annotation);
 
 }  // namespace pipeline

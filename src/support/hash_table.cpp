@@ -11,10 +11,10 @@
 namespace support {
 
 uint64_t fnv1a(const char* key) {
-  uint64_t hash = _FNV_OFFSET;
+  uint64_t hash = kFnvOffset;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(key); *p; ++p) {
     hash ^= *p;
-    hash *= _FNV_PRIME;
+    hash *= kFnvPrime;
   }
   return hash;
 }

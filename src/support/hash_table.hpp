@@ -12,8 +12,8 @@
 
 namespace support {
 
-inline constexpr uint64_t _FNV_OFFSET = 0xcbf29ce484222325ull;
-inline constexpr uint64_t _FNV_PRIME = 0x100000001b3ull;
+inline constexpr uint64_t kFnvOffset = 0xcbf29ce484222325ull;
+inline constexpr uint64_t kFnvPrime = 0x100000001b3ull;
 
 // Slot states carried in the hash field.
 inline constexpr uint64_t kSlotEmpty = 0;

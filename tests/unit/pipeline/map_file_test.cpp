@@ -72,7 +72,7 @@ TEST(PathToModuleName, Table) {
       {"includes/x", "x"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(pipeline::_PathToModuleName(c.path), c.name) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(pipeline::path_to_module_name(c.path), c.name) << c.path;
 }
 
 TEST(IdentitySets, AddKeepsOneCopyAndComparesExactly) {

@@ -17,7 +17,7 @@ const std::string kHeader = "\"\"\"Auto-generated Python stub file\"\"\"\n\n";
 std::string pyi(const std::string& source) {
   support::InitLib();
   frontend::ParseReport report;
-  return pipeline::_GeneratePyiFromAst(frontend::parse_with_report(source.c_str(), support::_mbuddy, &report));
+  return pipeline::generate_pyi_from_ast(frontend::parse_with_report(source.c_str(), support::_mbuddy, &report));
 }
 
 TEST(Pyi, TheImportLineNamesWhatTheModuleDoesNotImport) {
@@ -98,7 +98,7 @@ TEST(Pyi, AnnotationTexts) {
   EXPECT_EQ(pyi("import t, c\n"
                 "def f(a: list[t.CInt], b: 'Node', c: t.CFunc(t.CInt, t.CPtr), d: 3) -> None: pass\n"),
             kHeader + "\nimport t, c\ndef f(a: list[t.CInt], b: 'Node', c: t.CFunc(t.CInt, t.CPtr), d: 3) -> None: pass\n\n");
-  EXPECT_EQ(pipeline::_PyiTypeStr(nullptr), "t.CInt");
+  EXPECT_EQ(pipeline::pyi_type_text(nullptr), "t.CInt");
 }
 
 // The stub grows as far as the module needs.
@@ -109,7 +109,7 @@ TEST(Pyi, ALargeModuleIsNeverCut) {
   EXPECT_GT(text.size(), 262144u);
   EXPECT_NE(text.find("def function_number_7999(x: t.CInt) -> t.CInt: pass\n"), std::string::npos);
   EXPECT_EQ(pyi(""), kHeader + "import t, c\n\n");
-  EXPECT_EQ(pipeline::_GeneratePyiFromAst(nullptr), "");
+  EXPECT_EQ(pipeline::generate_pyi_from_ast(nullptr), "");
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ protected:
 };
 
 TEST(Fnv1a, MatchesTheStandardVectors) {
-  EXPECT_EQ(support::fnv1a(""), support::_FNV_OFFSET);
+  EXPECT_EQ(support::fnv1a(""), support::kFnvOffset);
   EXPECT_EQ(support::fnv1a("a"), 0xaf63dc4c8601ec8cull);
   EXPECT_EQ(support::fnv1a("foobar"), 0x85944171f73967e8ull);
   // Bytes above 0x7f hash as unsigned values.
-  EXPECT_EQ(support::fnv1a("\xff"), (support::_FNV_OFFSET ^ 0xffu) * support::_FNV_PRIME);
+  EXPECT_EQ(support::fnv1a("\xff"), (support::kFnvOffset ^ 0xffu) * support::kFnvPrime);
 }
 
 TEST(Fnv1a, HashesThatLookEmptyOrDeletedBecomeTwo) {
