@@ -26,6 +26,13 @@ void AST::append(AST* child) {
   children->push_back(child);
 }
 
+void release_function_body(FunctionDef* def) {
+  if (!def || !def->body_memory) return;
+  def->children = nullptr;
+  def->body_memory->release(def->body_span);
+  def->body_memory = nullptr;
+}
+
 char* _copy_str(MemManager* alloc, const char* s) {
   if (!s) return nullptr;
   size_t n = std::strlen(s);

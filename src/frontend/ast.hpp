@@ -275,12 +275,21 @@ struct FunctionDef final : NodeOf<NodeKind::FunctionDef> {  // body
   ASTList* decorator_list;
   AST* returns;
   int32_t is_async;
+  // Where the body's nodes are when the parser put them apart from the tree
+  // (release_function_body); null: the body is in the tree.
+  support::MemSpans* body_memory = nullptr;
+  support::MemSpans::Span body_span{};
   FunctionDef(MemManager* a, const char* name_, AST* args_, ASTList* decorator_list_, AST* returns_,
               int32_t is_async_)
       : NodeOf(a), name(_copy_str(a, name_)), args(args_), decorator_list(_adopt(decorator_list_, this)),
         returns(returns_), is_async(_flag(is_async_)) {}
   void dump(support::Text& out) const override;
 };
+
+// Gives back the body of `def` when the parser put it apart from the tree
+// (parse_for_build does for functions at module level); the function then
+// has no statements. Nothing for any other function.
+void release_function_body(FunctionDef* def);
 
 struct ClassDef final : NodeOf<NodeKind::ClassDef> {  // body
   char* name;

@@ -49,14 +49,24 @@ void skip_to_line_feed(Lexer* lx) {
 // `size` bytes (rounded up to 8) from the lexer's current block, or from a
 // fresh block when it is used up; a request too large for blocks goes to the
 // allocator on its own. Null when the allocator gives nothing.
+// A block of `size` bytes after its link, listed in `blocks`.
+void* lexer_block(Lexer* lx, uint64_t size) {
+  auto* block = static_cast<LexerBlock*>(frontend_alloc(lx->token_alloc, sizeof(LexerBlock) + size));
+  if (!block) return nullptr;
+  block->next = lx->blocks;
+  lx->blocks = block;
+  return block + 1;
+}
+
 void* lexer_alloc(Lexer* lx, uint64_t size) {
   size = (size + 7) & ~uint64_t{7};
   if (size > lx->chunk_left) {
-    if (size > lx->chunk_next / 4) return frontend_alloc(lx->alloc, size);
-    void* block = frontend_alloc(lx->alloc, lx->chunk_next);
+    if (size > lx->chunk_next / 4) return lexer_block(lx, size);
+    uint64_t payload = lx->chunk_next - sizeof(LexerBlock);
+    void* block = lexer_block(lx, payload);
     if (!block) return nullptr;
     lx->chunk = static_cast<char*>(block);
-    lx->chunk_left = lx->chunk_next;
+    lx->chunk_left = payload;
     if (lx->chunk_next < kMaxChunkBytes) lx->chunk_next = (lx->chunk_next + 8) * 2 - 8;
   }
   void* p = lx->chunk;
@@ -151,9 +161,12 @@ void _lexer_init(Lexer* lexer, const char* text, support::MemManager* alloc) {
   lexer->errors = 0;
   lexer->first_error = {0, 0};
   lexer->messages = {};
+  lexer->token_alloc = alloc;
+  lexer->blocks = nullptr;
   lexer->chunk = nullptr;
   lexer->chunk_left = 0;
   lexer->chunk_next = kFirstChunkBytes;
+  lexer->finished = 0;
   _init_tables(alloc);
 }
 
@@ -529,21 +542,21 @@ static void _read_operator(Lexer* lx) {
 
 // ---- Main loop ----
 
-Token* tokenize(Lexer* lexer) {
-  if (!lexer) return nullptr;
+bool lex_logical_line(Lexer* lexer) {
+  if (!lexer || lexer->finished) return false;
   Lexer* lx = lexer;
   const char* s = lx->src;
   while (lx->pos < lx->len) {
     if (lx->at_line_start && lx->paren_depth == 0 && !_handle_indent(lx)) break;
     char c = s[lx->pos];
     if (c == '\n') {
-      if (lx->paren_depth <= 0) {
-        emit_new(lx, NEWLINE, lx->lineno, lx->col);
-        lx->at_line_start = 1;
-      } else {
-        emit_new(lx, NL, lx->lineno, lx->col);
-      }
+      bool logical_end = lx->paren_depth <= 0;
+      emit_new(lx, logical_end ? NEWLINE : NL, lx->lineno, lx->col);
       advance_line(lx);
+      if (logical_end) {
+        lx->at_line_start = 1;
+        return true;
+      }
     } else if (c == '\\' && peek(lx, 1) == '\n') {
       lx->pos += 1;
       advance_line(lx);
@@ -568,7 +581,79 @@ Token* tokenize(Lexer* lexer) {
     emit_new(lx, DEDENT, lx->lineno, 0);
   }
   emit_new(lx, ENDMARKER, lx->lineno, 0);
-  return lx->head;
+  lx->finished = 1;
+  return true;
+}
+
+Token* tokenize(Lexer* lexer) {
+  while (lex_logical_line(lexer)) {
+  }
+  return lexer ? lexer->head : nullptr;
+}
+
+namespace {
+
+void release_blocks(Lexer* lx, LexerBlock* block) {
+  while (block) {
+    LexerBlock* next = block->next;
+    lx->token_alloc->free(block);
+    block = next;
+  }
+}
+
+// A copy of `t` (and of its text) in the lexer's current blocks, unlinked;
+// null when memory runs out.
+Token* copy_token(Lexer* lx, const Token* t) {
+  auto* copy = static_cast<Token*>(lexer_alloc(lx, sizeof(Token)));
+  if (!copy) return nullptr;
+  *copy = *t;
+  copy->next = nullptr;
+  if (t->str) {
+    size_t n = std::strlen(t->str);
+    copy->str = static_cast<char*>(lexer_alloc(lx, n + 1));
+    if (!copy->str) return nullptr;
+    std::memcpy(copy->str, t->str, n + 1);
+  }
+  return copy;
+}
+
+}  // namespace
+
+Token* keep_tokens_from(Lexer* lexer, Token* keep) {
+  if (!lexer || !keep) return keep;
+  Lexer* lx = lexer;
+  LexerBlock* old = lx->blocks;
+  lx->blocks = nullptr;
+  lx->chunk = nullptr;
+  lx->chunk_left = 0;
+  Token* head = nullptr;
+  Token* tail = nullptr;
+  for (const Token* t = keep; t; t = t->next) {
+    Token* copy = copy_token(lx, t);
+    if (!copy) {
+      // The originals stay; the partial copies go back with the next release.
+      LexerBlock** end = &lx->blocks;
+      while (*end) end = &(*end)->next;
+      *end = old;
+      return keep;
+    }
+    (tail ? tail->next : head) = copy;
+    tail = copy;
+  }
+  lx->head = head;
+  lx->tail = tail;
+  release_blocks(lx, old);
+  return head;
+}
+
+void release_tokens(Lexer* lexer) {
+  if (!lexer) return;
+  release_blocks(lexer, lexer->blocks);
+  lexer->blocks = nullptr;
+  lexer->chunk = nullptr;
+  lexer->chunk_left = 0;
+  lexer->head = nullptr;
+  lexer->tail = nullptr;
 }
 
 }  // namespace frontend

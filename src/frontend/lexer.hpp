@@ -3,7 +3,11 @@
 // convention) in, the linked list of tokens out, ending with one ENDMARKER.
 //
 // Use it in this order: new_lexer(alloc), _lexer_init(lexer, text, alloc),
-// tokenize(lexer); hand the first token to the parser. The lexer never
+// tokenize(lexer); hand the first token to the parser. Or lex one logical
+// line at a time (lex_logical_line) as a parser reaches the end of the
+// tokens so far, and give back the tokens it has passed
+// (keep_tokens_from), so a large text never has all its tokens in memory
+// at once. The lexer never
 // prints and never stops early: a byte it cannot use is counted in `errors`
 // (with the position of the first one) and skipped, so any text yields a
 // complete token list.
@@ -18,6 +22,11 @@ namespace frontend {
 
 inline constexpr int32_t kIndentStackBytes = 2048;  // 512 slots reserved
 inline constexpr int32_t kMaxIndentLevels = 255;    // levels above level 0
+
+// The link at the start of each block the lexer takes for its tokens.
+struct LexerBlock {
+  LexerBlock* next;
+};
 
 struct Lexer {
   const char* src;         // the text (not copied; tokens copy what they need)
@@ -35,11 +44,15 @@ struct Lexer {
   int32_t errors;          // lexical errors counted
   SourcePos first_error;   // where the first of them is; {0, 0} while none
   MessageList messages;    // each of them, with what went wrong
-  // Tokens and their texts are carved from blocks taken from `alloc`, so the
-  // arena sees one request per few hundred tokens instead of two per token.
+  // Tokens and their texts are carved from blocks taken from `token_alloc`
+  // (`alloc` unless set after _lexer_init), so the arena sees one request
+  // per few hundred tokens instead of two per token.
+  support::MemManager* token_alloc;
+  LexerBlock* blocks;      // every block taken, newest first
   char* chunk;             // free part of the current block
   uint64_t chunk_left;     // bytes free in it
   uint64_t chunk_next;     // size of the next block (grows up to kMaxChunkBytes)
+  int32_t finished;        // the ENDMARKER is out
 };
 
 // Lexer blocks start small (a nested lexer for an f-string field lexes a few
@@ -57,6 +70,21 @@ void _lexer_init(Lexer* lexer, const char* text, support::MemManager* alloc);
 // Lexes the whole text and returns the first token (null only for a null
 // lexer or when even ENDMARKER could not be allocated).
 Token* tokenize(Lexer* lexer);
+
+// Lexes on through the end of the next logical line (its NEWLINE), or to
+// the end of the text, where it adds the closing NEWLINE, DEDENTs and
+// ENDMARKER. False, lexing nothing, once the ENDMARKER is out.
+bool lex_logical_line(Lexer* lexer);
+
+// Copies the tokens from `keep` to the last one into fresh blocks and gives
+// every older block back to `token_alloc`: the tokens before `keep`, and
+// the originals of the copies, are gone. Returns the copy of `keep` (the
+// new head), or `keep` itself, nothing given back, when memory runs out.
+Token* keep_tokens_from(Lexer* lexer, Token* keep);
+
+// Gives every block of tokens back to `token_alloc`; the lexer holds no
+// token afterwards.
+void release_tokens(Lexer* lexer);
 
 // Appends a token to the lexer's list; a null token is ignored.
 void _emit(Lexer* lexer, Token* token);

@@ -29,9 +29,22 @@ namespace frontend {
 // are much larger under AddressSanitizer), whichever comes first.
 inline constexpr int32_t kMaxNestingDepth = 3000;
 
+struct Lexer;
+
 struct Parser {
   Token* first;             // the first token of the list
   Token* cur;               // the current token; never moves past ENDMARKER
+  // When set, the tokens are lexed a logical line at a time as the parser
+  // reaches the end of those so far; null for a finished token list.
+  Lexer* lexer;
+  // Between two statements of the module the tokens passed are given back
+  // (only where nothing reads the token list after the parse).
+  bool release_passed;
+  // When set, the body of each function defined at module level is parsed
+  // into a span of its own here, so that it can be given back once
+  // translated (release_function_body); else into `alloc`.
+  support::MemSpans* bodies;
+  int32_t suite_depth;      // suites open around the current token
   support::MemManager* alloc;  // allocator for all nodes
   int32_t errors;           // syntax errors counted
   SourcePos first_error;    // the token of the first of them; {0, 0} while none

@@ -19,8 +19,17 @@ namespace frontend {
 
 // ---- Cursor operations (all tolerate a null current token) ----
 
+// Lexes the next logical line for a parser that lexes on demand (parser_stmt.cpp).
+void _lex_on(Parser* p);
+// The token after the current one, lexed when needed (null at ENDMARKER).
+inline Token* _next_token(Parser* p) {
+  if (!p->cur) return nullptr;
+  if (!p->cur->next && p->lexer) _lex_on(p);
+  return p->cur->next;
+}
+
 inline void _advance(Parser* p) {
-  if (p->cur && p->cur->next) p->cur = p->cur->next;
+  if (Token* next = _next_token(p)) p->cur = next;
 }
 inline int32_t _cur_type(const Parser* p) { return p->cur ? p->cur->kind : ENDMARKER; }
 inline int32_t _cur_op(const Parser* p) { return p->cur ? p->cur->op : 0; }
@@ -35,7 +44,7 @@ inline bool _is_op(const Token* t, int32_t id) { return t && t->kind == OP && t-
 inline bool _match_op(const Parser* p, int32_t id) { return _is_op(p->cur, id); }
 inline bool _match_kw(const Parser* p, int32_t kw) { return _cur_kw(p) == kw; }
 // The token after the current one (null at ENDMARKER).
-inline const Token* _peek(const Parser* p) { return p->cur ? p->cur->next : nullptr; }
+inline const Token* _peek(Parser* p) { return _next_token(p); }
 
 inline bool _accept_op(Parser* p, int32_t id) {
   if (!_match_op(p, id)) return false;

@@ -17,7 +17,7 @@ namespace {
 
 AST* _parse_pattern(Parser* p);
 
-bool _next_is_op(const Parser* p, int32_t id) { return _is_op(_peek(p), id); }
+bool _next_is_op(Parser* p, int32_t id) { return _is_op(_peek(p), id); }
 
 bool _is_wildcard(const char* name) { return name && std::strcmp(name, "_") == 0; }
 

@@ -416,7 +416,20 @@ AST* _parse_funcdef(Parser* p, int32_t is_async) {
   AST* returns = _accept_op(p, OP_RARROW) ? _parse_test(p) : nullptr;
   _expect_op(p, OP_COLON);
   auto* node = _node_at<FunctionDef>(p, at.line, at.col, name, args, _take_decorators(p), returns, is_async);
+  if (!p->bodies || p->suite_depth != 0) {
+    _parse_suite_into_children(p, node);
+    return node;
+  }
+  support::MemManager* tree = p->alloc;
+  p->alloc = p->bodies;
+  p->bodies->begin_span();
+  // The statement list too, so that nothing of the body stays in the tree.
+  node->children = new_list(p->bodies);
   _parse_suite_into_children(p, node);
+  if (node->children->empty()) node->children = nullptr;
+  node->body_span = p->bodies->end_span();
+  node->body_memory = p->bodies;
+  p->alloc = tree;
   return node;
 }
 
@@ -519,11 +532,38 @@ void _parse_suite_into_children(Parser* p, AST* node) {
   DepthGuard level(p);
   if (!level.ok()) return;
   _advance(p);
+  ++p->suite_depth;
   while (_cur_type(p) != DEDENT && _cur_type(p) != ENDMARKER) {
     _parse_one_statement(p, node);
     _skip_nl(p);
   }
+  --p->suite_depth;
   _expect_type(p, DEDENT);
+}
+
+namespace {
+
+// Lexer blocks a parser that gives back passed tokens lets pile up before
+// it does: one release per few hundred kilobytes of tokens.
+constexpr uint64_t kPassedBlocksKept = 8;
+
+// Between two statements of the module no parse function holds a token, so
+// the tokens before the current one can go (the tree copied every text it
+// keeps).
+void _release_passed_tokens(Parser* p) {
+  if (!p->release_passed || !p->lexer) return;
+  uint64_t blocks = 0;
+  for (const LexerBlock* b = p->lexer->blocks; b && blocks <= kPassedBlocksKept; b = b->next) ++blocks;
+  if (blocks <= kPassedBlocksKept) return;
+  p->cur = keep_tokens_from(p->lexer, p->cur);
+  p->first = p->cur;
+}
+
+}  // namespace
+
+void _lex_on(Parser* p) {
+  while (!p->cur->next && lex_logical_line(p->lexer)) {
+  }
 }
 
 void _parse_module_body(Parser* p, AST* module) {
@@ -531,6 +571,7 @@ void _parse_module_body(Parser* p, AST* module) {
     _skip_nl(p);
     if (_cur_type(p) == ENDMARKER) break;
     _parse_one_statement(p, module);
+    _release_passed_tokens(p);
   }
 }
 
@@ -593,6 +634,9 @@ void _parser_init(Parser* parser, Token* tokens, support::MemManager* alloc) {
   if (!parser) return;
   parser->first = tokens;
   parser->cur = tokens;
+  parser->lexer = nullptr;
+  parser->release_passed = false;
+  parser->bodies = nullptr;
   parser->alloc = alloc;
   parser->errors = 0;
   parser->messages = {};
@@ -601,6 +645,7 @@ void _parser_init(Parser* parser, Token* tokens, support::MemManager* alloc) {
   parser->field_syntax = {};
   parser->decorators = nullptr;
   parser->depth = 0;
+  parser->suite_depth = 0;
   parser->stack_floor = support::stack_floor();
 }
 
@@ -635,22 +680,44 @@ struct TextParser {
   Parser* parser;
 };
 
-// The tokens (and the lexer's own records) come from `token_alloc`, the
-// parser and the tree from `alloc`.
-TextParser _text_parser(const char* text, support::MemManager* alloc, support::MemManager* token_alloc) {
+// The lexer's own records come from `lexer_alloc`, the parser and the tree
+// from `alloc`. The tokens come from `lexer_alloc` too, or, when given,
+// from `token_alloc`, a manager that takes blocks back one by one: the
+// parser then lexes as it goes and gives back the tokens it has passed, and
+// takes a pool from it for each module-level function body.
+TextParser _text_parser(const char* text, support::MemManager* alloc, support::MemManager* lexer_alloc,
+                        support::MemManager* token_alloc = nullptr) {
   if (!text || !alloc) return {nullptr, nullptr};
   _init_tables(alloc);
-  Lexer* lexer = _lexed(text, token_alloc);
-  return {lexer, _parser_for_tokens(alloc, lexer ? lexer->head : nullptr)};
+  if (!token_alloc) {
+    Lexer* lexer = _lexed(text, lexer_alloc);
+    return {lexer, _parser_for_tokens(alloc, lexer ? lexer->head : nullptr)};
+  }
+  Lexer* lexer = new_lexer(lexer_alloc);
+  if (!lexer) return {nullptr, nullptr};
+  _lexer_init(lexer, text, lexer_alloc);
+  lexer->token_alloc = token_alloc;
+  lex_logical_line(lexer);
+  Parser* parser = _parser_for_tokens(alloc, lexer->head);
+  if (parser) {
+    parser->lexer = lexer;
+    parser->release_passed = true;
+    parser->bodies = support::make<support::MemSpans>(alloc, token_alloc);
+  }
+  return {lexer, parser};
 }
 
-Module* _parse_text(const char* text, support::MemManager* alloc, support::MemManager* token_alloc,
-                    ParseReport* report) {
+Module* _parse_text(const char* text, support::MemManager* alloc, support::MemManager* lexer_alloc,
+                    ParseReport* report, support::MemManager* token_alloc = nullptr) {
   if (report) *report = {};
-  TextParser reader = _text_parser(text, alloc, token_alloc);
-  if (!reader.parser) return nullptr;
+  TextParser reader = _text_parser(text, alloc, lexer_alloc, token_alloc);
+  if (!reader.parser) {
+    release_tokens(reader.lexer);
+    return nullptr;
+  }
   Module* module = _parse_module(reader.parser);
   if (report) *report = _parse_report(reader.lexer, reader.parser);
+  if (token_alloc) release_tokens(reader.lexer);
   return module;
 }
 
@@ -671,15 +738,16 @@ Module* parse_with_report(const char* text, support::MemManager* alloc, ParseRep
 
 Module* parse_for_build(const char* file, std::string_view text, support::MemManager* alloc) {
   if (report_nul_byte(file, text)) return nullptr;
-  // The tokens live as long as the parse and its report: the tree copies
-  // every text it keeps, so the whole token list goes back in one release.
-  support::MemPool tokens(alloc);
+  // The lexer's records live as long as the parse and its report; the
+  // tokens only until the parser has passed them: the tree copies every
+  // text it keeps.
+  support::MemPool lexer_records(alloc);
   // The tree lives as long as the arena and is packed without a block per
   // node: most nodes are a few words, which a buddy block would round up.
   support::MemManager* tree = support::make<support::MemPool>(alloc, alloc);
   if (!tree) return nullptr;
   ParseReport report;
-  Module* module = _parse_text(text.data(), tree, &tokens, &report);
+  Module* module = _parse_text(text.data(), tree, &lexer_records, &report, alloc);
   return report_syntax_errors(file, report) ? nullptr : module;
 }
 

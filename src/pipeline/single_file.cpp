@@ -99,6 +99,7 @@ std::optional<SingleFileOutcome> translate_and_combine(const SingleFileRequest& 
   // The declaration pass first, so every signature sees every class of the file.
   translator::TranslateOptions options;
   options.target_triple = project_config().target_triple;
+  options.release_function_bodies = 1;
   int32_t errors_before = frontend::error_count();
   translator::Translator* translator = translator::translate_module_two_pass(request.src_path, module_ast, options);
   if (!translator) {

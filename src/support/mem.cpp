@@ -384,6 +384,99 @@ void* MemPool::realloc(void* pointer, uint64_t size) {
   return nullptr;
 }
 
+struct MemSpans::Block {
+  Block* prev;
+  Block* next;
+  uint64_t live_spans;
+};
+
+// A fresh current block of at least `payload` bytes, at the end of the
+// list; the block it replaces goes back once no span holds it. Every block
+// is current once, in the order taken, so a span touches the blocks from the
+// one current at its start to the one current at its end.
+MemSpans::Block* MemSpans::_take_block(uint64_t payload) {
+  uint64_t bytes = sizeof(Block) + payload;
+  void* memory = parent_ == _mbuddy ? arena_alloc(bytes) : parent_ ? parent_->alloc(bytes) : nullptr;
+  if (!memory) return nullptr;
+  auto* block = static_cast<Block*>(memory);
+  *block = {newest_, nullptr, in_span_ ? 1u : 0u};
+  (newest_ ? newest_->next : oldest_) = block;
+  newest_ = block;
+  ++block_count_;
+  if (current_ && current_->live_spans == 0) _give_back(current_);
+  current_ = block;
+  cursor_ = reinterpret_cast<char*>(block + 1);
+  left_ = payload;
+  if (in_span_ && !open_.first) open_.first = block;
+  return block;
+}
+
+void MemSpans::_give_back(Block* block) {
+  (block->prev ? block->prev->next : oldest_) = block->next;
+  (block->next ? block->next->prev : newest_) = block->prev;
+  if (block == current_) {
+    current_ = nullptr;
+    cursor_ = nullptr;
+    left_ = 0;
+  }
+  --block_count_;
+  if (parent_) parent_->free(block);
+}
+
+void MemSpans::begin_span() {
+  in_span_ = true;
+  open_ = {current_, nullptr};
+  if (current_) ++current_->live_spans;
+}
+
+MemSpans::Span MemSpans::end_span() {
+  Span span{open_.first, open_.first ? current_ : nullptr};
+  in_span_ = false;
+  open_ = {};
+  return span;
+}
+
+void MemSpans::release(Span span) {
+  for (Block* block = span.first; block;) {
+    Block* next = block->next;
+    bool last = block == span.last;
+    if (--block->live_spans == 0 && block != current_) _give_back(block);
+    if (last) break;
+    block = next;
+  }
+}
+
+void* MemSpans::alloc(uint64_t request) {
+  constexpr uint64_t kPayload = MemPool::kBlockBytes - sizeof(Block);
+  if (request == 0 || request > UINT64_MAX - 2 * kPayload) return nullptr;
+  uint64_t size = _align_up(request, 8);
+  if (size > left_ && !_take_block(size > kPayload ? size : kPayload)) return nullptr;
+  void* p = cursor_;
+  cursor_ += size;
+  left_ -= size;
+  return p;
+}
+
+int32_t MemSpans::reset() {
+  while (oldest_) {
+    Block* next = oldest_->next;
+    if (parent_) parent_->free(oldest_);
+    oldest_ = next;
+  }
+  newest_ = current_ = nullptr;
+  cursor_ = nullptr;
+  left_ = 0;
+  open_ = {};
+  in_span_ = false;
+  block_count_ = 0;
+  return 1;
+}
+
+void* MemSpans::realloc(void* pointer, uint64_t size) {
+  if (!pointer) return alloc(size);
+  return nullptr;
+}
+
 MemManager* _mbuddy = nullptr;
 
 void InitLib() {

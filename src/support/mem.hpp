@@ -171,6 +171,55 @@ private:
   uint64_t block_count_ = 0;
 };
 
+// A region for records of many short lifetimes that begin in order, like
+// the bodies of a module's functions, each held until it is translated.
+// The records of one lifetime (a span) are carved in order from blocks
+// taken from `parent`; spans share blocks, so a span of a few hundred bytes
+// costs no block of its own. Each block counts the live spans that touch
+// it and goes back to the parent when the last of them is released.
+class MemSpans : public MemManager {
+public:
+  struct Block;
+  // The blocks one span touched, first to last in the order they were taken.
+  struct Span {
+    Block* first = nullptr;
+    Block* last = nullptr;
+  };
+
+  explicit MemSpans(MemManager* parent) : parent_(parent) {}
+  ~MemSpans() override { reset(); }
+  MemSpans(const MemSpans&) = delete;
+  MemSpans& operator=(const MemSpans&) = delete;
+
+  // Starts a span: the requests until end_span are its records.
+  void begin_span();
+  Span end_span();
+  // Gives back every block of `span` that no other live span touches.
+  void release(Span span);
+
+  void* alloc(uint64_t size) override;
+  int32_t free(void*) override { return 1; }
+  // Gives back every block, live spans or not.
+  int32_t reset() override;
+  void* realloc(void* pointer, uint64_t size) override;
+
+  uint64_t block_count() const { return block_count_; }
+
+private:
+  Block* _take_block(uint64_t payload);
+  void _give_back(Block* block);
+
+  MemManager* parent_;
+  Block* oldest_ = nullptr;  // every block not given back, oldest first
+  Block* newest_ = nullptr;
+  Block* current_ = nullptr;  // the block small requests are carved from
+  char* cursor_ = nullptr;
+  uint64_t left_ = 0;
+  Span open_{};
+  bool in_span_ = false;
+  uint64_t block_count_ = 0;
+};
+
 uint64_t _block_size_at_order(int32_t order);
 uint64_t _largest_pow2_le(uint64_t n);
 uint64_t _align_up(uint64_t n, uint64_t alignment);

@@ -88,6 +88,9 @@ struct Translator {
   // Specializations being translated inside one another (decl/generics.cpp).
   int32_t specialization_depth = 0;
   int32_t pass_mode = kPassFull;
+  // Each module-level function body goes back once translated
+  // (frontend::release_function_body): nothing reads the tree afterwards.
+  bool release_function_bodies = false;
   // The module's AST while it is translated: `global x` in a function
   // defined before `x` finds x's statement there.
   frontend::AST* module_ast = nullptr;

@@ -217,7 +217,10 @@ int32_t translate_children(Translator* translator, AST* module_ast) {
 }
 
 int32_t translate_module_function_def(Translator* translator, AST* statement) {
-  if (translator->pass_mode == kPassFull) translate_function_def(translator, statement);
+  if (translator->pass_mode == kPassFull) {
+    translate_function_def(translator, statement);
+    if (translator->release_function_bodies) frontend::release_function_body(frontend::as<frontend::FunctionDef>(statement));
+  }
   if (translator->pass_mode == kPassDeclarations) _register_cexport_from_funcdef(translator, statement);
   return 0;
 }

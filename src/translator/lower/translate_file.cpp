@@ -21,6 +21,7 @@ Translator* translate_module_pass(const char* path, frontend::AST* module_ast, c
   translator->package = options.package;
   translator->pass_mode = pass_mode;
   translator->target_triple = options.target_triple;
+  translator->release_function_bodies = pass_mode == kPassFull && options.release_function_bodies != 0;
   set_current_file(path);
   clear_cdefine_constants();
   reset_visible_structs(options.strict_visibility != 0);

@@ -19,6 +19,9 @@ struct TranslateOptions {
   const char* package = nullptr;        // dotted package of the file, or null
   const char* target_triple = nullptr;  // null for the host's default
   int32_t strict_visibility = 0;        // 1: bare struct names must be defined or imported
+  // 1 when nothing reads the tree after the full pass: each module-level
+  // function body is given back as soon as it is translated.
+  int32_t release_function_bodies = 0;
   // The pass the result comes from: the full pass (after the declaration
   // pass), or the declaration or import pass run alone.
   int32_t pass_mode = kPassFull;

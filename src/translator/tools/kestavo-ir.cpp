@@ -76,6 +76,8 @@ int translate_and_print(int argc, char** argv) {
   const char* path = nullptr;
   int32_t mode = 0;
   translator::TranslateOptions options;
+  // As on the single-file road: nothing reads the tree after translation.
+  options.release_function_bodies = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--mode") == 0 && i + 1 < argc) {
       if (!read_digit_0_to_2(argv[++i], &mode)) return usage();

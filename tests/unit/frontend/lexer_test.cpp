@@ -347,6 +347,34 @@ TEST(LexerRobustness, ManyTokensAndLongTextsKeepTheirContents) {
   EXPECT_EQ(lexed.errors, 0);
 }
 
+// Lexed a logical line at a time, with the tokens passed given back after
+// every line, the text gives the tokens of one whole pass.
+TEST(LexerByLine, GivesTheTokensOfTheWholePassAndBacksOffPassedOnes) {
+  const char* text = "def f(a,\n      b):\n    return 'x\\ty'\n\nclass C:\n  pass\n";
+  std::vector<std::string> whole;
+  for (Token* t : lex(text).tokens) whole.push_back(std::to_string(t->kind) + ":" + (t->str ? t->str : ""));
+  support::MemGrowing memory(1 << 16);
+  Lexer* lx = new_lexer(support::_mbuddy);
+  _lexer_init(lx, text, support::_mbuddy);
+  lx->token_alloc = &memory;
+  std::vector<std::string> by_line;
+  Token* cur = nullptr;
+  while (lex_logical_line(lx)) {
+    for (Token* t = cur ? cur->next : lx->head; t; t = t->next) {
+      by_line.push_back(std::to_string(t->kind) + ":" + (t->str ? t->str : ""));
+      cur = t;
+    }
+    cur = keep_tokens_from(lx, cur);
+    ASSERT_EQ(lx->head, cur);
+    ASSERT_EQ(lx->tail, cur);
+  }
+  EXPECT_EQ(by_line, whole);
+  EXPECT_EQ(cur->kind, ENDMARKER);
+  EXPECT_FALSE(lex_logical_line(lx));
+  release_tokens(lx);
+  EXPECT_EQ(lx->head, nullptr);
+}
+
 TEST(LexerRobustness, NullLexerIsHarmless) {
   EXPECT_EQ(tokenize(nullptr), nullptr);
   _lexer_init(nullptr, "x", support::_mbuddy);

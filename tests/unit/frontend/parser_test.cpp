@@ -76,6 +76,41 @@ TEST_F(ParserTest, TheBuildTreeOutlivesItsTokens) {
   EXPECT_EQ(dump(built), dump(parse(text.c_str(), mm)));
 }
 
+// A build's parse puts the body of each module-level function apart: once
+// given back, the function keeps its signature, everything else of the tree
+// is as parsed, and the body's memory is free again.
+TEST_F(ParserTest, AReleasedFunctionBodyLeavesTheRestOfTheTree) {
+  std::string text = "import t\n";
+  for (int f = 0; f < 3; ++f) {
+    text += "def f" + std::to_string(f) + "(x: t.CInt) -> t.CInt:\n";
+    for (int i = 0; i < 400; ++i) text += "    y = x + " + std::to_string(i) + "\n";
+    text += "    def inner() -> t.CInt:\n        return 1\n    return y\n";
+  }
+  text += "class C:\n    def m(self) -> t.CInt:\n        return 2\n";
+  std::vector<uint64_t> storage(((4u << 20) + 264) / 8 + 1);
+  support::MemBuddy arena(storage.data(), (4u << 20) + 264);
+  Module* built = parse_for_build("bodies.py", text, &arena);
+  ASSERT_NE(built, nullptr);
+  Module* fresh = parse(text.c_str(), mm);
+  ASSERT_EQ(built->children->size(), 5u);
+  uint64_t free_before = arena.free_count();
+  for (size_t i = 1; i < 4; ++i) {
+    auto* def = as<FunctionDef>((*built->children)[i]);
+    ASSERT_NE(def, nullptr);
+    ASSERT_NE(def->children, nullptr);
+    release_function_body(def);
+    EXPECT_EQ(def->children, nullptr);
+    release_function_body(def);  // a second release does nothing
+  }
+  EXPECT_GT(arena.free_count(), free_before);
+  for (uint64_t size : {65536 - 8, 4096 - 8, 1024 - 8, 256 - 8, 24})
+    while (void* p = arena.alloc(size)) std::memset(p, 0xA5, size);
+  auto* f2 = as<FunctionDef>((*built->children)[3]);
+  EXPECT_STREQ(f2->name, "f2");
+  EXPECT_EQ(dump(f2->args), dump(as<FunctionDef>((*fresh->children)[3])->args));
+  EXPECT_EQ(dump((*built->children)[4]), dump((*fresh->children)[4]));  // a class keeps its methods' bodies
+}
+
 TEST_F(ParserTest, ErrorCountsOfTolerantForms) {
   struct {
     const char* text;

@@ -253,6 +253,39 @@ TEST(MemPool, FailsWhenItsParentHasNoRoom) {
   EXPECT_EQ(pool.reset(), 1);
 }
 
+TEST(MemSpans, SpansShareBlocksAndEachBlockGoesBackWithItsLastSpan) {
+  Arena a(1 << 20);
+  uint64_t fresh = a.buddy.free_count();
+  support::MemSpans spans(&a.buddy);
+  // Spans of 20 KiB each: three fit a block, the fourth reaches into the next.
+  std::vector<support::MemSpans::Span> taken;
+  for (int i = 0; i < 6; ++i) {
+    spans.begin_span();
+    for (int j = 0; j < 20; ++j) {
+      auto* p = static_cast<char*>(spans.alloc(1024));
+      ASSERT_NE(p, nullptr);
+      std::memset(p, i, 1024);
+    }
+    taken.push_back(spans.end_span());
+  }
+  EXPECT_EQ(spans.block_count(), 2u);
+  for (int i : {1, 0, 2}) spans.release(taken[i]);
+  EXPECT_EQ(spans.block_count(), 2u);  // the fourth span still holds the first block
+  spans.release(taken[3]);
+  EXPECT_EQ(spans.block_count(), 1u);
+  for (int i = 4; i < 6; ++i) spans.release(taken[i]);
+  EXPECT_EQ(spans.block_count(), 1u);  // the block being carved stays for the next span
+  spans.begin_span();
+  EXPECT_NE(spans.alloc(70000), nullptr);  // larger than a block: a block of its own size
+  support::MemSpans::Span large = spans.end_span();
+  EXPECT_EQ(spans.block_count(), 2u);  // the span began in the block before
+  spans.release(large);
+  EXPECT_EQ(spans.block_count(), 1u);
+  spans.reset();
+  EXPECT_EQ(a.buddy.free_count(), fresh);
+  EXPECT_EQ(a.buddy.self_check(), 0);
+}
+
 TEST(Arena, GlobalManagerGrowsPastItsFirstChunk) {
   support::InitLib();
   const uint64_t chunk = support::MemGrowing::kDefaultChunkHeap;
