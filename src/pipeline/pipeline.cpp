@@ -9,6 +9,7 @@
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/compile_jobs.hpp"
+#include "pipeline/ir_partition.hpp"
 #include "pipeline/link_key.hpp"
 #include "pipeline/llc_locate.hpp"
 #include "pipeline/tool_run.hpp"
@@ -130,30 +131,65 @@ bool link_module_objects(const std::string& output_dir, const std::vector<std::s
 constexpr size_t kBytesPerPartition = 128 * 1024;
 constexpr int kMaxPartitions = 16;
 
-// The module at `ll_path` split by llvm-split into `parts` partitions, each
-// compiled as its own job; the objects in partition order, or nothing
-// (after the failure's lines) when a step failed. Nothing, silently, when
-// no llvm-split of LLVM 17 or newer can be found: the caller compiles the
-// module whole.
-std::optional<std::vector<std::string>> compile_partitions(const std::string& ll_path, const std::string& identity,
-                                                           const BuildSettings& settings, int parts, bool& failed,
-                                                           bool& all_reused) {
+// Splits the module at `ll_path` by its text into at most `parts`
+// partitions PREFIX0, PREFIX1, ... (ir_partition.hpp), rewriting only the
+// files that change: the number written, or nothing when the text holds a
+// form that split does not know or a file could not be written (`failed`).
+std::optional<int> split_by_text(const std::string& ll_path, const std::string& prefix, int parts, bool& failed) {
+  std::optional<std::string> ir = read_cache_file(ll_path);
+  std::optional<std::vector<std::string>> texts = ir ? partition_module_ir(*ir, parts) : std::nullopt;
+  if (!texts) return std::nullopt;
+  for (size_t i = 0; i < texts->size(); i++) {
+    std::string path = prefix + std::to_string(i);
+    if (read_cache_file(path) != (*texts)[i] && !write_cache_file(path, (*texts)[i])) {
+      failed = true;
+      return std::nullopt;
+    }
+  }
+  return static_cast<int>(texts->size());
+}
+
+// Splits the module at `ll_path` with llvm-split into `parts` partitions
+// PREFIX0, PREFIX1, ...: true when they are there, false (after the
+// failure's lines, `failed`) when the split failed or (silently) when no
+// llvm-split of LLVM 17 or newer can be found.
+bool split_by_llvm_split(const std::string& ll_path, const std::string& prefix, const std::string& identity,
+                         const BuildSettings& settings, int parts, bool& failed) {
   std::optional<std::string> splitter = llvm_tool_command("llvm-split");
-  if (!splitter) return std::nullopt;
-  std::string prefix = ll_path.substr(0, ll_path.size() - 3) + ".part";
+  if (!splitter) return false;
   std::vector<std::string> split = {*splitter, "-j", std::to_string(parts), "-o", prefix, ll_path};
   // Keyed like an object: the same module split the same way is not split
   // again (its last partition stands for all).
   CompileJob split_job = plan_tool_job(identity, ll_path, prefix + std::to_string(parts - 1),
                                        build_sliced_path(settings.temp_dir, identity, "splitkey"), {split});
   CompileOutcome outcome = run_compile_jobs({split_job}, 1).front();
-  if (!outcome.ok) {
-    report_compile_failure(split_job, outcome);
-    failed = true;
+  if (outcome.ok) return true;
+  report_compile_failure(split_job, outcome);
+  failed = true;
+  return false;
+}
+
+// The module at `ll_path` split into at most `parts` partitions (by its
+// text, else with llvm-split), each compiled as its own job; the objects
+// in partition order, or nothing (after the failure's lines) when a step
+// failed. Nothing, silently, when neither split can be made: the caller
+// compiles the module whole.
+std::optional<std::vector<std::string>> compile_partitions(const std::string& ll_path, const std::string& identity,
+                                                           const BuildSettings& settings, int parts, bool& failed,
+                                                           bool& all_reused) {
+  std::string prefix = ll_path.substr(0, ll_path.size() - 3) + ".part";
+  std::optional<int> made = split_by_text(ll_path, prefix, parts, failed);
+  if (failed) return std::nullopt;
+  if (made) {
+    // The partitions llvm-split left are gone: its key no longer vouches for them.
+    support::delete_file(build_sliced_path(settings.temp_dir, identity, "splitkey").c_str());
+  } else if (split_by_llvm_split(ll_path, prefix, identity, settings, parts, failed)) {
+    made = parts;
+  } else {
     return std::nullopt;
   }
   std::vector<CompileJob> jobs;
-  for (int i = 0; i < parts; i++)
+  for (int i = 0; i < *made; i++)
     jobs.push_back(plan_compile(prefix + std::to_string(i), settings.output_dir, identity + ".part" + std::to_string(i),
                                 settings.compiler_cmd, settings.compiler_flags, nullptr));
   std::vector<CompileOutcome> outcomes = run_compile_jobs(jobs, settings.jobs);
@@ -168,8 +204,8 @@ std::optional<std::vector<std::string>> compile_partitions(const std::string& ll
     reused += outcomes[i].reused ? 1 : 0;
     objects.push_back(jobs[i].object);
   }
-  support::print("[compile] 模块分为 %d 个分区并行编译 (%d 个进程)\n", parts, std::min(parts, settings.jobs));
-  all_reused = reused == parts;
+  support::print("[compile] 模块分为 %d 个分区并行编译 (%d 个进程)\n", *made, std::min(*made, settings.jobs));
+  all_reused = reused == *made;
   return objects;
 }
 
