@@ -176,7 +176,16 @@ int32_t translate_return(Translator* tr, AST* statement) {
     bool scalar = is_int_type(ret_ty) || is_float_type(ret_ty) || is_ptr_type(ret_ty);
     v = scalar ? ir::const_int32(m, 0) : make_zero_value(m, ret_ty);
   }
-  ir::build_ret(tr->builder, coerce_to_type(tr, v, ret_ty));
+  Value* result = coerce_to_type(tr, v, ret_ty);
+  // What no conversion reaches (a class by value from a function declared
+  // `-> int`) is reported here; returned as it is, it would be invalid IR.
+  std::string declared = ir::type_string(ret_ty);
+  std::string given = ir::type_string(result->ty);
+  if (given != declared) {
+    std::string message = support::format("return 的值类型 %s 无法转换为声明的返回类型 %s", given.c_str(), declared.c_str());
+    fatal_error(statement, message.c_str());
+  }
+  ir::build_ret(tr->builder, result);
   return 0;
 }
 
