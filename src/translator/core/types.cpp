@@ -93,6 +93,12 @@ struct Resolver {
     fatal_type_error(annotation, "不支持的类型注解语法");
   }
 
+  ir::IRType* resolve_stored(AST* annotation) {
+    ir::IRType* type = resolve(annotation);
+    if (type && type->kind == ir::kVoidKind) fatal_type_error(annotation, "void 类型不能保存值（变量、字段或数组元素）");
+    return type;
+  }
+
   ir::IRType* resolve_text(const char* text, int32_t line) {
     return text ? resolve(_parse_type_string(memory, text, line)) : nullptr;
   }
@@ -132,7 +138,14 @@ struct Resolver {
 
   ir::IRType* resolve_attribute(frontend::Attribute* attribute) {
     const char* module = name_id(attribute->value);
-    if (!module || !attribute->attr || !is_module_imported(imported_modules, module)) return nullptr;
+    if (!module || !attribute->attr) return nullptr;
+    if (!is_module_imported(imported_modules, module)) {
+      // Without `import t` a machine type would quietly be dropped
+      // (`Item | t.CPtr` left `Item` by value).
+      if (std::strcmp(module, "t") != 0) return nullptr;
+      std::string message = support::format("类型 't.%s' 的模块 't' 未导入", attribute->attr);
+      fatal_type_error(attribute, message.c_str());
+    }
     if (ir::IRType* type = map_t_type(memory, attribute->attr)) return type;
     ir::IRType* type = get_struct_type(attribute->attr);
     // Every name of `t` is known by its spelling: a misspelt type would
@@ -165,10 +178,9 @@ struct Resolver {
       ir::IRType* right = resolve(binop->right);
       return left ? left : right;
     }
-    AST* other = left_ptr ? binop->right : binop->left;
-    if (_is_t_attr(other, "CVoid", imported_modules)) return ir::Ptr(memory, ir::Int8(memory));
-    ir::IRType* pointee = resolve(other);
-    return ir::Ptr(memory, pointee ? pointee : ir::Int8(memory));
+    // `t.CPtr | t.CVoid` is a pointer to bytes, as is a pointer to nothing known.
+    ir::IRType* pointee = resolve(left_ptr ? binop->right : binop->left);
+    return ir::Ptr(memory, pointee && pointee->kind != ir::kVoidKind ? pointee : ir::Int8(memory));
   }
 
   ir::IRType* resolve_subscript(frontend::Subscript* subscript) {
@@ -184,7 +196,7 @@ struct Resolver {
     if (!is_module_imported(imported_modules, module->id)) fatal_type_error(subscript, "t.CArray 模块未导入");
     auto* tuple = as<frontend::Tuple>(subscript->slice);
     if (!tuple) {
-      ir::IRType* element = resolve(subscript->slice);
+      ir::IRType* element = resolve_stored(subscript->slice);
       if (!element) fatal_type_error(subscript->slice, "t.CArray[?] 元素类型解析失败");
       return ir::Ptr(memory, element);
     }
@@ -213,7 +225,7 @@ struct Resolver {
     AST* element_node = (*tuple->elts)[0];
     AST* count_node = (*tuple->elts)[1];
     if (!element_node || !count_node) fatal_type_error(tuple, "t.CArray Tuple 元素为 None");
-    ir::IRType* element = resolve(element_node);
+    ir::IRType* element = resolve_stored(element_node);
     if (!element) fatal_type_error(element_node, "t.CArray 元素类型解析失败");
     int64_t count = 0;
     if (auto* constant = as<frontend::Constant>(count_node)) {
@@ -240,6 +252,11 @@ struct Resolver {
 ir::IRType* resolve_annotation_type(support::MemManager* memory, AST* annotation, const ModuleList& imported_modules,
                                     const FromImportList& from_imports) {
   return Resolver{memory, imported_modules, from_imports}.resolve(annotation);
+}
+
+ir::IRType* resolve_storage_type(support::MemManager* memory, AST* annotation, const ModuleList& imported_modules,
+                                 const FromImportList& from_imports) {
+  return Resolver{memory, imported_modules, from_imports}.resolve_stored(annotation);
 }
 
 AST* _parse_type_string(support::MemManager* memory, const char* text, int32_t line) {

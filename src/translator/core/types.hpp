@@ -55,6 +55,10 @@ ir::IRType* map_t_type(support::MemManager* memory, const char* name);
 // ---- annotations ----
 ir::IRType* resolve_annotation_type(support::MemManager* memory, frontend::AST* annotation,
                                     const ModuleList& imported_modules, const FromImportList& from_imports);
+// The same for what holds a value (a variable, a field): void holds
+// nothing, so an annotation naming it is reported.
+ir::IRType* resolve_storage_type(support::MemManager* memory, frontend::AST* annotation,
+                                 const ModuleList& imported_modules, const FromImportList& from_imports);
 frontend::AST* _parse_type_string(support::MemManager* memory, const char* text, int32_t line);
 // The annotation written back as a type-name text, or null.
 const char* _get_type_name_from_annotation(support::MemManager* memory, frontend::AST* annotation);

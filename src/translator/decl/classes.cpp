@@ -87,7 +87,7 @@ std::vector<CollectedField> collect_fields(Translator* tr, frontend::ClassDef* c
     const char* name = own_field_name(statement);
     if (!name) continue;
     auto* ann = as<frontend::AnnAssign>(statement);
-    ir::IRType* type = resolve_annotation_type(tr->memory, ann->annotation, tr->imported_modules, tr->from_imports);
+    ir::IRType* type = resolve_storage_type(tr->memory, ann->annotation, tr->imported_modules, tr->from_imports);
     fields.push_back({name, type ? type : ir::Int32(tr->memory), ann->value,
                       extract_class_name_from_annotation(ann->annotation, tr->imported_modules)});
   }

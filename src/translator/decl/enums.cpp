@@ -176,7 +176,7 @@ int32_t _translate_union_def(Translator* tr, AST* node) {
   int64_t largest = 0;
   int64_t align = 1;
   for_each_member(def, [&](frontend::AnnAssign* ann, const char* name) {
-    ir::IRType* type = resolve_annotation_type(memory, ann->annotation, tr->imported_modules, tr->from_imports);
+    ir::IRType* type = resolve_storage_type(memory, ann->annotation, tr->imported_modules, tr->from_imports);
     if (!type) type = ir::Int32(memory);
     largest = std::max(largest, _get_type_size(type));
     align = std::max(align, _get_type_align(type));

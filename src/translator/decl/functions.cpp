@@ -69,9 +69,10 @@ void for_each_parameter(Translator* translator, frontend::FunctionDef* def, Visi
   for (AST* node : *arguments->args) {
     auto* arg = as<frontend::Arg>(node);
     if (!arg || !arg->arg) continue;
-    if (_is_t_attr(arg->annotation, "CVoid", translator->imported_modules)) continue;
     ir::IRType* type = resolve_annotation_type(translator->memory, arg->annotation, translator->imported_modules,
                                                translator->from_imports);
+    // A parameter of type void (`f(x: t.CVoid)`, C's `f(void)`) is no parameter.
+    if (type && type->kind == ir::kVoidKind) continue;
     visit(arg, type ? type : ir::Int32(translator->memory));
   }
 }

@@ -50,8 +50,10 @@ void for_each_method_parameter(Translator* tr, frontend::FunctionDef* def, Visit
   if (!arguments || !arguments->args) return;
   for (size_t i = 1; i < arguments->args->size(); ++i) {
     auto* arg = as<frontend::Arg>((*arguments->args)[i]);
-    if (!arg || !arg->arg || _is_t_attr(arg->annotation, "CVoid", tr->imported_modules)) continue;
+    if (!arg || !arg->arg) continue;
     ir::IRType* type = resolve_annotation_type(tr->memory, arg->annotation, tr->imported_modules, tr->from_imports);
+    // A parameter of type void (`f(x: t.CVoid)`, C's `f(void)`) is no parameter.
+    if (type && type->kind == ir::kVoidKind) continue;
     visit(arg, type ? type : ir::Int32(tr->memory));
   }
 }

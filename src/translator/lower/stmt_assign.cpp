@@ -61,7 +61,7 @@ void store_converted(Translator* tr, AST* target, AST* source, Value* value, Val
 }
 
 IRType* annotation_type(Translator* tr, AST* annotation) {
-  IRType* ty = annotation ? resolve_annotation_type(tr->memory, annotation, tr->imported_modules, tr->from_imports)
+  IRType* ty = annotation ? resolve_storage_type(tr->memory, annotation, tr->imported_modules, tr->from_imports)
                           : nullptr;
   return ty ? ty : ir::Int32(tr->memory);
 }

@@ -165,9 +165,9 @@ TEST_F(CallTest, AClassWithoutFieldsOrMethodsIsNeverConstructed) {
 // An operand of `and`/`or` without a value is an error at the operand, not
 // a branch to a block that never comes.
 TEST_F(CallTest, AnUntranslatableBoolOpOperandIsFatal) {
-  EXPECT_EQ(fatal_message("def main() -> int:\n    x: t.CInt = 1\n    if x and (1, 2):\n        return 1\n    return 0\n"),
+  EXPECT_EQ(fatal_message("import t\ndef main() -> int:\n    x: t.CInt = 1\n    if x and (1, 2):\n        return 1\n    return 0\n"),
             "'and' 的操作数无法翻译\n");
-  EXPECT_EQ(fatal_message("def main() -> int:\n    x: t.CInt = 1\n    if (1, 2) or x:\n        return 1\n    return 0\n"),
+  EXPECT_EQ(fatal_message("import t\ndef main() -> int:\n    x: t.CInt = 1\n    if (1, 2) or x:\n        return 1\n    return 0\n"),
             "'or' 的操作数无法翻译\n");
 }
 

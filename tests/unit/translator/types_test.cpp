@@ -85,6 +85,7 @@ TEST_F(TypesTest, AnnotationsResolve) {
       {"t.CInt | t.CPtr", "i32*"},
       {"t.CPtr | t.CPtr", "i8**"},
       {"t.CPtr | t.CVoid", "i8*"},
+      {"t.VOID | t.CPtr", "i8*"},
       {"t.CPtr | Node", "%\"0123456789abcdef.Node\"*"},
       {"t.CPtr | Unknown", "i8*"},
       {"t.CInt | t.CExtern", "i32"},
@@ -116,11 +117,15 @@ TEST_F(TypesTest, AnnotationsResolve) {
 }
 
 TEST_F(TypesTest, ModulesMustBeImported) {
-  EXPECT_EQ(resolve("t.CInt", "c"), nullptr);
-  EXPECT_EQ(resolve("t.CInt", nullptr), nullptr);
+  translator_test::FatalCatcher catcher;
+  // A `t.` name without `t` imported is reported: as a side of a union
+  // (`Item | t.CPtr`) it would otherwise be dropped without a word.
+  EXPECT_EQ(fatal_message("t.CInt", "c"), "类型 't.CInt' 的模块 't' 未导入");
+  EXPECT_EQ(fatal_message("t.CInt", nullptr), "类型 't.CInt' 的模块 't' 未导入");
+  EXPECT_EQ(fatal_message("Item | t.CPtr", "x"), "类型 't.CPtr' 的模块 't' 未导入");
   EXPECT_EQ(resolved("t.CInt", "tt t2 t"), "i32");
-  // Without `t` imported, `t.CPtr` is not the pointer marker but an unresolved side.
-  EXPECT_EQ(resolved("t.CPtr | t.CInt", "x"), "(null)");
+  // Another module not imported leaves the annotation unresolved.
+  EXPECT_EQ(resolve("m.CInt", "t"), nullptr);
 }
 
 TEST_F(TypesTest, FromImportedTNamesResolveBare) {
@@ -174,6 +179,8 @@ TEST_F(TypesTest, MalformedArraysEndWithTheirMessages) {
       {"t.CArray[t.CInt, 4294967297]", "t.CArray count 过大"},
       {"t.CArray[Unknown, 4]", "t.CArray 元素类型解析失败"},
       {"t.CArray[Unknown]", "t.CArray[?] 元素类型解析失败"},
+      {"t.CArray[t.CVoid, 2]", "void 类型不能保存值（变量、字段或数组元素）"},
+      {"t.CArray[t.VOID]", "void 类型不能保存值（变量、字段或数组元素）"},
       {"t.Foo[t.CInt]", "不支持的 Subscript 类型注解（仅支持 t.CArray）"},
       {"f()[t.CInt]", "不支持的 Subscript 类型注解（仅支持 t.CArray）"},
       {"a.b.CArray[t.CInt]", "t.CArray 必须通过模块名限定"},
