@@ -80,7 +80,13 @@ const char* module_var_initializer(Translator* translator, const char* name, ir:
   switch (type->kind) {
     case ir::kIntegerKind: {
       if (folded.kind == ConstValue::kStr) reject_initializer(value, name, "是字符串，不能赋给整数变量");
-      int64_t number = folded.kind == ConstValue::kFloat ? static_cast<int64_t>(folded.float_value) : folded.int_value;
+      int64_t number = folded.int_value;
+      if (folded.kind == ConstValue::kFloat) {
+        // Truncated toward zero, as C converts; a value no 64-bit integer holds (or NaN) has no conversion.
+        double whole = folded.float_value;
+        if (!(whole > -0x1p63 - 1024 && whole < 0x1p63)) reject_initializer(value, name, fold_error_text(FoldError::kOutOfRange));
+        number = static_cast<int64_t>(whole);
+      }
       // Kept to the variable's width, written as the signed value of that width.
       uint32_t width = static_cast<uint32_t>(type->first.width);
       if (width < 64) number = static_cast<int64_t>(static_cast<uint64_t>(number) << (64 - width)) >> (64 - width);
