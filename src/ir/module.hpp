@@ -75,6 +75,10 @@ struct Function {
   uint32_t is_declared;  // 1 = declaration without body
   uint32_t is_vararg;
   const char* attrs;  // function attribute text, or null
+  // The printed body once it is sealed (function_seal_body), printed before
+  // any blocks; null until then.
+  const char* body_text;
+  uint64_t body_len;
 };
 
 // unnamed_addr values.
@@ -133,6 +137,13 @@ void block_append_line(BasicBlock* block, Line* line);
 void block_append_text(support::MemManager* memory, BasicBlock* block, const char* text);
 void function_move_block_to_end(Function* function, BasicBlock* block);
 void function_set_attrs(Function* function, const char* text);
+// Prints the finished body (labels and lines, as the module printer writes
+// them) once, into one text from `text_memory`, and gives the blocks and
+// their labels back to `block_memory`, which they came from: a module of
+// thousands of functions then holds one compact text per body instead of a
+// record per line, and the memory the lines came from can be released.
+// No block or line of the function may be used afterwards.
+void function_seal_body(Function* function, support::MemManager* text_memory, support::MemManager* block_memory);
 const char* function_get_name(const Function* function);
 IRType* function_get_ret_ty(const Function* function);
 GSList<Param>* function_get_params(Function* function);

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "ir/alloc.hpp"
 #include "ir/module.hpp"
 
 namespace ir {
@@ -35,6 +36,7 @@ void print_params(support::Text& out, const Function* function) {
 }
 
 void print_body(support::Text& out, const Function* function) {
+  if (function->body_text) out.append(std::string_view(function->body_text, function->body_len));
   for (const BasicBlock* block = function->blocks.head; block; block = block->next) {
     if (block->label) out.append(block->label).append(":\n");
     for (const Line* line = block->lines.head; line; line = line->next) {
@@ -128,6 +130,23 @@ void ValuePrint(support::Text& out, const Value* value) {
   TypePrint(out, value->ty);
   out.append(" ");
   append_text(out, value->name);
+}
+
+void function_seal_body(Function* function, support::MemManager* text_memory, support::MemManager* block_memory) {
+  if (!function || !function->blocks.head) return;
+  support::Text body;
+  print_body(body, function);
+  char* text = copy_text(text_memory, body.str());
+  if (!text) return;  // the blocks stay and print as they are
+  function->body_text = text;
+  function->body_len = body.size();
+  for (BasicBlock* block = function->blocks.head; block;) {
+    BasicBlock* next = block->next;
+    block_memory->free(const_cast<char*>(block->label));
+    block_memory->free(block);
+    block = next;
+  }
+  function->blocks = {};
 }
 
 void FunctionPrint(support::Text& out, const Function* function) {

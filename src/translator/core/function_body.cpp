@@ -14,6 +14,8 @@ using frontend::as;
 
 FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* function)
     : translator_(translator),
+      function_(function),
+      body_memory_(translator->memory),
       saved_func_(translator->cur_func),
       saved_builder_(translator->builder),
       saved_global_names_(std::move(translator->global_names)),
@@ -23,7 +25,7 @@ FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* funct
       saved_continue_(translator->continue_target) {
   support::MemManager* memory = translator->memory;
   ir::BasicBlock* entry = ir::create_block(memory, function, "entry");
-  ir::IRBuilder* builder = entry ? ir::new_builder(memory, function) : nullptr;
+  ir::IRBuilder* builder = entry ? ir::new_builder(&body_memory_, function) : nullptr;
   enter_scope(translator->symtab, kFunctionScope);
   saved_slots_ = begin_function_slots(translator->symtab, entry);
   if (!builder) return;
@@ -37,6 +39,7 @@ FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* funct
 }
 
 FunctionBodyScope::~FunctionBodyScope() {
+  ir::function_seal_body(function_, sealed_bodies(translator_), translator_->memory);
   exit_scope(translator_->symtab);
   end_function_slots(translator_->symtab, saved_slots_);
   translator_->cur_func = saved_func_;

@@ -17,6 +17,12 @@ namespace translator {
 // `__before_init__`, a closure) is emitted: a fresh "entry" block and
 // builder, a function scope and cleared global/nonlocal names; everything
 // is put back when the scope ends.
+//
+// What the builder makes for the body — its lines, the values it yields,
+// their names — comes from a pool of the body's own. When the scope ends the
+// body is sealed into one text (ir::function_seal_body) and the pool and the
+// function scope are given back, so a module's translation keeps the text
+// of its bodies, not their records.
 class FunctionBodyScope {
 public:
   FunctionBodyScope(Translator* translator, ir::Function* function);
@@ -30,6 +36,8 @@ public:
 
 private:
   Translator* translator_;
+  ir::Function* function_;
+  support::MemPool body_memory_;
   ir::IRBuilder* builder_ = nullptr;
   ir::Function* saved_func_;
   ir::IRBuilder* saved_builder_;

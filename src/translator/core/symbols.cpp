@@ -96,7 +96,12 @@ Scope* enter_scope(SymbolTable* table, int32_t kind) {
 }
 
 void exit_scope(SymbolTable* table) {
-  if (table && table->current && table->current->parent) table->current = table->current->parent;
+  if (!table || !table->current || !table->current->parent) return;
+  Scope* left = table->current;
+  table->current = left->parent;
+  // Nothing refers to the entries of a body once it is left.
+  left->~Scope();
+  table->memory->free(left);
 }
 
 int32_t add_var(Scope* scope, const char* name, ir::Value* value) {

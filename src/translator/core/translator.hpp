@@ -61,6 +61,8 @@ struct NameList {
 struct Translator {
   ir::LLVMModule* module = nullptr;
   support::MemManager* memory = nullptr;
+  // The printed bodies of the module's functions, packed (sealed_bodies).
+  support::MemPool* body_texts = nullptr;
   // The module's function table (add_func_to_table, decl/functions.hpp).
   FunctionTable func_table{support::arena_resource()};
   // What the module's imports bind (core/import_lists.hpp); drawn from the arena.
@@ -113,6 +115,10 @@ struct Translator {
   // or 2 (text). Nothing is printed without a module or memory manager.
   void dump_ir(support::Text& buffer, int32_t mode);
 };
+
+// Where the printed bodies of the module's functions go: one pool from the
+// translator's memory, made on first use, that lives as long as the module.
+support::MemManager* sealed_bodies(Translator* translator);
 
 // Dispatches the top-level statements through the node table's module-walk
 // handlers (lower/node_table.hpp), which act by pass mode; returns the

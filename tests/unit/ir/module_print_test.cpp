@@ -1,6 +1,8 @@
 // The module printer: symbol quoting, global and function texts, named types
 // and opaque declarations, and the three print modes (full, stub, text).
 
+#include <cstring>
+
 #include "ir_fixture.hpp"
 
 namespace {
@@ -73,6 +75,31 @@ TEST_F(ModulePrintTest, DefinitionBodies) {
   ir::BasicBlock* entry = ir::create_block(mm, f, "entry");
   ir::block_append_text(mm, entry, "unreachable");
   EXPECT_EQ(function_text(f), "define void @f() {\n  ret void\nentry:\n  unreachable\n}\n");
+}
+
+// A sealed body prints as it did, from one text whose lines came from a
+// pool that is then gone; the blocks went back to their manager.
+TEST_F(ModulePrintTest, ASealedBodyPrintsAsBefore) {
+  ir::Function* f = ir::new_function(mm, "f", ir::Int32(mm));
+  std::string before;
+  {
+    support::MemPool lines(mm);
+    ir::BasicBlock* entry = ir::create_block(mm, f, "entry");
+    ir::block_append_text(&lines, entry, "br label %next");
+    ir::BasicBlock* next = ir::create_block(mm, f, "next");
+    ir::block_append_text(&lines, next, "ret i32 0");
+    ir::function_add_block(f, ir::new_basic_block(mm, nullptr));
+    before = function_text(f);
+    support::MemPool texts(mm);
+    ir::function_seal_body(f, &texts, mm);
+    EXPECT_EQ(f->blocks.head, nullptr);
+    lines.reset();
+    for (int i = 0; i < 64; ++i) std::memset(mm->alloc(32), 0xA5, 32);  // reuse what went back
+    EXPECT_EQ(function_text(f), before);
+    ir::function_seal_body(f, &texts, mm);  // nothing left to seal
+    EXPECT_EQ(function_text(f), before);
+  }
+  EXPECT_EQ(before, "define i32 @f() {\nentry:\n  br label %next\nnext:\n  ret i32 0\n}\n");
 }
 
 TEST_F(ModulePrintTest, GlobalForms) {
