@@ -9,7 +9,9 @@
 // it is a constant), and copies it into the loop
 // variable at the top of every iteration: assigning to the variable in the
 // body does not change the iteration. The loop variable is a local of the
-// function (a module variable of that name only with `global`); an existing
+// function (a module variable of that name only with `global`), a signed
+// integer of the counter's width: it holds the numbers of the range, and an
+// unsigned stop must not make the arithmetic on them unsigned. An existing
 // local of another type gets each value converted to its type.
 
 #include <cstring>
@@ -189,7 +191,8 @@ int32_t translate_for(Translator* tr, AST* statement) {
   usual_int_conversions(tr, stop, step);
   IRType* counter_ty = start->ty;
 
-  Value* var = loop_variable(tr, target->id, counter_ty);
+  IRType* var_of_counter = is_unsigned_int(counter_ty) ? ir::WithSignedness(m, counter_ty, false) : counter_ty;
+  Value* var = loop_variable(tr, target->id, var_of_counter);
   Value* counter = build_local_alloca(tr->symtab, b, counter_ty);
   if (!var || !counter) return 0;
   IRType* var_ty = loop_variable_type(tr, var, target);
