@@ -178,6 +178,7 @@ class Gen:
         self.cpython = seed % 2 == 0
         self.int_types = CPYTHON_INT_TYPES if self.cpython else INT_TYPES
         self.globals = []  # Var
+        self.global_arrays = []  # Var
         self.functions = []  # (name, params, ret)
         self.loops = 0
 
@@ -253,6 +254,8 @@ class Gen:
             return self.leaf(scope, want)
         if r.random() < 0.1:
             return self.unary(self.expr(scope, want, depth + 1))
+        if r.random() < 0.08:
+            return self.cast(self.expr(scope, want, depth + 1))
         a, b = self.expr(scope, want, depth + 1), self.expr(scope, want, depth + 1)
         op = r.choice(["+", "-", "*", "&", "|", "^", "/", "%", "<<", ">>"])
         ty = common(a.ty, b.ty)
@@ -267,19 +270,7 @@ class Gen:
                 lo, hi = type_range(a.ty)
             return Expr(a.ty, lo, hi, [a], f"({{0}} {op} {k})")
         if op in ("/", "%"):
-            b = Expr(b.ty, 1, 16, [b], "(({0} & 15) + 1)")
-            ty = common(a.ty, b.ty)
-            # Integer division is C's in the dialect and floor division in
-            # CPython: `//` means the same in both for these operands.
-            pyop = "//" if op == "/" and self.cpython else op
-            if TYPES[ty][3]:
-                # C truncates toward zero; keep the dividend non-negative so
-                # that both languages' rules agree on every value.
-                if a.lo < 0:
-                    a = masked(a)
-                return binary(ty, 0, a.hi, a, op, b, pyop)
-            lo, hi = type_range(ty)
-            return binary(ty, lo, hi, a, op, b, pyop)
+            return self.division(a, op, Expr(b.ty, 1, 16, [b], "(({0} & 15) + 1)"))
         if op in ("&", "|", "^") or not signed:
             lo, hi = type_range(ty)
             if op == "&" and a.lo >= 0 and b.lo >= 0:
@@ -305,6 +296,40 @@ class Gen:
             ty = common(a.ty, b.ty)
             lo, hi = bound(a, b)
         return binary(ty, lo, hi, a, op, b)
+
+    def division(self, a, op, b):
+        """`a / b`, `a // b` or `a % b` for a divisor `b` in [1, 16]. The
+        dialect's `/` and `%` are C's (truncating); `//` floors, as in
+        CPython. CPython mode writes `//` for `/` and keeps the dividend
+        non-negative, where all these rules agree."""
+        ty = common(a.ty, b.ty)
+        if not TYPES[ty][3]:
+            lo, hi = type_range(ty)
+            return binary(ty, lo, hi, a, op, b, "//" if op == "/" and self.cpython else None)
+        if self.cpython and a.lo < 0:
+            a = masked(a)
+        if op == "%":
+            return binary(ty, max(a.lo, -15) if a.lo < 0 else 0, min(a.hi, 15) if a.hi > 0 else 0, a, op, b)
+        lo, hi = min(a.lo, 0), max(a.hi, 0)
+        if self.cpython:
+            return binary(ty, lo, hi, a, op, b, "//")
+        if self.r.random() < 0.5:
+            return binary(ty, lo, hi, a, op, b)
+        # Floor division: the truncated quotient, one less when the
+        # remainder is negative (the divisor is positive).
+        return Expr(ty, lo, hi, [a, b], "({0} // {1})", "(({0} / {1}) - (({0} % {1}) < 0))")
+
+    def cast(self, e):
+        """`t.T(e)`: C's conversion to an integer type (wrapping when the
+        value does not fit; in CPython mode, where it would not wrap, a
+        value that may not fit is masked first)."""
+        to = self.r.choice(self.int_types)
+        lo, hi = type_range(to)
+        if self.cpython and (e.lo < lo or e.hi > hi):
+            e = masked(e)
+        if lo <= e.lo and e.hi <= hi:
+            lo, hi = e.lo, e.hi
+        return Expr(promoted(to), lo, hi, [e], f"{py_type(to)}({{0}})", f"(({c_type(to)})({{0}}))")
 
     def unary(self, a):
         """`~a` or `-a`; a signed negation gets an operand that cannot be the minimum."""
@@ -399,15 +424,22 @@ class Gen:
         iteration, the dialect would not)."""
         r = self.r
         if r.random() < 0.4:
-            bounds = (0, r.randint(0, 5), 1)
+            # The stop may be computed (any integer type, masked below 8):
+            # it is evaluated once, before the first iteration.
+            bounds = (0, r.randint(0, 5) if r.random() < 0.5 else self.index(ctx["scope"]), 1)
         else:
             step = r.choice([1, 2, 3, -1, -2, -3])
             start = r.randint(-5, 5)
             bounds = (start, start + step * r.randint(-1, 4) + r.randint(0, abs(step) - 1) * (1 if step > 0 else -1), step)
         start, stop, step = bounds
-        var = Var(f"i{depth + 1}", f"i{depth + 1}", "i32")
+        # The loop variable is a signed integer as wide as the bounds'
+        # common type; a 64-bit one gets its own name, since a dialect
+        # local keeps the type of its first loop in the whole function.
+        wide = isinstance(stop, Expr) and TYPES[stop.ty][2] == 64
+        var = Var(f"j{depth + 1}", f"j{depth + 1}", "i64") if wide else Var(f"i{depth + 1}", f"i{depth + 1}", "i32")
         body = self.stmts(dict(ctx, reads=ctx.get("reads", []) + [var]), depth + 1, True)
-        return ("for", bounds, body, var.py)
+        self.loops += 1
+        return ("for", bounds, body, var.py, self.loops)
 
     def aug_assign(self, target, e):
         """`x OP= e`: C computes it as `x = x OP e` in the common type of
@@ -451,7 +483,7 @@ class Gen:
         ret = self.value_type()
         local = Var(f"l{index}", f"l{index}", self.value_type())
         calls = [self.call_of(*f) for f in self.functions]
-        ctx = {"scope": params + [local] + self.globals, "arrays": [], "calls": calls}
+        ctx = {"scope": params + [local] + self.globals, "arrays": self.global_arrays, "calls": calls}
         body = self.stmts(ctx, 1, False)
         result = self.fit(self.expr(params + [local], ret), ret)
         name = f"{self.prefix}f{index}"
@@ -478,13 +510,13 @@ class Gen:
                 own += [Var(f"self.{n}", f"self->{n}", ty) for n, ty, _ in klass["fields"]]
             arrays = [Var(f"self.{k['array'][0]}", f"self->{k['array'][0]}", k["array"][1])
                       for k in chain[:depth + 1] if k["array"]]
-            ctx = {"scope": own + self.globals, "arrays": arrays, "calls": []}
+            ctx = {"scope": own + self.globals, "arrays": arrays + self.global_arrays, "calls": []}
             cls["virtual"] = {"body": self.stmts(ctx, 1, False),
                               "result": self.fit(self.expr(self.readable(own, arrays), vret), vret)}
             if depth == 0:
                 param = Var("q", "q", r.choice(self.int_types))
                 mret = r.choice(self.int_types)
-                ctx = {"scope": [param] + own + self.globals, "arrays": arrays, "calls": []}
+                ctx = {"scope": [param] + own + self.globals, "arrays": arrays + self.global_arrays, "calls": []}
                 cls["method"] = {"param": param, "ret": mret, "body": self.stmts(ctx, 1, False),
                                  "result": self.fit(self.expr([param] + own, mret), mret)}
         return {"chain": chain, "vret": vret}
@@ -522,6 +554,9 @@ class Gen:
         p = self.prefix
         self.globals = [Var(f"{p}g{i}", f"{p}g{i}", self.value_type(), f"g{i}") for i in range(r.randint(1, 3))]
         inits = {v.py: self.const(v.ty) for v in self.globals}
+        if not self.cpython and r.random() < 0.4:
+            self.global_arrays = [Var(f"{p}ga{i}", f"{p}ga{i}", r.choice(self.int_types), f"ga{i}")
+                                  for i in range(r.randint(1, 2))]
         funcs = []
         for i in range(r.randint(0, 3)):
             f = self.function(i)
@@ -540,10 +575,12 @@ class Gen:
             arrays += [Var("sa", "sa", ty, "sa", f".{n}") for n, ty in struct["fields"]]
         objs, fields, obj_arrays, obj_calls = self.objects(classes) if classes else ([], [], [], [])
         calls = [self.call_of(*f) for f in self.functions] + obj_calls
-        ctx = {"scope": locals_ + self.globals + fields, "arrays": arrays + obj_arrays, "calls": calls}
+        ctx = {"scope": locals_ + self.globals + fields, "arrays": arrays + obj_arrays + self.global_arrays,
+               "calls": calls}
         body = self.stmts(ctx, 0, False)
         return {"prefix": p, "cpython": self.cpython, "struct": struct, "globals": self.globals, "inits": inits, "funcs": funcs,
                 "classes": classes, "objects": objs, "locals": locals_, "arrays": arrays,
+                "global_arrays": self.global_arrays,
                 "obj_arrays": obj_arrays, "local_inits": {v.py: self.const(v.ty) for v in locals_}, "body": body}
 
 
@@ -570,7 +607,7 @@ def py_stmts(out, stmts, ind):
             py_if(out, s, pad, ind, "if")
         elif kind == "for":
             start, stop, step = s[1]
-            out.append(f"{pad}for {s[3]} in range({start}, {stop}, {step}):")
+            out.append(f"{pad}for {s[3]} in range({start}, {getattr(stop, 'py', stop)}, {step}):")
             py_stmts(out, s[2], ind + 1)
         elif kind == "while":
             out.append(f"{pad}w{s[3]}: t.CInt = 0")
@@ -614,9 +651,14 @@ def c_stmts(out, stmts, ind):
         elif kind == "for":
             start, stop, step = s[1]
             cmp = "<" if step > 0 else ">"
-            out.append(f"{pad}for (int {s[3]} = {start}; {s[3]} {cmp} {stop}; {s[3]} += {step}) {{")
+            if isinstance(stop, Expr):
+                # C would evaluate the stop before every iteration.
+                out.append(f"{pad}{{ {c_type(stop.ty)} n{s[4]} = {stop.c};")
+                stop = f"n{s[4]}"
+            counter = "long long" if s[3].startswith("j") else "int"
+            out.append(f"{pad}for ({counter} {s[3]} = {start}; {s[3]} {cmp} {stop}; {s[3]} += {step}) {{")
             c_stmts(out, s[2], ind + 1)
-            out.append(f"{pad}}}")
+            out.append(f"{pad}}}" + (" }" if stop == f"n{s[4]}" else ""))
         elif kind == "while":
             out.append(f"{pad}{{ int w{s[3]} = 0; while (w{s[3]} < {s[1]}) {{")
             out.append(f"{pad}    w{s[3]} = w{s[3]} + 1;")
@@ -696,7 +738,7 @@ def render_classes(p, py, c):
 
 def zero_arrays(p, py, c):
     """Arrays start at zero in both languages (the dialect leaves locals unset)."""
-    arrays = p["arrays"] + p["obj_arrays"]
+    arrays = p["arrays"] + p["obj_arrays"] + p["global_arrays"]
     if arrays:
         py.append(f"    for z in range({ARRAY_LENGTH}):")
         c.append(f"    for (int z = 0; z < {ARRAY_LENGTH}; ++z) {{")
@@ -712,6 +754,9 @@ def render_parts(p):
     for v in p["globals"]:
         py.append(f"{v.py}: {py_type(v.ty)} = {p['inits'][v.py]}")
         c.append(f"{c_type(v.ty)} {v.c} = {p['inits'][v.py]};")
+    for a in p["global_arrays"]:
+        py.append(f"{a.py}: t.CArray[{py_type(a.ty)}, {ARRAY_LENGTH}]")
+        c.append(f"{c_type(a.ty)} {a.c}[{ARRAY_LENGTH}];")
     for f in p["funcs"]:
         py.append("")
         sig = ", ".join(f"{v.py}: {py_type(v.ty)}" for v in f["params"])

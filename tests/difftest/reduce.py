@@ -54,6 +54,8 @@ def roots(statement):
         return list(statement[1].kids) + [statement[3]]
     if kind == "if":
         return [statement[1]]
+    if kind == "for" and isinstance(statement[1][1], gen.Expr):
+        return [statement[1][1]]
     return []
 
 
@@ -116,6 +118,7 @@ def declarations(program):
     found = [("locals", v.py) for v in program["locals"]]
     found += [("globals", v.py) for v in program["globals"]]
     found += [("arrays", a.py) for a in program["arrays"] if not a.field]
+    found += [("global_arrays", a.py) for a in program["global_arrays"]]
     found += [("struct", "sa")] if program["struct"] else []
     found += [("classes", name) for name, _ in program["objects"][:1]]
     return found

@@ -41,34 +41,42 @@ def run_both(program):
                 for exe in ("prog", "ref")]
 
 
+def assigns_in_main(program):
+    return has_xor(program) and any(s[0] == "assign" for s in program["body"])
+
+
+def seeds(interesting, count):
+    """The first `count` seeds whose programs hold the fault."""
+    return [seed for seed in range(1, 100) if interesting(gen.generate(seed))][:count]
+
+
 class PlantedXor(unittest.TestCase):
     def reduced(self, seed, interesting=has_xor):
         program = gen.generate(seed)
-        self.assertTrue(interesting(program))
         small, trials = reduce.reduce(program, interesting)
         self.assertGreater(trials, 0)
         return program, small
 
     def test_a_few_statements_and_nodes_remain(self):
-        for seed in (1, 2, 3, 8):
+        for seed in seeds(has_xor, 4):
             with self.subTest(seed=seed):
                 program, small = self.reduced(seed)
                 self.assertTrue(has_xor(small))
                 self.assertLessEqual(statements(small), 2)
-                self.assertLess(len(reduce.expressions(small)), 8)
+                self.assertLessEqual(len([e for e in reduce.expressions(small) if e.value is None]), 4)
                 self.assertLess(len(gen.render(small)[0]), len(gen.render(program)[0]) / 3)
 
     def test_unused_declarations_go(self):
-        _, small = self.reduced(1)
+        _, small = self.reduced(seeds(has_xor, 1)[0])
         self.assertFalse(small["funcs"] and small["classes"])
         for what, name in reduce.declarations(small):
             self.assertFalse(reduce.unused(small, name) and what != "classes", name)
 
     def test_reduced_twins_still_mean_the_same(self):
-        for seed in (2, 3):
+        for seed in seeds(assigns_in_main, 2):
             with self.subTest(seed=seed):
                 # The xor and an assignment in main, which prints.
-                _, small = self.reduced(seed, lambda p: has_xor(p) and any(s[0] == "assign" for s in p["body"]))
+                _, small = self.reduced(seed, assigns_in_main)
                 ours, clang = run_both(small)
                 self.assertEqual(ours, clang)
                 self.assertIn("=", ours)
