@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <map>
 #include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "ir/line.hpp"
 #include "pipeline/cache_file.hpp"
@@ -68,23 +71,38 @@ public:
     }
   }
 
-  // The major version of the program found at `found`, asked only when
-  // its file is new or changed.
-  int major_of(const std::string& program, const std::string& found) {
-    if (path_.empty()) return llvm_major_version(program);
-    std::error_code error;
-    std::string resolved = std::filesystem::canonical(found, error).string();
-    std::string stamp = support::file_stamp(resolved.c_str());
-    if (error || stamp.empty()) return llvm_major_version(program);
-    auto known = known_.find(resolved);
-    if (known != known_.end() && known->second.stamp == stamp) return known->second.major;
-    int major = llvm_major_version(program);
-    if (major <= 0) return major;
-    known_[resolved] = {stamp, major};
-    std::string text;
-    for (const auto& [file, probe] : known_) text += probe.stamp + "\t" + std::to_string(probe.major) + "\t" + file + "\n";
-    write_cache_file(path_, text);
-    return major;
+  // The major version of each program (found at the path beside it), in
+  // order; the ones whose file is new or changed are asked, all at once.
+  std::vector<int> majors_of(const std::vector<std::pair<std::string, std::string>>& programs) {
+    std::vector<int> majors(programs.size(), 0);
+    std::vector<std::pair<std::string, std::string>> stamped(programs.size());  // resolved path, stamp
+    std::vector<std::thread> asking;
+    for (size_t i = 0; i < programs.size(); i++) {
+      std::error_code error;
+      std::string resolved = std::filesystem::canonical(programs[i].second, error).string();
+      std::string stamp = error ? std::string() : support::file_stamp(resolved.c_str());
+      auto known = known_.find(resolved);
+      if (!path_.empty() && !stamp.empty() && known != known_.end() && known->second.stamp == stamp) {
+        majors[i] = known->second.major;
+        continue;
+      }
+      stamped[i] = {resolved, stamp};
+      asking.emplace_back([&majors, &programs, i] { majors[i] = llvm_major_version(programs[i].first); });
+    }
+    for (std::thread& thread : asking) thread.join();
+    bool learned = false;
+    for (size_t i = 0; i < programs.size(); i++) {
+      if (stamped[i].second.empty() || majors[i] <= 0) continue;
+      known_[stamped[i].first] = {stamped[i].second, majors[i]};
+      learned = true;
+    }
+    if (learned && !path_.empty()) {
+      std::string text;
+      for (const auto& [file, probe] : known_)
+        text += probe.stamp + "\t" + std::to_string(probe.major) + "\t" + file + "\n";
+      write_cache_file(path_, text);
+    }
+    return majors;
   }
 
 private:
@@ -101,17 +119,18 @@ ToolProbes& tool_probes() {
   return probes;
 }
 
-bool is_recent_llvm_tool(const std::string& program) {
-  std::optional<std::string> found = find_program(program);
-  return found && tool_probes().major_of(program, *found) >= kMinLlvmMajor;
-}
-
+// `name` itself first, then the versioned names from the newest down.
 std::optional<std::string> locate_llvm_tool(const std::string& name) {
-  if (is_recent_llvm_tool(name)) return name;
-  for (int major = kNewestLlvmMajorTried; major >= kMinLlvmMajor; major--) {
-    std::string versioned = support::format("%s-%d", name.c_str(), major);
-    if (is_recent_llvm_tool(versioned)) return versioned;
-  }
+  std::vector<std::pair<std::string, std::string>> candidates;
+  auto consider = [&](const std::string& program) {
+    if (std::optional<std::string> found = find_program(program)) candidates.emplace_back(program, *found);
+  };
+  consider(name);
+  for (int major = kNewestLlvmMajorTried; major >= kMinLlvmMajor; major--)
+    consider(support::format("%s-%d", name.c_str(), major));
+  std::vector<int> majors = tool_probes().majors_of(candidates);
+  for (size_t i = 0; i < candidates.size(); i++)
+    if (majors[i] >= kMinLlvmMajor) return candidates[i].first;
   return std::nullopt;
 }
 

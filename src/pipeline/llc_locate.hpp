@@ -10,7 +10,8 @@
 // milliseconds for an LLVM tool), more than a build with nothing to do
 // spends otherwise: once keep_tool_probes_in names a build directory, the
 // versions found are kept there and a tool is asked again only when its
-// executable file changed (its size or modification time).
+// executable file changed (its size or modification time). The candidates
+// that must be asked are asked at once, each in its own process.
 
 #include <optional>
 #include <string>
