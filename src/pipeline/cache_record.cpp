@@ -46,9 +46,9 @@ std::string translation_inputs_of(const std::string& temp_dir, const std::string
   return translation_inputs(temp_dir, imports ? *imports : std::vector<std::string>{}, map, relative_path);
 }
 
-std::string single_file_inputs(std::string_view source, const ModuleMap& map) {
+std::string single_file_inputs(const support::Sha1Digest& source_digest, const ModuleMap& map) {
   std::string text = compiler_and_target_lines();
-  text += "source " + support::to_hex(support::sha1(source)) + "\n";
+  text += "source " + support::to_hex(source_digest) + "\n";
   for (const ModuleMapEntry& entry : map) text += "map " + entry.module_name + " " + entry.identity + "\n";
   return text;
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "pipeline/map_file.hpp"
+#include "support/sha1.hpp"
 
 namespace pipeline {
 
@@ -41,9 +42,9 @@ std::string translation_inputs(const std::string& temp_dir, const std::vector<st
 std::string translation_inputs_of(const std::string& temp_dir, const std::string& identity, const ModuleMap& map,
                                   std::string_view relative_path);
 
-// The record text for the single file of `source`, translated with the
-// identity map `map`.
-std::string single_file_inputs(std::string_view source, const ModuleMap& map);
+// The record text for the single file whose source has the SHA-1
+// `source_digest`, translated with the identity map `map`.
+std::string single_file_inputs(const support::Sha1Digest& source_digest, const ModuleMap& map);
 
 // True when the entry's record exists and equals `inputs`.
 bool inputs_unchanged(const std::string& temp_dir, const std::string& identity, const std::string& inputs);

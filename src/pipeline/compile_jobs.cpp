@@ -177,12 +177,22 @@ void CompileQueue::give_up() {
     if (worker.joinable() && worker.get_id() != std::this_thread::get_id()) worker.join();
 }
 
-void CompileQueue::submit(size_t place, const CompileJob& job) {
+std::optional<std::string> stale_job_key(const CompileJob& job) {
   std::string full;
-  bool current = is_current(job, full);
-  if (!current) std::remove(job.key_path.c_str());
+  if (is_current(job, full)) return std::nullopt;
+  std::remove(job.key_path.c_str());
+  return full.empty() ? full : key_text(job, full);
+}
+
+bool write_job_key(const CompileJob& job, const std::string& key) {
+  return key.empty() || write_cache_file(job.key_path, key);
+}
+
+void CompileQueue::submit(size_t place, const CompileJob& job) {
+  std::optional<std::string> key = stale_job_key(job);
+  bool current = !key;
   std::lock_guard<std::mutex> lock(mutex_);
-  Slot& slot = slots_.emplace_back(Slot{place, job, full.empty() ? full : key_text(job, full), {}, !current});
+  Slot& slot = slots_.emplace_back(Slot{place, job, key ? *key : std::string(), {}, !current});
   if (current) {
     slot.outcome.ok = slot.outcome.reused = true;
     return;
@@ -223,7 +233,7 @@ std::vector<CompileOutcome> CompileQueue::finish() {
   std::vector<CompileOutcome> outcomes;
   for (Slot& slot : slots_) {
     if (slot.place >= outcomes.size()) outcomes.resize(slot.place + 1);
-    if (slot.runs && slot.outcome.ok && !slot.key.empty() && !write_cache_file(slot.job.key_path, slot.key)) {
+    if (slot.runs && slot.outcome.ok && !write_job_key(slot.job, slot.key)) {
       slot.outcome.ok = false;
       slot.outcome.problem = support::format("目标文件键写入失败: %s", slot.job.key_path.c_str());
     }

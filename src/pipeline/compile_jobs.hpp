@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,6 +113,15 @@ private:
   bool given_up_ = false;
   std::vector<std::thread> workers_;
 };
+
+// For a job whose step runs in this process rather than as a tool: nothing
+// when its output is current, else the key to write once it is done (empty
+// when the input cannot be read); the old key is removed then.
+std::optional<std::string> stale_job_key(const CompileJob& job);
+
+// Writes a finished job's key (a key of nothing writes nothing); false when
+// the key could not be written.
+bool write_job_key(const CompileJob& job, const std::string& key);
 
 // Runs the jobs (at most `max_jobs` at a time, places in job order): the
 // outcomes in job order.

@@ -14,11 +14,12 @@ namespace {
 
 bool is_lower_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
+
+}  // namespace
+
 std::string identity_of_digest(const support::Sha1Digest& digest) {
   return support::to_hex(digest).substr(0, kIdentityLength);
 }
-
-}  // namespace
 
 std::string compute_identity(std::string_view text) { return identity_of_digest(support::sha1(text)); }
 

@@ -13,12 +13,17 @@
 #include <string>
 #include <string_view>
 
+#include "support/sha1.hpp"
+
 namespace pipeline {
 
 inline constexpr size_t kIdentityLength = 16;
 
 // Identity of the bytes of `text`.
 std::string compute_identity(std::string_view text);
+
+// Identity of the bytes whose SHA-1 is `digest`.
+std::string identity_of_digest(const support::Sha1Digest& digest);
 
 // Identity of `text` with every carriage-return byte removed.
 std::string compute_include_identity(std::string_view text);

@@ -239,7 +239,6 @@ std::optional<std::vector<std::string>> partition_module_ir(std::string_view ir,
       body.append(definition.text);
       if (body.back() != '\n') body.push_back('\n');
     }
-    if (own.empty()) continue;
     std::string text = module->shared;
     for (const std::string& name : used) {
       if (own.count(name)) continue;

@@ -25,8 +25,9 @@
 
 namespace pipeline {
 
-// `ir` in at most `parts` partitions (none empty), in order; nothing when
-// the text holds a form the split does not know.
+// `ir` in `parts` partitions, in order (one may hold no definition when
+// there are few); nothing when the text holds a form the split does not
+// know.
 std::optional<std::vector<std::string>> partition_module_ir(std::string_view ir, int parts);
 
 }  // namespace pipeline

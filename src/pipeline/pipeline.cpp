@@ -131,22 +131,31 @@ bool link_module_objects(const std::string& output_dir, const std::vector<std::s
 constexpr size_t kBytesPerPartition = 128 * 1024;
 constexpr int kMaxPartitions = 16;
 
-// Splits the module at `ll_path` by its text into at most `parts`
-// partitions PREFIX0, PREFIX1, ... (ir_partition.hpp), rewriting only the
-// files that change: the number written, or nothing when the text holds a
-// form that split does not know or a file could not be written (`failed`).
-std::optional<int> split_by_text(const std::string& ll_path, const std::string& prefix, int parts, bool& failed) {
+// Splits the module at `ll_path` by its text into `parts` partitions
+// PREFIX0, PREFIX1, ... (ir_partition.hpp), rewriting only the files that
+// change, and keyed like llvm-split's (the same module split the same way
+// is not read again): true when they are there; false when the text holds
+// a form that split does not know, or (`failed`) a file could not be
+// written.
+bool split_by_text(const std::string& ll_path, const std::string& prefix, const std::string& identity,
+                   const BuildSettings& settings, int parts, bool& failed) {
+  CompileJob split_job = plan_tool_job(identity, ll_path, prefix + std::to_string(parts - 1),
+                                       build_sliced_path(settings.temp_dir, identity, "splitkey"),
+                                       {{"text-split", "-j", std::to_string(parts)}});
+  std::optional<std::string> key = stale_job_key(split_job);
+  if (!key) return true;
   std::optional<std::string> ir = read_cache_file(ll_path);
   std::optional<std::vector<std::string>> texts = ir ? partition_module_ir(*ir, parts) : std::nullopt;
-  if (!texts) return std::nullopt;
+  if (!texts) return false;
   for (size_t i = 0; i < texts->size(); i++) {
     std::string path = prefix + std::to_string(i);
     if (read_cache_file(path) != (*texts)[i] && !write_cache_file(path, (*texts)[i])) {
       failed = true;
-      return std::nullopt;
+      return false;
     }
   }
-  return static_cast<int>(texts->size());
+  failed = !write_job_key(split_job, *key);
+  return !failed;
 }
 
 // Splits the module at `ll_path` with llvm-split into `parts` partitions
@@ -178,18 +187,11 @@ std::optional<std::vector<std::string>> compile_partitions(const std::string& ll
                                                            const BuildSettings& settings, int parts, bool& failed,
                                                            bool& all_reused) {
   std::string prefix = ll_path.substr(0, ll_path.size() - 3) + ".part";
-  std::optional<int> made = split_by_text(ll_path, prefix, parts, failed);
-  if (failed) return std::nullopt;
-  if (made) {
-    // The partitions llvm-split left are gone: its key no longer vouches for them.
-    support::delete_file(build_sliced_path(settings.temp_dir, identity, "splitkey").c_str());
-  } else if (split_by_llvm_split(ll_path, prefix, identity, settings, parts, failed)) {
-    made = parts;
-  } else {
+  if (!split_by_text(ll_path, prefix, identity, settings, parts, failed) &&
+      (failed || !split_by_llvm_split(ll_path, prefix, identity, settings, parts, failed)))
     return std::nullopt;
-  }
   std::vector<CompileJob> jobs;
-  for (int i = 0; i < *made; i++)
+  for (int i = 0; i < parts; i++)
     jobs.push_back(plan_compile(prefix + std::to_string(i), settings.output_dir, identity + ".part" + std::to_string(i),
                                 settings.compiler_cmd, settings.compiler_flags, nullptr));
   std::vector<CompileOutcome> outcomes = run_compile_jobs(jobs, settings.jobs);
@@ -204,8 +206,8 @@ std::optional<std::vector<std::string>> compile_partitions(const std::string& ll
     reused += outcomes[i].reused ? 1 : 0;
     objects.push_back(jobs[i].object);
   }
-  support::print("[compile] 模块分为 %d 个分区并行编译 (%d 个进程)\n", *made, std::min(*made, settings.jobs));
-  all_reused = reused == *made;
+  support::print("[compile] 模块分为 %d 个分区并行编译 (%d 个进程)\n", parts, std::min(parts, settings.jobs));
+  all_reused = reused == parts;
   return objects;
 }
 

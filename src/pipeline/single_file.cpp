@@ -26,6 +26,7 @@
 #include "support/file.hpp"
 #include "support/host.hpp"
 #include "support/process.hpp"
+#include "support/sha1.hpp"
 #include "support/text.hpp"
 #include "translator/lower/translate_file.hpp"
 #include "translator/core/translator.hpp"
@@ -199,11 +200,13 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   support::print("读取 %d 字节\n", int(length));
 
   std::string_view source_text(source, length);
-  std::string identity = compute_identity(source_text);
+  // One digest of the whole source gives both its identity and its record.
+  support::Sha1Digest digest = support::sha1(source_text);
+  std::string identity = identity_of_digest(digest);
   std::string exe_name = single_file_exe_name(request.src_path);
   BuildSettings settings = build_settings(FlagChoice::kBuiltIn);
   std::string exe_path = std::string(settings.output_dir) + "/" + exe_name;
-  std::string inputs = single_file_inputs(source_text, installed_module_map());
+  std::string inputs = single_file_inputs(digest, installed_module_map());
   // An unchanged source whose translation is all in place goes straight to
   // the compile, which finds its object current too.
   bool translate = !request.phase2 || !translation_stands(settings.temp_dir, identity, inputs);

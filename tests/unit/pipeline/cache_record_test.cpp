@@ -5,6 +5,7 @@
 
 #include "pipeline/cache_paths.hpp"
 #include "scratch_dir.hpp"
+#include "support/sha1.hpp"
 
 namespace {
 
@@ -40,16 +41,17 @@ TEST_F(CacheRecord, ListsCompilerTargetPlaceAndEveryReachedModule) {
 }
 
 TEST_F(CacheRecord, TheSingleFileRecordFollowsEverySourceByteAndTheModuleMap) {
-  std::string inputs = pipeline::single_file_inputs("import t\n", {{Geo, "geo"}});
+  std::string inputs = pipeline::single_file_inputs(support::sha1("import t\n"), {{Geo, "geo"}});
   EXPECT_EQ(inputs.substr(0, 9), "compiler ");
   EXPECT_NE(inputs.find("\nmap geo " + Geo + "\n"), std::string::npos) << inputs;
-  EXPECT_EQ(inputs, pipeline::single_file_inputs("import t\n", {{Geo, "geo"}}));
+  EXPECT_EQ(inputs, pipeline::single_file_inputs(support::sha1("import t\n"), {{Geo, "geo"}}));
   // One byte past the identity's reach, and an include edited.
   std::string long_source(5000, 'x');
   std::string edited_end = long_source;
   edited_end.back() = 'y';
-  EXPECT_NE(pipeline::single_file_inputs(long_source, {}), pipeline::single_file_inputs(edited_end, {}));
-  EXPECT_NE(inputs, pipeline::single_file_inputs("import t\n", {{Edited, "geo"}}));
+  EXPECT_NE(pipeline::single_file_inputs(support::sha1(long_source), {}),
+            pipeline::single_file_inputs(support::sha1(edited_end), {}));
+  EXPECT_NE(inputs, pipeline::single_file_inputs(support::sha1("import t\n"), {{Edited, "geo"}}));
 }
 
 TEST_F(CacheRecord, WrittenComparedAndDropped) {
