@@ -11,11 +11,19 @@
 #include "support/mem.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace support {
+
+void SpinLock::lock() {
+  for (int spins = 0; held_.exchange(true, std::memory_order_acquire); ++spins) {
+    if (spins >= 64) std::this_thread::yield();
+  }
+}
 
 void* MemManager::alloc(uint64_t) { return nullptr; }
 int32_t MemManager::free(void*) { return 0; }
@@ -58,9 +66,9 @@ uint64_t _align_up(uint64_t n, uint64_t alignment) {
 }
 
 int32_t MemBuddy::_order_for_size(uint64_t bytes) {
-  int32_t k = 0;
-  while (k < 63 && _block_size_at_order(k) < bytes) ++k;
-  return k;
+  if (bytes <= kMinBlock) return 0;
+  // The smallest k with 32 << k >= bytes: bit_width(bytes - 1) - 5.
+  return std::min<int32_t>(63, static_cast<int32_t>(std::bit_width(bytes - 1)) - 5);
 }
 
 MemBuddy::MemBuddy(void* arena_, uint64_t size_) {
@@ -96,11 +104,13 @@ void MemBuddy::_mark_live(const uint8_t* block, bool live) {
 void MemBuddy::_fl_push(int32_t order, uint8_t* block) {
   *reinterpret_cast<void**>(block) = free_lists[order];
   free_lists[order] = block;
+  nonempty_ |= uint64_t{1} << order;
 }
 
 uint8_t* MemBuddy::_fl_pop(int32_t order) {
   auto* block = static_cast<uint8_t*>(free_lists[order]);
   if (block) free_lists[order] = *reinterpret_cast<void**>(block);
+  if (!free_lists[order]) nonempty_ &= ~(uint64_t{1} << order);
   return block;
 }
 
@@ -109,6 +119,7 @@ bool MemBuddy::_fl_find_and_remove(int32_t order, uint8_t* block) {
   while (*link) {
     if (*link == block) {
       *link = *reinterpret_cast<void**>(block);
+      if (!free_lists[order]) nonempty_ &= ~(uint64_t{1} << order);
       return true;
     }
     link = reinterpret_cast<void**>(*link);
@@ -122,9 +133,8 @@ uint8_t* MemBuddy::_buddy_of(uint8_t* block, int32_t order) const {
 }
 
 uint8_t* MemBuddy::_split_to_order(int32_t order) {
-  int32_t i = order;
-  while (i <= max_order && !free_lists[i]) ++i;
-  if (i > max_order) return nullptr;
+  if (!_can_serve(order)) return nullptr;
+  auto i = static_cast<int32_t>(std::countr_zero(nonempty_ >> order)) + order;
   uint8_t* block = _fl_pop(i);
   while (i > order) {
     --i;
@@ -154,32 +164,21 @@ bool MemBuddy::_is_valid_ptr(void* pointer) const {
   return order >= 0 && order <= max_order;
 }
 
-void MemBuddy::_lock() {
-  while (lock.exchange(1, std::memory_order_acquire) != 0) {
-  }
+void* MemBuddy::_alloc_order(int32_t order) {
+  uint8_t* block = _split_to_order(order);
+  if (!block) return nullptr;
+  *reinterpret_cast<uint64_t*>(block) = static_cast<uint64_t>(order) * 2 + 1;
+  _mark_live(block, true);
+  return block + 8;
 }
-
-void MemBuddy::_unlock() { lock.store(0, std::memory_order_release); }
 
 void* MemBuddy::alloc(uint64_t request) {
-  _lock();
-  void* result = nullptr;
-  if (request != 0 && heap && request <= UINT64_MAX - 8) {
-    int32_t k = _order_for_size(request + 8);
-    if (k <= max_order) {
-      if (uint8_t* block = _split_to_order(k)) {
-        *reinterpret_cast<uint64_t*>(block) = static_cast<uint64_t>(k) * 2 + 1;
-        _mark_live(block, true);
-        result = block + 8;
-      }
-    }
-  }
-  _unlock();
-  return result;
+  if (request == 0 || !heap || request > UINT64_MAX - 8) return nullptr;
+  std::lock_guard<SpinLock> hold(lock_);
+  return _alloc_order(_order_for_size(request + 8));
 }
 
-int32_t MemBuddy::free(void* pointer) {
-  _lock();
+int32_t MemBuddy::_free_unlocked(void* pointer) {
   if (_is_valid_ptr(pointer)) {
     auto* block = static_cast<uint8_t*>(pointer) - 8;
     auto order = static_cast<int32_t>(*reinterpret_cast<uint64_t*>(block) >> 1);
@@ -187,13 +186,18 @@ int32_t MemBuddy::free(void* pointer) {
     _mark_live(block, false);
     _coalesce(block, order);
   }
-  _unlock();
   return 1;
+}
+
+int32_t MemBuddy::free(void* pointer) {
+  std::lock_guard<SpinLock> hold(lock_);
+  return _free_unlocked(pointer);
 }
 
 int32_t MemBuddy::reset() {
   if (!heap) return 0;
   std::memset(free_lists, 0, kListBytes);
+  nonempty_ = 0;
   std::fill(live_starts_.begin(), live_starts_.end(), 0);
   _fl_push(max_order, heap);
   return 1;
@@ -271,14 +275,15 @@ MemBuddy* MemGrowing::_add_chunk(uint64_t request) {
 // must. A new chunk is the last resort.
 void* MemGrowing::_alloc_locked(uint64_t request) {
   if (request == 0 || request > kLargestChunkHeap) return nullptr;
+  int32_t order = MemBuddy::_order_for_size(request + 8);
   for (Chunk& chunk : chunks_)
-    if (void* p = chunk.buddy->alloc(request)) return p;
+    if (chunk.buddy->_can_serve(order)) return chunk.buddy->_alloc_order(order);
   MemBuddy* fresh = _add_chunk(request);
-  return fresh ? fresh->alloc(request) : nullptr;
+  return fresh ? fresh->_alloc_order(order) : nullptr;
 }
 
 void* MemGrowing::alloc(uint64_t request) {
-  std::lock_guard<std::mutex> hold(mutex_);
+  std::lock_guard<SpinLock> hold(lock_);
   return _alloc_locked(request);
 }
 
@@ -289,13 +294,13 @@ MemBuddy* MemGrowing::_owner_of(const void* pointer) const {
 }
 
 int32_t MemGrowing::free(void* pointer) {
-  std::lock_guard<std::mutex> hold(mutex_);
-  if (MemBuddy* owner = _owner_of(pointer)) owner->free(pointer);
+  std::lock_guard<SpinLock> hold(lock_);
+  if (MemBuddy* owner = _owner_of(pointer)) owner->_free_unlocked(pointer);
   return 1;
 }
 
 int32_t MemGrowing::reset() {
-  std::lock_guard<std::mutex> hold(mutex_);
+  std::lock_guard<SpinLock> hold(lock_);
   if (chunks_.empty()) return 0;
   while (chunks_.size() > 1) {
     chunks_.back().buddy.reset();
@@ -311,7 +316,7 @@ void* MemGrowing::realloc(void* pointer, uint64_t request) {
     free(pointer);
     return nullptr;
   }
-  std::lock_guard<std::mutex> hold(mutex_);
+  std::lock_guard<SpinLock> hold(lock_);
   MemBuddy* owner = _owner_of(pointer);
   uint64_t payload = owner ? owner->payload_size(pointer) : 0;
   if (payload == 0) return nullptr;
@@ -319,17 +324,17 @@ void* MemGrowing::realloc(void* pointer, uint64_t request) {
   void* fresh = _alloc_locked(request);
   if (!fresh) return nullptr;  // the old block stays as it was
   std::memcpy(fresh, pointer, payload);
-  owner->free(pointer);
+  owner->_free_unlocked(pointer);
   return fresh;
 }
 
 size_t MemGrowing::chunk_count() const {
-  std::lock_guard<std::mutex> hold(mutex_);
+  std::lock_guard<SpinLock> hold(lock_);
   return chunks_.size();
 }
 
 uint64_t MemGrowing::heap_bytes() const {
-  std::lock_guard<std::mutex> hold(mutex_);
+  std::lock_guard<SpinLock> hold(lock_);
   uint64_t total = 0;
   for (const Chunk& chunk : chunks_) total += chunk.buddy->heap_size;
   return total;

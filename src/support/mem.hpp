@@ -13,13 +13,24 @@
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
-#include <mutex>
 #include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace support {
+
+// A lock for the allocators' short critical sections: uncontended it costs
+// one exchange, where a mutex costs two library calls on every allocation.
+// A waiter spins briefly, then yields its time slice.
+class SpinLock {
+public:
+  void lock();
+  void unlock() { held_.store(false, std::memory_order_release); }
+
+private:
+  std::atomic<bool> held_{false};
+};
 
 class MemManager {
 public:
@@ -49,7 +60,6 @@ public:
   uint64_t arena_size = 0;
   int32_t max_order = 0;
   void** free_lists = nullptr;
-  std::atomic<uint8_t> lock{0};
   uint8_t* heap = nullptr;
   uint64_t heap_size = 0;
 
@@ -73,6 +83,13 @@ public:
   static int32_t _order_for_size(uint64_t bytes);
 
 private:
+  friend class MemGrowing;  // serves its chunks under its own lock
+
+  SpinLock lock_;
+  // Bit k set while the free list of order k is not empty, so a request
+  // finds the smallest block that serves it without walking the orders.
+  uint64_t nonempty_ = 0;
+
   // One bit per 32-byte unit of the heap, set where a live block starts. A
   // header alone cannot tell a block start from payload bytes that happen to
   // look like one (an interior or stale pointer), so free and realloc trust
@@ -89,8 +106,11 @@ private:
   uint8_t* _split_to_order(int32_t order);
   void _coalesce(uint8_t* block, int32_t order);
   bool _is_valid_ptr(void* pointer) const;
-  void _lock();
-  void _unlock();
+  // True when a free block of `order` or larger exists.
+  bool _can_serve(int32_t order) const { return order <= max_order && (nonempty_ >> order) != 0; }
+  // A block of `order` (at most max_order) or null; the caller holds the lock.
+  void* _alloc_order(int32_t order);
+  int32_t _free_unlocked(void* pointer);
 };
 
 // A buddy allocator that grows: each chunk is a MemBuddy over memory taken
@@ -131,7 +151,7 @@ private:
 
   uint64_t chunk_heap_;
   std::vector<Chunk> chunks_;
-  mutable std::mutex mutex_;
+  mutable SpinLock lock_;
 };
 
 // A region for records of one lifetime, like the tokens of one parse:
