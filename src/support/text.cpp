@@ -4,6 +4,7 @@
 
 #include "support/text.hpp"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -114,6 +115,64 @@ void format_spec(std::string& out, const Spec& spec, va_list& args) {
   }
 }
 
+template <class Number>
+void append_number(std::string& out, Number value, int base) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, value, base).ptr;
+  out.append(digits, static_cast<size_t>(end - digits));
+}
+
+// The plain conversions the printers use most ("%s", "%d", "%lu", "%zu",
+// "%x", "%c" with no flags, width or precision) written without the C
+// library, whose output they match exactly. Returns false, reading nothing,
+// for any other conversion. `fmt[i]` follows the '%'; on success `i` is
+// advanced past the conversion.
+bool append_plain(std::string& out, const char* fmt, size_t& i, va_list& args) {
+  size_t at = i;
+  Length length = Length::kNone;
+  if (fmt[at] == 'l') {
+    length = fmt[at + 1] == 'l' ? Length::kLongLong : Length::kLong;
+    at += length == Length::kLongLong ? 2 : 1;
+  } else if (fmt[at] == 'z') {
+    length = Length::kSize;
+    ++at;
+  }
+  char conversion = fmt[at];
+  auto take_signed = [&]() -> long long {
+    switch (length) {
+      case Length::kLong: return va_arg(args, long);
+      case Length::kLongLong: return va_arg(args, long long);
+      case Length::kSize: return static_cast<ptrdiff_t>(va_arg(args, size_t));
+      default: return va_arg(args, int);
+    }
+  };
+  auto take_unsigned = [&]() -> unsigned long long {
+    switch (length) {
+      case Length::kLong: return va_arg(args, unsigned long);
+      case Length::kLongLong: return va_arg(args, unsigned long long);
+      case Length::kSize: return va_arg(args, size_t);
+      default: return va_arg(args, unsigned);
+    }
+  };
+  switch (conversion) {
+    case 's':
+      if (length != Length::kNone) return false;
+      if (const char* text = va_arg(args, const char*)) out.append(text);
+      else out.append("(None)");
+      break;
+    case 'c':
+      if (length != Length::kNone) return false;
+      out.push_back(static_cast<char>(va_arg(args, int)));
+      break;
+    case 'd': case 'i': append_number(out, take_signed(), 10); break;
+    case 'u': append_number(out, take_unsigned(), 10); break;
+    case 'x': append_number(out, take_unsigned(), 16); break;
+    default: return false;
+  }
+  i = at + 1;
+  return true;
+}
+
 }  // namespace
 
 void vappendf(std::string& out, const char* fmt, va_list args) {
@@ -127,7 +186,9 @@ void vappendf(std::string& out, const char* fmt, va_list args) {
       break;
     }
     out.append(fmt + i, static_cast<size_t>(pct - (fmt + i)));
-    i = static_cast<size_t>(pct - fmt);
+    i = static_cast<size_t>(pct - fmt) + 1;
+    if (append_plain(out, fmt, i, ap)) continue;
+    --i;
     Spec spec = read_spec(fmt, i);
     format_spec(out, spec, ap);
   }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -42,6 +44,33 @@ TEST(Text, ConversionsOfEveryLength) {
       {support::format("no conversions"), "no conversions"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+// The plain conversions are written without the C library; at the limits of
+// every length they must still print what snprintf prints.
+TEST(Text, PlainConversionsMatchTheCLibrary) {
+  auto c_library = [](const char* fmt, auto... args) {
+    char buffer[128];
+    int n = std::snprintf(buffer, sizeof buffer, fmt, args...);
+    return std::string(buffer, static_cast<size_t>(n));
+  };
+  const int ints[] = {0, -1, 7, INT32_MIN, INT32_MAX};
+  for (int v : ints) {
+    EXPECT_EQ(support::format("%d|%i|%u|%x", v, v, static_cast<unsigned>(v), static_cast<unsigned>(v)),
+              c_library("%d|%i|%u|%x", v, v, static_cast<unsigned>(v), static_cast<unsigned>(v)));
+  }
+  const long long longs[] = {0, -1, INT64_MIN, INT64_MAX};
+  for (long long v : longs) {
+    auto u = static_cast<unsigned long long>(v);
+    EXPECT_EQ(support::format("%ld %lu %lx", static_cast<long>(v), static_cast<unsigned long>(u), static_cast<unsigned long>(u)),
+              c_library("%ld %lu %lx", static_cast<long>(v), static_cast<unsigned long>(u), static_cast<unsigned long>(u)));
+    EXPECT_EQ(support::format("%lld %llu %llx", v, u, u), c_library("%lld %llu %llx", v, u, u));
+    EXPECT_EQ(support::format("%zu %zd %zx", static_cast<size_t>(u), static_cast<ptrdiff_t>(v), static_cast<size_t>(u)),
+              c_library("%zu %zd %zx", static_cast<size_t>(u), static_cast<ptrdiff_t>(v), static_cast<size_t>(u)));
+  }
+  EXPECT_EQ(support::format("%c%s%c", 'a', "mid", 'z'), "amidz");
+  EXPECT_EQ(support::format("%c", 0), std::string(1, '\0'));
+  EXPECT_EQ(support::format("100%%%d", 5), c_library("100%%%d", 5));
 }
 
 TEST(Text, OutputGrowsPastAnyFixedBuffer) {
