@@ -186,14 +186,16 @@ AST* _parse_factor(Parser* p) {
 // length is no nesting; an exponent that starts with a unary operator is a
 // factor of its own (and ends the chain inside it).
 AST* _parse_power(Parser* p) {
-  std::vector<AST*> operands{_parse_atom_expr(p)};
-  while (_accept_op(p, OP_DSTAR)) {
+  AST* base = _parse_atom_expr(p);
+  if (!_accept_op(p, OP_DSTAR)) return base;  // nearly every atom: no list to build
+  std::vector<AST*> operands{base};
+  do {
     if (_unary_op(p) != AstOp::NoneOp) {
       operands.push_back(_parse_factor(p));
       break;
     }
     operands.push_back(_parse_atom_expr(p));
-  }
+  } while (_accept_op(p, OP_DSTAR));
   AST* result = operands.back();
   for (size_t i = operands.size() - 1; i-- > 0;)
     result = _node_at_node<BinOp>(p, operands[i], operands[i], AstOp::Pow, result);

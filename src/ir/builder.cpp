@@ -47,9 +47,12 @@ void compose(support::Text& out, const Pieces&... pieces) {
   (put(out, pieces), ...);
 }
 
+// Lines are composed in one buffer kept for the thread, so a line costs no
+// heap allocation of its own before its copy into the function's memory.
 template <class... Pieces>
 void emit_line(IRBuilder* builder, const Pieces&... pieces) {
-  support::Text line;
+  thread_local support::Text line;
+  line.clear();
   compose(line, pieces...);
   _emit(builder, line.str());
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 #include "translator/core/types.hpp"
 
@@ -47,28 +48,35 @@ const TypeNameRow kTypeNames[] = {
     {ir::Int64, 1, 1, "UINT64PTR"},
 };
 
-bool row_lists(const TypeNameRow& row, std::string_view name) {
-  std::string_view names = row.names;
-  while (!names.empty()) {
-    size_t end = names.find(' ');
-    if (names.substr(0, end) == name) return true;
-    if (end == std::string_view::npos) break;
-    names.remove_prefix(end + 1);
-  }
-  return false;
+// Every listed name and its row, built once: names are looked up for every
+// annotation and every call.
+const std::unordered_map<std::string_view, const TypeNameRow*>& rows_by_name() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, const TypeNameRow*> built;
+    for (const TypeNameRow& row : kTypeNames) {
+      std::string_view names = row.names;
+      while (!names.empty()) {
+        size_t end = names.find(' ');
+        built.try_emplace(names.substr(0, end), &row);
+        if (end == std::string_view::npos) break;
+        names.remove_prefix(end + 1);
+      }
+    }
+    return built;
+  }();
+  return index;
 }
 
 }  // namespace
 
 ir::IRType* map_t_type(support::MemManager* memory, const char* name) {
   if (!name || !*name) return nullptr;
-  for (const TypeNameRow& row : kTypeNames) {
-    if (!row_lists(row, name)) continue;
-    ir::IRType* base = row.make_base(memory);
-    if (row.is_unsigned) base->second.is_unsigned = 1;
-    return row.pointer ? ir::Ptr(memory, base) : base;
-  }
-  return nullptr;
+  auto found = rows_by_name().find(name);
+  if (found == rows_by_name().end()) return nullptr;
+  const TypeNameRow& row = *found->second;
+  ir::IRType* base = row.make_base(memory);
+  if (row.is_unsigned) base->second.is_unsigned = 1;
+  return row.pointer ? ir::Ptr(memory, base) : base;
 }
 
 int32_t get_llvm_type_bits(const ir::IRType* ty) {
