@@ -99,7 +99,7 @@ public:
   bool check_required() {
     for (int32_t i = 0; i < parser_.count; ++i) {
       const Argument& arg = parser_.arguments[i];
-      if (arg.required && !table_->__contains__(arg.dest))
+      if (arg.required && !table_->contains(arg.dest))
         return fail("error: missing required argument '%s'\n", arg.name);
     }
     return true;
@@ -178,7 +178,7 @@ private:
       case ArgAction::kStoreTrue: table_->set_int(arg.dest, 1); break;
       case ArgAction::kStoreFalse: table_->set_int(arg.dest, 0); break;
       case ArgAction::kCount: {
-        const void* cell = table_->__getitem__(arg.dest);
+        const void* cell = table_->get(arg.dest);
         table_->set_int(arg.dest, (cell ? *static_cast<const int32_t*>(cell) : 0) + 1);
         break;
       }
@@ -225,7 +225,7 @@ ParsedArgs* ArgumentParser::parse_args(int32_t argc, char** argv) const {
   ParsedArgs* parsed = support::make<ParsedArgs>(allocator);
   if (!parsed) return nullptr;
   parsed->allocator = allocator;
-  parsed->table = support::HashTable::__new__(allocator);
+  parsed->table = support::HashTable::create(allocator);
   if (!parsed->table) {
     allocator->free(parsed);
     return nullptr;

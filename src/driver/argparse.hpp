@@ -40,14 +40,14 @@ struct ParsedArgs {
   support::HashTable* table = nullptr;
   support::MemManager* allocator = nullptr;
 
-  bool has(const char* dest) const { return table->__contains__(dest) != 0; }
+  bool has(const char* dest) const { return table->contains(dest) != 0; }
 
   // The stored string; null when absent (or stored as null).
-  const char* get_str(const char* dest) const { return static_cast<const char*>(table->__getitem__(dest)); }
+  const char* get_str(const char* dest) const { return static_cast<const char*>(table->get(dest)); }
 
   // The stored 32-bit value; 0 when absent.
   int32_t get_int(const char* dest) const {
-    const void* cell = table->__getitem__(dest);
+    const void* cell = table->get(dest);
     return cell ? *static_cast<const int32_t*>(cell) : 0;
   }
 

@@ -28,7 +28,7 @@ bool write_cache_file(const std::string& path, std::string_view text) {
   support::File file(temp.c_str(), support::kFileCreateNew);
   if (file.closed && file.os_error() == EEXIST) {
     support::delete_file(temp.c_str());
-    file.__init__(temp.c_str(), support::kFileCreateNew);
+    file.open(temp.c_str(), support::kFileCreateNew);
   }
   int error = 0;
   if (file.closed)

@@ -39,13 +39,13 @@ constexpr const char* kDefaultBuildDir = "./.kso_build";
 
 // A member's string, or null when it is absent or not a string.
 const char* string_member(const JsonValue* object, const char* key) {
-  const JsonValue* value = object->__getitem__(key);
+  const JsonValue* value = object->member(key);
   return value && value->is_string() ? value->as_string() : nullptr;
 }
 
 // The member when it is an object, else null.
 const JsonValue* object_member(const JsonValue* object, const char* key) {
-  const JsonValue* value = object->__getitem__(key);
+  const JsonValue* value = object->member(key);
   return value && value->is_object() ? value : nullptr;
 }
 
@@ -105,24 +105,24 @@ void read_options(const JsonValue* root, ProjectConfig& config) {
   config.warnings_as_errors = 0;
   const JsonValue* options = object_member(root, "options");
   if (!options) return;
-  const JsonValue* slice = options->__getitem__("slice_level");
+  const JsonValue* slice = options->member("slice_level");
   if (slice && slice->is_int())
     config.slice_level = clamp_slice_level(static_cast<int>(std::clamp<int64_t>(slice->as_int(), -1, kMaxSliceLevel + 1)));
-  const JsonValue* strict = options->__getitem__("strict_mode");
+  const JsonValue* strict = options->member("strict_mode");
   if (strict && strict->is_bool()) config.strict_mode = strict->as_bool() ? 1 : 0;
-  const JsonValue* jobs = options->__getitem__("jobs");
+  const JsonValue* jobs = options->member("jobs");
   if (jobs && jobs->is_int() && jobs->as_int() >= 1 && jobs->as_int() <= kMaxJobs)
     config.jobs = static_cast<int32_t>(jobs->as_int());
   else if (jobs)
     support::print("  警告: options.jobs 应为 1 到 %d 的整数，已忽略\n", kMaxJobs);
-  const JsonValue* timeout = options->__getitem__("tool_timeout");
+  const JsonValue* timeout = options->member("tool_timeout");
   if (timeout && timeout->is_int() && timeout->as_int() >= 0 && timeout->as_int() <= kMaxToolTimeout)
     config.tool_timeout = static_cast<int32_t>(timeout->as_int());
   else if (timeout)
     support::print("  警告: options.tool_timeout 应为 0 到 %d 的整数（秒，0 为不限时），已忽略\n", kMaxToolTimeout);
-  const JsonValue* werror = options->__getitem__("warnings_as_errors");
+  const JsonValue* werror = options->member("warnings_as_errors");
   if (werror && werror->is_bool()) config.warnings_as_errors = werror->as_bool() ? 1 : 0;
-  const JsonValue* level = options->__getitem__("opt_level");
+  const JsonValue* level = options->member("opt_level");
   if (!level) return;
   if (level->is_int() && level->as_int() >= 0 && level->as_int() <= kMaxOptLevel)
     config.opt_level = static_cast<int32_t>(level->as_int());
@@ -131,7 +131,7 @@ void read_options(const JsonValue* root, ProjectConfig& config) {
 }
 
 void read_includes(const JsonValue* root, ProjectConfig& config) {
-  const JsonValue* includes = root->__getitem__("includes");
+  const JsonValue* includes = root->member("includes");
   if (!includes || !includes->is_array()) return;
   const JsonValue* first = includes->get_item(0);
   if (first && first->is_string() && first->as_string()) config.includes_dir = first->as_string();
@@ -157,12 +157,12 @@ int32_t Load_project_config(const char* path, ProjectConfig& config) {
   config.project_version = string_member(root, "version");
   if (const JsonValue* compiler = object_member(root, "compiler")) {
     config.compiler_cmd = string_member(compiler, "cmd");
-    config.compiler_flags = join_flags(compiler->__getitem__("flags"));
+    config.compiler_flags = join_flags(compiler->member("flags"));
   }
   if (const JsonValue* linker = object_member(root, "linker")) {
     config.linker_cmd = string_member(linker, "cmd");
     config.linker_output = string_member(linker, "output");
-    config.linker_flags = join_flags(linker->__getitem__("flags"));
+    config.linker_flags = join_flags(linker->member("flags"));
   }
   if (const JsonValue* target = object_member(root, "target")) {
     config.target_triple = string_member(target, "triple");

@@ -69,7 +69,7 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-void File::__init__(const char* path, int32_t mode, int32_t share) {
+void File::open(const char* path, int32_t mode, int32_t share) {
   close();
   share_mode = share;
   status_ = kFileOk;

@@ -52,14 +52,14 @@ public:
   // Opens `path` with `mode`; a failed open (including a directory) leaves
   // the file closed. Opening never waits (a FIFO without a writer opens at
   // once).
-  File(const char* path, int32_t mode, int32_t share_mode = 0) { __init__(path, mode, share_mode); }
+  File(const char* path, int32_t mode, int32_t share_mode = 0) { open(path, mode, share_mode); }
   ~File();
   File(const File&) = delete;
   File& operator=(const File&) = delete;
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
 
-  void __init__(const char* path, int32_t mode, int32_t share_mode = 0);
+  void open(const char* path, int32_t mode, int32_t share_mode = 0);
 
   // One read from offset 0 of min(size, capacity - 1) bytes, NUL-terminated:
   // the bytes read, or 1 (capacity below 2), 2, 3, 4. On failure the buffer
@@ -94,8 +94,6 @@ public:
   int32_t flush();
   int32_t close();
 
-  File* __enter__() { return this; }
-  void __exit__() { close(); }
 
   // Outcome of the last operation: 0 or a FileStatus.
   int32_t status() const { return status_; }

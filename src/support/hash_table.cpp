@@ -23,7 +23,7 @@ uint64_t _live_hash(uint64_t raw) { return raw == kSlotEmpty || raw == kSlotDele
 
 uint64_t _hash_key(const char* key) { return _live_hash(fnv1a(key)); }
 
-HashTable* HashTable::__new__(MemManager* memory) { return make<HashTable>(memory, memory); }
+HashTable* HashTable::create(MemManager* memory) { return make<HashTable>(memory, memory); }
 
 namespace {
 
@@ -33,7 +33,7 @@ HashSlot* new_slots(MemManager* memory, uint64_t capacity) {
 
 }  // namespace
 
-void HashTable::__init__(MemManager* mm) {
+void HashTable::init(MemManager* mm) {
   memory = mm;
   capacity = kInitialCapacity;
   count = 0;
@@ -87,7 +87,7 @@ void HashTable::_grow() {
   memory->free(old_slots);
 }
 
-void HashTable::__setitem__(const char* key, void* value) { _insert(key, _hash_key(key), value); }
+void HashTable::set(const char* key, void* value) { _insert(key, _hash_key(key), value); }
 
 uint64_t HashTable::_live_slot(const char* key) const {
   uint64_t index = _find_slot(key, _hash_key(key));
@@ -100,11 +100,10 @@ void* HashTable::get(const char* key, void* default_value) const {
   return index == capacity ? default_value : slots[index].value;
 }
 
-void* HashTable::__getitem__(const char* key) const { return get(key, nullptr); }
 
-int32_t HashTable::__contains__(const char* key) const { return _live_slot(key) != capacity; }
+int32_t HashTable::contains(const char* key) const { return _live_slot(key) != capacity; }
 
-int32_t HashTable::__delitem__(const char* key) {
+int32_t HashTable::erase(const char* key) {
   uint64_t index = _live_slot(key);
   if (index == capacity) return 0;
   slots[index].hash = kSlotDeleted;
@@ -113,7 +112,7 @@ int32_t HashTable::__delitem__(const char* key) {
   return 1;
 }
 
-const char* HashTable::__next__(int32_t* done_flag) {
+const char* HashTable::next(int32_t* done_flag) {
   while (iter_pos < capacity) {
     const HashSlot& slot = slots[iter_pos++];
     if (slot.hash != kSlotEmpty && slot.hash != kSlotDeleted) return slot.key;
@@ -126,7 +125,7 @@ void HashTable::set_int(const char* key, int32_t number) {
   void* cell = manager_calloc(memory, 1, 8);
   if (!cell) return;
   *static_cast<int32_t*>(cell) = number;
-  __setitem__(key, cell);
+  set(key, cell);
 }
 
 }  // namespace support

@@ -44,27 +44,26 @@ public:
   uint64_t iter_pos = 0;
 
   // A table record from `memory`, initialized.
-  static HashTable* __new__(MemManager* memory);
-  explicit HashTable(MemManager* memory) { __init__(memory); }
-  void __init__(MemManager* memory);
+  static HashTable* create(MemManager* memory);
+  explicit HashTable(MemManager* memory) { init(memory); }
+  void init(MemManager* memory);
 
-  void __setitem__(const char* key, void* value);
-  void* __getitem__(const char* key) const;
-  void* get(const char* key, void* default_value) const;
-  int32_t __contains__(const char* key) const;
-  int32_t __delitem__(const char* key);
-  uint64_t __len__() const { return count; }
+  void set(const char* key, void* value);
+  void* get(const char* key, void* default_value = nullptr) const;
+  int32_t contains(const char* key) const;
+  int32_t erase(const char* key);
+  uint64_t size() const { return count; }
 
   // Iteration over live keys in slot order.
-  HashTable* __iter__() {
+  HashTable* iterate() {
     iter_pos = 0;
     return this;
   }
-  const char* __next__(int32_t* done_flag);
+  const char* next(int32_t* done_flag);
 
   // Stores `number` in a fresh 8-byte cell and inserts a pointer to it.
   void set_int(const char* key, int32_t number);
-  void set_str(const char* key, const char* text) { __setitem__(key, const_cast<char*>(text)); }
+  void set_str(const char* key, const char* text) { set(key, const_cast<char*>(text)); }
 
   // The slot for `key`: its live slot, else the first tombstone on its probe
   // path, else the empty slot ending the path; `capacity` when there is no room.

@@ -12,7 +12,7 @@
 
 namespace support {
 
-JsonValue* JsonValue::__getitem__(const char* name) const {
+JsonValue* JsonValue::member(const char* name) const {
   if (kind != kJsonObject || !name) return nullptr;
   for (JsonValue* child = first_child; child; child = child->next)
     if (child->key && std::strcmp(child->key, name) == 0) return child;

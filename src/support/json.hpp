@@ -46,10 +46,10 @@ struct JsonValue {
   int64_t as_int() const { return integer; }
   double as_float() const { return real; }
   const char* as_string() const { return string; }
-  uint64_t __len__() const { return count; }
+  uint64_t size() const { return count; }
 
   // The first member named `name`, or null (also when this is not an object).
-  JsonValue* __getitem__(const char* name) const;
+  JsonValue* member(const char* name) const;
   // The child at `index` of an array or object, or null.
   JsonValue* get_item(uint64_t index) const;
 };

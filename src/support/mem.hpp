@@ -43,11 +43,6 @@ public:
   virtual int32_t reset();
   virtual void* calloc(uint64_t count, uint64_t size);
   virtual void* realloc(void* pointer, uint64_t size);
-  MemManager* __enter__() { return this; }
-  void* __exit__() {
-    reset();
-    return nullptr;
-  }
 };
 
 class MemBuddy : public MemManager {

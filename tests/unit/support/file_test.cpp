@@ -311,17 +311,6 @@ TEST(File, ReadSeekTellAndSize) {
   EXPECT_EQ(file.flush(), 0);
 }
 
-TEST(File, ScopeUseClosesTheFile) {
-  harness::TempDir dir;
-  File file(dir.write("f", "abc").c_str(), 0);
-  {
-    File* scoped = file.__enter__();
-    EXPECT_FALSE(scoped->closed);
-    scoped->__exit__();
-  }
-  EXPECT_TRUE(file.closed);
-}
-
 }  // namespace
 
 namespace {

@@ -20,7 +20,7 @@ struct Arena {
 class HashTableTest : public ::testing::Test {
 protected:
   Arena arena;
-  HashTable* table = HashTable::__new__(&arena.buddy);
+  HashTable* table = HashTable::create(&arena.buddy);
   std::vector<std::string> keys = make_keys(2000);
   int values[8] = {};
 
@@ -30,7 +30,7 @@ protected:
     return out;
   }
   void insert_first(int n) {
-    for (int i = 0; i < n; ++i) table->__setitem__(keys[i].c_str(), &values[i % 8]);
+    for (int i = 0; i < n; ++i) table->set(keys[i].c_str(), &values[i % 8]);
   }
 };
 
@@ -59,55 +59,55 @@ const char kZeroHashKey[] =
 
 TEST_F(HashTableTest, KeyHashingToZeroIsStoredWithHashTwoAndFound) {
   ASSERT_EQ(support::fnv1a(kZeroHashKey), 0u);
-  table->__setitem__(kZeroHashKey, &values[0]);
+  table->set(kZeroHashKey, &values[0]);
   // Another entry under the same stored hash must not be confused with it.
   table->_insert("other", 2, &values[1]);
   uint64_t slot = table->_find_slot(kZeroHashKey, 2);
   ASSERT_LT(slot, table->capacity);
   EXPECT_EQ(table->slots[slot].hash, 2u);
-  EXPECT_EQ(table->__len__(), 2u);
-  EXPECT_EQ(table->__getitem__(kZeroHashKey), &values[0]);
-  EXPECT_EQ(table->__contains__(kZeroHashKey), 1);
+  EXPECT_EQ(table->size(), 2u);
+  EXPECT_EQ(table->get(kZeroHashKey), &values[0]);
+  EXPECT_EQ(table->contains(kZeroHashKey), 1);
   EXPECT_EQ(table->slots[table->_find_slot("other", 2)].value, &values[1]);
-  EXPECT_EQ(table->__delitem__(kZeroHashKey), 1);
-  EXPECT_EQ(table->__getitem__(kZeroHashKey), nullptr);
+  EXPECT_EQ(table->erase(kZeroHashKey), 1);
+  EXPECT_EQ(table->get(kZeroHashKey), nullptr);
 }
 
 TEST_F(HashTableTest, TwelfthKeyDoublesTheCapacity) {
   EXPECT_EQ(table->capacity, 16u);
   insert_first(11);
   EXPECT_EQ(table->capacity, 16u);
-  EXPECT_EQ(table->__len__(), 11u);
+  EXPECT_EQ(table->size(), 11u);
   insert_first(12);
   EXPECT_EQ(table->capacity, 32u);
-  EXPECT_EQ(table->__len__(), 12u);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(table->__getitem__(keys[i].c_str()), &values[i % 8]) << keys[i];
+  EXPECT_EQ(table->size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(table->get(keys[i].c_str()), &values[i % 8]) << keys[i];
 }
 
 TEST_F(HashTableTest, ReplacingAValueKeepsCountAndCapacity) {
   insert_first(11);
-  for (int round = 0; round < 20; ++round) table->__setitem__(keys[3].c_str(), &values[round % 8]);
-  EXPECT_EQ(table->__len__(), 11u);
+  for (int round = 0; round < 20; ++round) table->set(keys[3].c_str(), &values[round % 8]);
+  EXPECT_EQ(table->size(), 11u);
   EXPECT_EQ(table->capacity, 16u);
-  EXPECT_EQ(table->__getitem__(keys[3].c_str()), &values[19 % 8]);
+  EXPECT_EQ(table->get(keys[3].c_str()), &values[19 % 8]);
 }
 
 TEST_F(HashTableTest, DeletingAndReinsertingReusesTheTombstone) {
-  table->__setitem__("alpha", &values[0]);
+  table->set("alpha", &values[0]);
   uint64_t slot = table->_find_slot("alpha", support::_hash_key("alpha"));
-  EXPECT_EQ(table->__delitem__("alpha"), 1);
-  EXPECT_EQ(table->__delitem__("alpha"), 0);
-  EXPECT_EQ(table->__len__(), 0u);
+  EXPECT_EQ(table->erase("alpha"), 1);
+  EXPECT_EQ(table->erase("alpha"), 0);
+  EXPECT_EQ(table->size(), 0u);
   EXPECT_EQ(table->tombstones, 1u);
   EXPECT_EQ(table->slots[slot].hash, support::kSlotDeleted);
-  EXPECT_EQ(table->__contains__("alpha"), 0);
-  EXPECT_EQ(table->__getitem__("alpha"), nullptr);
+  EXPECT_EQ(table->contains("alpha"), 0);
+  EXPECT_EQ(table->get("alpha"), nullptr);
 
-  table->__setitem__("alpha", &values[1]);
+  table->set("alpha", &values[1]);
   EXPECT_EQ(table->tombstones, 0u);
-  EXPECT_EQ(table->__len__(), 1u);
+  EXPECT_EQ(table->size(), 1u);
   EXPECT_EQ(table->_find_slot("alpha", support::_hash_key("alpha")), slot);
-  EXPECT_EQ(table->__getitem__("alpha"), &values[1]);
+  EXPECT_EQ(table->get("alpha"), &values[1]);
 }
 
 // A new key whose home slot holds `state` (empty or deleted).
@@ -120,51 +120,51 @@ std::string key_with_home_slot(const HashTable& table, uint64_t state) {
 
 TEST_F(HashTableTest, TombstonesCountTowardsGrowthAndGrowingDropsThem) {
   insert_first(11);
-  for (int i = 0; i < 5; ++i) table->__delitem__(keys[i].c_str());
+  for (int i = 0; i < 5; ++i) table->erase(keys[i].c_str());
   EXPECT_EQ(table->tombstones, 5u);
 
   // Landing on a tombstone reuses it: (7 + 4) * 4 < 48.
   std::string reuse = key_with_home_slot(*table, support::kSlotDeleted);
-  table->__setitem__(reuse.c_str(), &values[0]);
+  table->set(reuse.c_str(), &values[0]);
   EXPECT_EQ(table->tombstones, 4u);
   EXPECT_EQ(table->capacity, 16u);
 
   // Landing on an empty slot: (8 + 4) * 4 >= 48 grows, and growing drops the tombstones.
   std::string fill = key_with_home_slot(*table, support::kSlotEmpty);
-  table->__setitem__(fill.c_str(), &values[0]);
+  table->set(fill.c_str(), &values[0]);
   EXPECT_EQ(table->capacity, 32u);
   EXPECT_EQ(table->tombstones, 0u);
-  EXPECT_EQ(table->__len__(), 8u);
-  for (int i = 5; i < 11; ++i) EXPECT_TRUE(table->__contains__(keys[i].c_str())) << keys[i];
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(table->__contains__(keys[i].c_str())) << keys[i];
-  EXPECT_TRUE(table->__contains__(reuse.c_str()));
-  EXPECT_TRUE(table->__contains__(fill.c_str()));
+  EXPECT_EQ(table->size(), 8u);
+  for (int i = 5; i < 11; ++i) EXPECT_TRUE(table->contains(keys[i].c_str())) << keys[i];
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(table->contains(keys[i].c_str())) << keys[i];
+  EXPECT_TRUE(table->contains(reuse.c_str()));
+  EXPECT_TRUE(table->contains(fill.c_str()));
 }
 
 TEST_F(HashTableTest, ManyKeysSurviveGrowingAndDeleting) {
   insert_first(2000);
-  EXPECT_EQ(table->__len__(), 2000u);
+  EXPECT_EQ(table->size(), 2000u);
   EXPECT_EQ(table->capacity, 4096u);
-  for (int i = 0; i < 2000; i += 2) EXPECT_EQ(table->__delitem__(keys[i].c_str()), 1);
+  for (int i = 0; i < 2000; i += 2) EXPECT_EQ(table->erase(keys[i].c_str()), 1);
   for (int i = 0; i < 2000; ++i) {
     void* expected = i % 2 ? &values[i % 8] : nullptr;
-    EXPECT_EQ(table->__getitem__(keys[i].c_str()), expected) << keys[i];
+    EXPECT_EQ(table->get(keys[i].c_str()), expected) << keys[i];
   }
-  EXPECT_EQ(table->__len__(), 1000u);
+  EXPECT_EQ(table->size(), 1000u);
   EXPECT_EQ(table->capacity, 4096u);  // deleting never shrinks
 }
 
 TEST_F(HashTableTest, GetFallsBackToTheDefault) {
   int fallback = 0;
-  table->__setitem__("present", nullptr);
+  table->set("present", nullptr);
   EXPECT_EQ(table->get("absent", &fallback), &fallback);
   EXPECT_EQ(table->get("present", &fallback), nullptr);  // a stored null is a value
-  EXPECT_EQ(table->__contains__("present"), 1);
+  EXPECT_EQ(table->contains("present"), 1);
 }
 
 TEST_F(HashTableTest, IterationYieldsLiveKeysInSlotOrder) {
   insert_first(10);
-  table->__delitem__(keys[4].c_str());
+  table->erase(keys[4].c_str());
   std::vector<std::string> expected;
   for (uint64_t i = 0; i < table->capacity; ++i)
     for (int k = 0; k < 10; ++k)
@@ -174,15 +174,15 @@ TEST_F(HashTableTest, IterationYieldsLiveKeysInSlotOrder) {
 
   std::vector<std::string> seen;
   int32_t done = 0;
-  table->__iter__();
-  for (const char* key = table->__next__(&done); !done; key = table->__next__(&done)) seen.push_back(key);
+  table->iterate();
+  for (const char* key = table->next(&done); !done; key = table->next(&done)) seen.push_back(key);
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(table->__next__(&done), nullptr);
+  EXPECT_EQ(table->next(&done), nullptr);
 
-  // A fresh __iter__ starts over.
+  // A fresh iterate starts over.
   done = 0;
-  table->__iter__();
-  EXPECT_NE(table->__next__(&done), nullptr);
+  table->iterate();
+  EXPECT_NE(table->next(&done), nullptr);
 }
 
 TEST_F(HashTableTest, SetIntStoresACellAndSetStrTheText) {
@@ -190,22 +190,22 @@ TEST_F(HashTableTest, SetIntStoresACellAndSetStrTheText) {
   table->set_int("minus", -1);
   const char* text = "hello";
   table->set_str("greeting", text);
-  auto* seven = static_cast<int32_t*>(table->__getitem__("seven"));
+  auto* seven = static_cast<int32_t*>(table->get("seven"));
   ASSERT_NE(seven, nullptr);
   EXPECT_EQ(*seven, 7);
-  EXPECT_EQ(*static_cast<int32_t*>(table->__getitem__("minus")), -1);
-  EXPECT_EQ(table->__getitem__("greeting"), text);
+  EXPECT_EQ(*static_cast<int32_t*>(table->get("minus")), -1);
+  EXPECT_EQ(table->get("greeting"), text);
 }
 
 TEST_F(HashTableTest, KeysAreComparedAsText) {
   std::string key = "shared";
-  table->__setitem__(key.c_str(), &values[0]);
+  table->set(key.c_str(), &values[0]);
   std::string same = "shared";  // another buffer with the same text
-  EXPECT_EQ(table->__getitem__(same.c_str()), &values[0]);
-  EXPECT_EQ(table->__getitem__("share"), nullptr);
-  EXPECT_EQ(table->__getitem__(""), nullptr);
-  table->__setitem__("", &values[1]);
-  EXPECT_EQ(table->__getitem__(""), &values[1]);
+  EXPECT_EQ(table->get(same.c_str()), &values[0]);
+  EXPECT_EQ(table->get("share"), nullptr);
+  EXPECT_EQ(table->get(""), nullptr);
+  table->set("", &values[1]);
+  EXPECT_EQ(table->get(""), &values[1]);
 }
 
 TEST(HashTableMemory, ExhaustedManagerDropsInsertionsQuietly) {
@@ -214,12 +214,12 @@ TEST(HashTableMemory, ExhaustedManagerDropsInsertionsQuietly) {
   support::MemBuddy tiny(storage.data(), 512);
   HashTable table(&tiny);
   int value = 0;
-  table.__setitem__("key", &value);
-  EXPECT_EQ(table.__getitem__("key"), nullptr);
-  EXPECT_EQ(table.__len__(), 0u);
+  table.set("key", &value);
+  EXPECT_EQ(table.get("key"), nullptr);
+  EXPECT_EQ(table.size(), 0u);
   int32_t done = 0;
-  table.__iter__();
-  EXPECT_EQ(table.__next__(&done), nullptr);
+  table.iterate();
+  EXPECT_EQ(table.next(&done), nullptr);
   EXPECT_EQ(done, 1);
 }
 

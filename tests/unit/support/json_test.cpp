@@ -86,28 +86,28 @@ TEST_F(JsonTest, AccessorsDoNotCheckTheKind) {
   JsonValue* number = parse("12");
   EXPECT_EQ(number->as_string(), nullptr);
   EXPECT_EQ(parse("\"12\"")->as_int(), 0);
-  EXPECT_EQ(number->__getitem__("x"), nullptr);
+  EXPECT_EQ(number->member("x"), nullptr);
   EXPECT_EQ(number->get_item(0), nullptr);
-  EXPECT_EQ(number->__len__(), 0u);
-  EXPECT_EQ(parse("[1]")->__getitem__("x"), nullptr);  // only objects have members
+  EXPECT_EQ(number->size(), 0u);
+  EXPECT_EQ(parse("[1]")->member("x"), nullptr);  // only objects have members
 }
 
 TEST_F(JsonTest, ObjectMembersInDocumentOrderAndFirstDuplicateWins) {
   JsonValue* v = parse(R"({"name": "app", "n": 1, "name": "other", "list": [true, 2.5, "s"]})");
   ASSERT_TRUE(v->is_object());
-  EXPECT_EQ(v->__len__(), 4u);
-  EXPECT_STREQ(v->__getitem__("name")->as_string(), "app");
+  EXPECT_EQ(v->size(), 4u);
+  EXPECT_STREQ(v->member("name")->as_string(), "app");
   EXPECT_STREQ(v->get_item(2)->as_string(), "other");
   EXPECT_STREQ(v->get_item(2)->key, "name");
   EXPECT_EQ(v->get_item(4), nullptr);
-  JsonValue* list = v->__getitem__("list");
+  JsonValue* list = v->member("list");
   ASSERT_TRUE(list->is_array());
-  EXPECT_EQ(list->__len__(), 3u);
+  EXPECT_EQ(list->size(), 3u);
   EXPECT_TRUE(list->get_item(0)->is_bool());
   EXPECT_TRUE(list->get_item(1)->is_float());
   EXPECT_STREQ(list->get_item(2)->as_string(), "s");
   EXPECT_EQ(list->get_item(0)->key, nullptr);
-  EXPECT_EQ(v->__getitem__("missing"), nullptr);
+  EXPECT_EQ(v->member("missing"), nullptr);
 }
 
 // Lenient structure: what each malformed text reads as.
@@ -140,7 +140,7 @@ TEST_F(JsonTest, MalformedStructureReadsLeniently) {
     SCOPED_TRACE(c.text);
     JsonValue* v = parse(c.text);
     ASSERT_EQ(v->type(), c.kind);
-    ASSERT_EQ(v->__len__(), c.count);
+    ASSERT_EQ(v->size(), c.count);
     if (c.count) {
       EXPECT_EQ(v->get_item(c.count - 1)->type(), c.last_kind);
     }
@@ -152,7 +152,7 @@ TEST_F(JsonTest, LongArraysKeepEveryElementInOrder) {
   for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ",";
   text += "-1]";
   JsonValue* v = parse(text);
-  ASSERT_EQ(v->__len__(), 100001u);
+  ASSERT_EQ(v->size(), 100001u);
   int64_t expected = 0;
   for (JsonValue* child = v->first_child; child; child = child->next, ++expected)
     if (expected < 100000) {
@@ -165,11 +165,11 @@ TEST_F(JsonTest, NestingUpToTheBoundIsRead) {
   JsonValue* v = parse(nested(support::json::kMaxDepth, '[', ']'));
   for (int level = 1; level < support::json::kMaxDepth; ++level) {
     ASSERT_TRUE(v->is_array()) << level;
-    ASSERT_EQ(v->__len__(), 1u) << level;
+    ASSERT_EQ(v->size(), 1u) << level;
     v = v->get_item(0);
   }
   EXPECT_TRUE(v->is_array());
-  EXPECT_EQ(v->__len__(), 0u);
+  EXPECT_EQ(v->size(), 0u);
 }
 
 TEST_F(JsonTest, DeeperNestingFailsSafelyAsNull) {
