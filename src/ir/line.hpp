@@ -44,8 +44,20 @@ bool is_full_type_definition(std::string_view line);
 bool defines_opaque_type(std::string_view line, std::string_view name);
 bool defines_full_type(std::string_view line, std::string_view name);
 
-// The '\n'-separated lines of `text`; a final line without '\n' counts, the
-// empty remainder after a final '\n' does not.
+// Calls `visit` with each '\n'-separated line of `text`, in order; a final
+// line without '\n' counts, the empty remainder after a final '\n' does not.
+template <class Visit>
+void for_each_line(std::string_view text, Visit visit) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string_view::npos) nl = text.size();
+    visit(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+}
+
+// The lines of `text`, as for_each_line gives them.
 std::vector<std::string_view> split_lines(std::string_view text);
 
 // Index of the first line that is not a header line.

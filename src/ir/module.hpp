@@ -10,6 +10,7 @@
 // convenience constructors (create_*, add_param) copy names first.
 
 #include <cstdint>
+#include <functional>
 #include <memory_resource>
 #include <string>
 #include <string_view>
@@ -202,9 +203,17 @@ void value_set_isconst(Value* value, uint32_t isconst);
 // The type's text, one space, the name: `i32 42`.
 void ValuePrint(support::Text& out, const Value* value);
 void FunctionPrint(support::Text& out, const Function* function);
+// Takes the text printed so far whenever it has grown past kPrintFlushBytes
+// (after a whole function); the text is then cleared. A module's print need
+// not be in memory whole this way.
+using PrintFlush = std::function<void(std::string_view)>;
+inline constexpr size_t kPrintFlushBytes = 256 * 1024;
+
 // Mode 0 full, 1 stub, 2 text. Modes 0 and 1 first list opaque structs for
-// the other modules' classes the function signatures point to.
-void LLVMModulePrint(support::Text& out, LLVMModule* module, support::MemManager* memory, int32_t mode);
+// the other modules' classes the function signatures point to. With
+// `flush`, the text goes out in pieces and `out` holds the last one.
+void LLVMModulePrint(support::Text& out, LLVMModule* module, support::MemManager* memory, int32_t mode,
+                     const PrintFlush& flush = {});
 // 1 when a symbol must be written quoted (@"name").
 int32_t _ll_name_needs_quote(const char* name);
 // Appends '@' and the symbol, quoted when it needs it.

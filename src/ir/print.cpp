@@ -168,7 +168,8 @@ void FunctionPrint(support::Text& out, const Function* function) {
   out.append("}\n");
 }
 
-void LLVMModulePrint(support::Text& out, LLVMModule* module, support::MemManager* memory, int32_t mode) {
+void LLVMModulePrint(support::Text& out, LLVMModule* module, support::MemManager* memory, int32_t mode,
+                     const PrintFlush& flush) {
   if (!module) return;
   if (mode != kPrintText) print_header(out, module, memory);
   print_globals(out, module, mode);
@@ -176,6 +177,10 @@ void LLVMModulePrint(support::Text& out, LLVMModule* module, support::MemManager
     if (!function_in_mode(function, mode)) continue;
     FunctionPrint(out, function);
     out.append("\n");
+    if (flush && out.size() > kPrintFlushBytes) {
+      flush(out.str());
+      out.clear();
+    }
   }
 }
 

@@ -20,6 +20,10 @@ std::string temporary_name_of(const std::string& path) {
 }
 
 bool write_cache_file(const std::string& path, std::string_view text) {
+  return write_cache_file(path, [&](support::File& file) { return file.write_all(text) == support::kFileOk; });
+}
+
+bool write_cache_file(const std::string& path, const std::function<bool(support::File&)>& write) {
   size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && slash > 0) ensure_dir(std::string_view(path).substr(0, slash));
   std::string temp = temporary_name_of(path);
@@ -33,7 +37,7 @@ bool write_cache_file(const std::string& path, std::string_view text) {
   int error = 0;
   if (file.closed)
     error = file.os_error();
-  else if (file.write_all(text) != support::kFileOk || file.close() != support::kFileOk)
+  else if (!write(file) || file.close() != support::kFileOk)
     error = file.os_error();
   else if (std::rename(temp.c_str(), path.c_str()) != 0)
     error = errno;

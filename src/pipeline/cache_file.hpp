@@ -8,9 +8,14 @@
 // the temporary file nor an older file of that name is left behind, so a cut
 // stub or text can never be taken for a finished one.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace support {
+class File;
+}
 
 namespace pipeline {
 
@@ -27,6 +32,9 @@ std::string temporary_name_of(const std::string& path);
 // `path`. A failure prints "[cache] 写入失败，已删除: PATH (REASON)" with the
 // system's reason, and the build must stop: the caller returns failure.
 bool write_cache_file(const std::string& path, std::string_view text);
+// The same for a text `write` produces into the file in pieces (false
+// when it could not).
+bool write_cache_file(const std::string& path, const std::function<bool(support::File&)>& write);
 
 // Removes the temporary files that killed runs left in `dir` and in the
 // cache sub-directories below it (two hex digits per level): the number

@@ -78,8 +78,9 @@ private:
 // line of each definition (its signature).
 std::string definition_lines(std::string_view text) {
   std::string lines;
-  for (std::string_view line : ir::split_lines(text))
+  ir::for_each_line(text, [&](std::string_view line) {
     if (ir::is_define_line(line)) lines.append(line).push_back('\n');
+  });
   return lines;
 }
 
@@ -161,12 +162,15 @@ bool require_imported_stubs(const std::string& temp_dir, const std::vector<std::
 }
 
 // Appends the lines of a stub or text after its header, each that `keep`
-// answers true for.
+// answers true for. The lines are walked, not listed: a module's text can
+// be hundreds of thousands of them.
 template <class Keep>
 void append_body_lines(std::string_view text, CombinedText& out, Keep keep) {
-  std::vector<std::string_view> lines = ir::split_lines(text);
-  for (size_t i = ir::skip_header_lines(lines); i < lines.size(); i++)
-    if (keep(lines[i])) out.append_line(lines[i]);
+  bool in_header = true;
+  ir::for_each_line(text, [&](std::string_view line) {
+    in_header = in_header && ir::is_header_line(line);
+    if (!in_header && keep(line)) out.append_line(line);
+  });
 }
 
 // A declaration of a function already declared or defined: dropped.
@@ -234,19 +238,19 @@ void append_other_stub(std::string stub, CombinedText& out) {
 
 void append_text_declares(std::string_view text, CombinedText& out) {
   bool in_body = false;
-  for (std::string_view line : ir::split_lines(text)) {
+  ir::for_each_line(text, [&](std::string_view line) {
     if (in_body) {
       in_body = line != "}";
-      continue;
+      return;
     }
-    if (!ir::is_define_line(line)) continue;
+    if (!ir::is_define_line(line)) return;
     in_body = true;
     std::string_view key = ir::function_key(line);
-    if (key.empty() || out.is_func_declared_or_defined(key)) continue;
+    if (key.empty() || out.is_func_declared_or_defined(key)) return;
     std::string_view signature = line.substr(std::string_view("define ").size());
     if (ir::ends_with(signature, " {")) signature.remove_suffix(2);
     out.append_line(std::string("declare ").append(signature));
-  }
+  });
 }
 
 }  // namespace
@@ -268,7 +272,11 @@ std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const st
   std::string own_stub = *own.stub;
   define_own_external_constants(own_stub);
   CombinedText out;
-  for (std::string_view line : ir::split_lines(own_stub)) out.append_line(line);
+  // Room for the module's own halves and some of the others' at once: the
+  // text grows to hold every function body of the module.
+  uint64_t own_bytes = own_stub.size() + (own.text ? own.text->size() : 0);
+  out.reserve(own_bytes + own_bytes / 8);
+  ir::for_each_line(own_stub, [&](std::string_view line) { out.append_line(line); });
 
   ModuleMap map = build_includes_identity_map(temp_dir);
   std::optional<std::vector<std::string>> imports = read_import_list(temp_dir, identity);

@@ -19,6 +19,8 @@ class CombinedText {
 public:
   // Appends `line` and a "\n".
   void append_line(std::string_view line);
+  // Makes room for `bytes` of text without growing again.
+  void reserve(size_t bytes) { text_.reserve(bytes); }
 
   const std::string& str() const { return text_; }
   std::string take() { return std::move(text_); }

@@ -119,8 +119,7 @@ std::optional<SingleFileOutcome> translate_and_combine(const SingleFileRequest& 
   drop_inputs_record(settings.temp_dir, identity);
   if (request.phase1) {
     log.banner("stub 分离");
-    if (!write_stub_and_text(settings.temp_dir, identity, dump_module(translator, kDumpStub),
-                             dump_module(translator, kDumpText))) {
+    if (!write_stub_and_text(settings.temp_dir, identity, translator)) {
       log.error("缓存写入失败，构建停止", "cache");
       return SingleFileOutcome{1, false};
     }

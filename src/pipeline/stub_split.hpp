@@ -19,10 +19,10 @@ enum : int32_t { kDumpFull = 0, kDumpStub = 1, kDumpText = 2 };
 
 std::string dump_module(translator::Translator* translator, int32_t mode);
 
-// Writes both halves; false when either could not be written completely
-// (the failed file is reported and removed).
-bool write_stub_and_text(const std::string& temp_dir, const std::string& identity, std::string_view stub,
-                         std::string_view text);
+// Writes both halves, each printed straight into its file; false when
+// either could not be written completely (the failed file is reported and
+// removed).
+bool write_stub_and_text(const std::string& temp_dir, const std::string& identity, translator::Translator* translator);
 
 // Writes the translated module's stub, text and import list; false when any
 // of them could not be written completely.

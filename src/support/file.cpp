@@ -151,10 +151,11 @@ int32_t File::read_whole(std::string& out) {
   if (!regular_) return fail(kFileNotRegular);
   if (::lseek(handle, 0, SEEK_SET) < 0) return fail(kFileOsError);
   // The size is a hint only: the file may change while it is read, so read
-  // on until the end instead of trusting it.
+  // on until the end instead of trusting it. One byte more than the hint
+  // shows the end without doubling the buffer of a file that kept its size.
   int64_t hint = size();
   std::string text;
-  text.resize(hint > 0 ? static_cast<size_t>(hint) : 0);
+  text.resize(hint > 0 ? static_cast<size_t>(hint) + 1 : 0);
   size_t length = 0;
   for (;;) {
     if (length == text.size()) text.resize(text.size() < 4096 ? 4096 : text.size() * 2);

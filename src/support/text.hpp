@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace support {
@@ -28,6 +29,8 @@ public:
   }
   Text& appendf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   const std::string& str() const { return buf_; }
+  // The text, moved out; the Text is empty afterwards.
+  std::string take() { return std::move(buf_); }
   const char* c_str() const { return buf_.c_str(); }
   size_t size() const { return buf_.size(); }
   void clear() { buf_.clear(); }

@@ -4,10 +4,10 @@
 
 namespace translator {
 
-void Translator::dump_ir(support::Text& buffer, int32_t mode) {
+void Translator::dump_ir(support::Text& buffer, int32_t mode, const ir::PrintFlush& flush) {
   buffer.clear();
   if (!module || !support::_mbuddy) return;
-  ir::LLVMModulePrint(buffer, module, support::_mbuddy, mode);
+  ir::LLVMModulePrint(buffer, module, support::_mbuddy, mode, flush);
 }
 
 support::MemManager* sealed_bodies(Translator* translator) {

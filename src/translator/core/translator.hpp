@@ -113,7 +113,9 @@ struct Translator {
 
   // Clears `buffer` and prints the module into it in mode 0 (full), 1 (stub)
   // or 2 (text). Nothing is printed without a module or memory manager.
-  void dump_ir(support::Text& buffer, int32_t mode);
+  // With `flush`, the text goes out in pieces (ir::PrintFlush) and `buffer`
+  // holds the last one.
+  void dump_ir(support::Text& buffer, int32_t mode, const ir::PrintFlush& flush = {});
 };
 
 // Where the printed bodies of the module's functions go: one pool from the

@@ -215,6 +215,32 @@ TEST_F(ModulePrintTest, OpaqueStructsForPointedToClasses) {
   }
 }
 
+// A module printed in pieces gives the text of one print, in every mode,
+// each piece but the last past the flush size and ending after a function.
+TEST_F(ModulePrintTest, APrintInPiecesIsThePrintWhole) {
+  ir::LLVMModule* module = ir::new_module(mm, "m");
+  std::string line(200, 'x');
+  for (int f = 0; f < 3000; ++f) {
+    ir::Function* function = ir::create_function(mm, module, ("f" + std::to_string(f)).c_str(), ir::Void(mm));
+    ir::block_append_text(mm, ir::create_block(mm, function, "entry"), ("; " + line).c_str());
+  }
+  ir::create_declare(mm, module, "g", ir::Void(mm));
+  for (int32_t mode : {ir::kPrintFull, ir::kPrintStub, ir::kPrintText}) {
+    std::string pieces;
+    int flushes = 0;
+    support::Text last;
+    ir::LLVMModulePrint(last, module, mm, mode, [&](std::string_view piece) {
+      EXPECT_GT(piece.size(), ir::kPrintFlushBytes);
+      EXPECT_TRUE(piece.substr(piece.size() - 3) == "}\n\n");
+      pieces.append(piece);
+      ++flushes;
+    });
+    pieces.append(last.str());
+    EXPECT_EQ(pieces, module_text(module, mode)) << "mode " << mode;
+    EXPECT_EQ(flushes > 0, mode != ir::kPrintStub) << "mode " << mode;
+  }
+}
+
 TEST_F(ModulePrintTest, ThreeModesOfOneModule) {
   ir::LLVMModule* module = ir::new_module(mm, "0123456789abcdef");
   ir::module_set_target(module, "x86_64-pc-linux-gnu");
