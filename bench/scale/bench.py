@@ -7,7 +7,8 @@ twin): translation alone (kestavo-ir), the IR compiler alone on the IR the
 build left (llc-19, one process), the whole build cold and warm (the second
 build finds its object by its key and runs no IR compiler), with --jobs 1
 and with all cores, against `clang-19 -O0 -c` on the C twin and against the
-limit, the llc time divided by the cores.
+limit, the llc time divided by the cores (llc as the build runs it: with
+--opt-level, at that level, and from level 1 on with opt-19 before it).
 
 Project of M modules: cold build, warm build with nothing changed, and a
 build after one module changed, each with --jobs 1 and all cores; the limit
@@ -16,7 +17,9 @@ is the summed llc time of the modules divided by the cores.
 usage: bench.py [KESTAVO] [--sizes 1000,5000,20000] [--modules 64] [--opt-level N] [--cores N]
 
 --cores N takes N as "all cores" (the job count and the divisor of the
-limit), for a machine shared with others; default: every core.
+limit), for a machine shared with others; default: every core. The load
+average is printed before and after, since a loaded machine slows the
+parallel builds more than the one-process peers.
 """
 
 import argparse
@@ -34,6 +37,8 @@ from bench import CLASS_EVERY, generate, timed  # noqa: E402  (the single-file g
 
 CORES = os.cpu_count() or 1  # --cores sets it
 LLC = "llc-19"
+OPT = "opt-19"
+OPT_LEVEL = None  # --opt-level sets it
 
 
 def generate_c(path, functions):
@@ -63,9 +68,19 @@ def seconds(argv, cwd):
 
 
 def llc_seconds(ll_files, cwd):
-    """The IR compiler alone, one process per file, one after the other."""
-    return sum(seconds([LLC, "-filetype=obj", "-relocation-model=pic", "-o", ll + ".bench.o", ll], cwd)
-               for ll in ll_files)
+    """The IR compiler alone, one process per file, one after the other, as
+    the build runs it at OPT_LEVEL (from level 1 on, opt-19 first: the limit
+    counts both tools)."""
+    total = 0.0
+    for ll in ll_files:
+        llc_input, flags = ll, []
+        if OPT_LEVEL is not None:
+            flags = [f"-O{OPT_LEVEL}"]
+        if OPT_LEVEL:
+            llc_input = ll + ".bench.bc"
+            total += seconds([OPT, f"-O{OPT_LEVEL}", "-o", llc_input, ll], cwd)
+        total += seconds([LLC, "-filetype=obj", "-relocation-model=pic"] + flags + ["-o", ll + ".bench.o", llc_input], cwd)
+    return total
 
 
 def module_ir(where):
@@ -160,7 +175,7 @@ def bench_project(kestavo, work, modules, functions, level):
 
 
 def main():
-    global CORES
+    global CORES, OPT_LEVEL
     parser = argparse.ArgumentParser(description="build benchmark")
     parser.add_argument("kestavo", nargs="?", default=os.path.join(ROOT, "build", "kestavo"))
     parser.add_argument("--sizes", default="1000,5000,20000")
@@ -173,7 +188,9 @@ def main():
     kestavo = os.path.abspath(args.kestavo)
     kestavo_ir = os.path.join(os.path.dirname(kestavo), "kestavo-ir")
     level = ["--opt-level", args.opt_level] if args.opt_level is not None else []
+    OPT_LEVEL = int(args.opt_level) if args.opt_level is not None else None
     work = tempfile.mkdtemp(prefix="kestavo_bench_build_")
+    print("load average %.2f %.2f %.2f" % os.getloadavg())
     try:
         for functions in [int(n) for n in args.sizes.split(",") if n]:
             bench_single_file(kestavo, kestavo_ir, work, functions, level)
@@ -181,6 +198,7 @@ def main():
             bench_project(kestavo, work, args.modules, args.module_functions, level)
     finally:
         shutil.rmtree(work)
+        print("load average %.2f %.2f %.2f" % os.getloadavg())
 
 
 if __name__ == "__main__":

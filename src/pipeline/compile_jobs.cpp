@@ -169,7 +169,7 @@ void CompileQueue::give_up_all() {
 void CompileQueue::give_up() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    given_up_ = closing_ = true;
+    closing_ = true;
     waiting_.clear();
   }
   wake_.notify_all();

@@ -110,7 +110,6 @@ private:
   std::deque<Slot*> waiting_;  // not yet started
   size_t first_failed_ = SIZE_MAX;
   bool closing_ = false;
-  bool given_up_ = false;
   std::vector<std::thread> workers_;
 };
 
