@@ -493,9 +493,12 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   ModuleMap map = project_module_map(temp_dir, modules);
   install_module_map(map);
 
-  // Phase B's compiles start during Phase A (ModuleCompiles).
+  // Phase B's compiles start during Phase A (ModuleCompiles), once the
+  // sources are parsed.
   std::optional<ModuleCompiles> compiles;
-  if (request.phase2) compiles.emplace(modules, map, settings);
+  auto start_compiles = [&] {
+    if (request.phase2 && !compiles) compiles.emplace(modules, map, settings);
+  };
   if (request.phase1) {
     log.banner("Phase A: 生成 stub + text");
     // When every entry stands, no module is even parsed.
@@ -504,6 +507,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
     if (!all_stand)
       for (Module& module : modules) parse_read_source(module.source, module.file.path);
     int32_t errors_before = frontend::error_count();
+    start_compiles();
     auto settled = [&](size_t index) {
       if (compiles) compiles->settle(index);
     };
@@ -528,6 +532,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   }
   if (!request.phase2) return 0;
 
+  start_compiles();
   log.banner("Phase B: 编译 .obj");
   LinkList link;
   int compiled = compiles->finish(link);

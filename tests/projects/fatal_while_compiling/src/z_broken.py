@@ -1,0 +1,5 @@
+import t
+import nothere
+
+def z() -> t.CInt:
+    return nothere.f()
