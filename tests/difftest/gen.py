@@ -414,6 +414,8 @@ class Gen:
         else:
             target = r.choice(scope)
         reads = self.readable(scope, arrays) + ctx.get("reads", [])
+        if k > 0.95:
+            return self.print_value(self.expr(reads, self.value_type()))
         if target.ty != "f64" and k > 0.9:
             return self.aug_assign(target, self.expr(reads, target.ty))
         return self.assign(target, self.expr(reads, target.ty))
@@ -464,8 +466,17 @@ class Gen:
             e = masked(e)
         return ("aug", target, op, e, TYPES[target.ty][4])
 
+    def print_value(self, e):
+        """`printf` of an expression: a narrow value (a cast) goes through
+        the variadic promotions."""
+        conv = {"i32": "%d", "i64": "%lld", "u32": "%u", "u64": "%llu"}.get(e.ty) or self.double_format()
+        return ("print", e, conv)
+
+    def double_format(self):
+        return self.r.choice(["%f", "%.17g", "%.3f"])
+
     def assign(self, target, e):
-        conv = self.r.choice(["%f", "%.17g", "%.3f"]) if target.ty == "f64" else TYPES[target.ty][4]
+        conv = self.double_format() if target.ty == "f64" else TYPES[target.ty][4]
         return ("assign", target, self.fit(e, target.ty), conv)
 
     def call_of(self, name, params, ret):
@@ -516,7 +527,12 @@ class Gen:
             if depth == 0:
                 param = Var("q", "q", r.choice(self.int_types))
                 mret = r.choice(self.int_types)
-                ctx = {"scope": [param] + own + self.globals, "arrays": arrays + self.global_arrays, "calls": []}
+                # The method may call the virtual one: on a subclass object
+                # the override runs.
+                lo, hi = type_range(vret)
+                virtual = fixed("self.v()", "self->v(self)", promoted(vret), lo, hi)
+                ctx = {"scope": [param] + own + self.globals, "arrays": arrays + self.global_arrays,
+                       "calls": [lambda scope: virtual]}
                 cls["method"] = {"param": param, "ret": mret, "body": self.stmts(ctx, 1, False),
                                  "result": self.fit(self.expr([param] + own, mret), mret)}
         return {"chain": chain, "vret": vret}
@@ -599,6 +615,8 @@ def py_stmts(out, stmts, ind):
             _, target, e, _ = s
             out.append(f"{pad}{target.py} = {e.py}")
             out.append(f"{pad}printf({print_args(s)}, {target.py})")
+        elif kind == "print":
+            out.append(f'{pad}printf("p={s[2]}\\n", {s[1].py})')
         elif kind == "aug":
             _, target, op, e, conv = s
             out.append(f"{pad}{target.py} {op}= {e.py}")
@@ -644,6 +662,8 @@ def c_stmts(out, stmts, ind):
             out.append(f"{pad}}} else {{")
             c_stmts(out, s[3], ind + 1)
             out.append(f"{pad}}}")
+        elif kind == "print":
+            out.append(f'{pad}printf("p={s[2]}\\n", {s[1].c});')
         elif kind == "aug":
             _, target, op, e, conv = s
             out.append(f"{pad}{target.c} {op}= {e.c};")

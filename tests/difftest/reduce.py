@@ -52,7 +52,7 @@ def roots(statement):
         return list(statement[1].kids) + [statement[2]]
     if kind == "aug":
         return list(statement[1].kids) + [statement[3]]
-    if kind == "if":
+    if kind in ("if", "print"):
         return [statement[1]]
     if kind == "for" and isinstance(statement[1][1], gen.Expr):
         return [statement[1][1]]
