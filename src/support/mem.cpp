@@ -10,6 +10,8 @@
 
 #include "support/mem.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -101,20 +103,43 @@ void MemBuddy::_mark_live(const uint8_t* block, bool live) {
   else live_starts_[unit / 64] &= ~bit;
 }
 
+// Both kinds of list give the block pushed last first.
 void MemBuddy::_fl_push(int32_t order, uint8_t* block) {
-  *reinterpret_cast<void**>(block) = free_lists[order];
-  free_lists[order] = block;
+  if (order >= kSideListOrder) {
+    side_lists_[order].push_back(block);
+  } else {
+    *reinterpret_cast<void**>(block) = free_lists[order];
+    free_lists[order] = block;
+  }
   nonempty_ |= uint64_t{1} << order;
 }
 
 uint8_t* MemBuddy::_fl_pop(int32_t order) {
-  auto* block = static_cast<uint8_t*>(free_lists[order]);
+  uint8_t* block = nullptr;
+  if (order >= kSideListOrder) {
+    std::vector<uint8_t*>& side = side_lists_[order];
+    if (!side.empty()) {
+      block = side.back();
+      side.pop_back();
+    }
+    if (side.empty()) nonempty_ &= ~(uint64_t{1} << order);
+    return block;
+  }
+  block = static_cast<uint8_t*>(free_lists[order]);
   if (block) free_lists[order] = *reinterpret_cast<void**>(block);
   if (!free_lists[order]) nonempty_ &= ~(uint64_t{1} << order);
   return block;
 }
 
 bool MemBuddy::_fl_find_and_remove(int32_t order, uint8_t* block) {
+  if (order >= kSideListOrder) {
+    std::vector<uint8_t*>& side = side_lists_[order];
+    auto found = std::find(side.begin(), side.end(), block);
+    if (found == side.end()) return false;
+    side.erase(found);
+    if (side.empty()) nonempty_ &= ~(uint64_t{1} << order);
+    return true;
+  }
   void** link = &free_lists[order];
   while (*link) {
     if (*link == block) {
@@ -125,6 +150,13 @@ bool MemBuddy::_fl_find_and_remove(int32_t order, uint8_t* block) {
     link = reinterpret_cast<void**>(*link);
   }
   return false;
+}
+
+uint64_t MemBuddy::_free_blocks_at(int32_t order) const {
+  if (order >= kSideListOrder) return side_lists_[order].size();
+  uint64_t n = 0;
+  for (void* b = free_lists[order]; b; b = *static_cast<void**>(b)) ++n;
+  return n;
 }
 
 uint8_t* MemBuddy::_buddy_of(uint8_t* block, int32_t order) const {
@@ -197,6 +229,7 @@ int32_t MemBuddy::free(void* pointer) {
 int32_t MemBuddy::reset() {
   if (!heap) return 0;
   std::memset(free_lists, 0, kListBytes);
+  for (std::vector<uint8_t*>& side : side_lists_) side.clear();
   nonempty_ = 0;
   std::fill(live_starts_.begin(), live_starts_.end(), 0);
   _fl_push(max_order, heap);
@@ -232,22 +265,45 @@ void* MemBuddy::realloc(void* pointer, uint64_t request) {
 
 uint64_t MemBuddy::free_count() const {
   uint64_t n = 0;
-  for (int i = 0; i < kOrders; ++i)
-    for (void* b = free_lists[i]; b; b = *static_cast<void**>(b)) ++n;
+  for (int i = 0; i < kOrders; ++i) n += _free_blocks_at(i);
   return n;
 }
 
 int32_t MemBuddy::self_check() const {
+  auto check = [&](const uint8_t* block, int32_t order) {
+    if (block < heap) return 1;
+    if (block >= heap + heap_size) return 2;
+    if (static_cast<uint64_t>(block - heap) % _block_size_at_order(order) != 0) return 3;
+    return 0;
+  };
   for (int i = 0; i < kOrders; ++i) {
-    for (void* b = free_lists[i]; b; b = *static_cast<void**>(b)) {
-      auto* block = static_cast<uint8_t*>(b);
-      if (block < heap) return 1;
-      if (block >= heap + heap_size) return 2;
-      if (static_cast<uint64_t>(block - heap) % _block_size_at_order(i) != 0) return 3;
-    }
+    for (void* b = free_lists[i]; b; b = *static_cast<void**>(b))
+      if (int32_t fault = check(static_cast<uint8_t*>(b), i)) return fault;
+    for (const uint8_t* block : side_lists_[i])
+      if (int32_t fault = check(block, i)) return fault;
   }
   return 0;
 }
+
+namespace {
+
+constexpr uint64_t kHugePage = 2ull << 20;
+
+// Memory for a chunk of `bytes`. A chunk of huge-page size or more is laid on
+// huge-page boundaries and offered to the kernel for huge pages: the heap is
+// used from its bottom up, and one page fault per 2 MiB instead of one per
+// 4 KiB is a large part of a translation's time. Freed with std::free.
+void* chunk_memory(uint64_t bytes) {
+  if (bytes < kHugePage) return std::malloc(bytes);
+  uint64_t rounded = _align_up(bytes, kHugePage);
+  void* memory = std::aligned_alloc(kHugePage, rounded);
+#ifdef MADV_HUGEPAGE
+  if (memory) ::madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+  return memory;
+}
+
+}  // namespace
 
 MemGrowing::MemGrowing(uint64_t chunk_heap) : chunk_heap_(std::max<uint64_t>(_largest_pow2_le(chunk_heap), MemBuddy::kMinBlock)) {}
 
@@ -264,7 +320,7 @@ MemBuddy* MemGrowing::_add_chunk(uint64_t request) {
   uint64_t heap = chunk_heap_;
   while (heap < request + 8 && heap <= kLargestChunkHeap / 2) heap *= 2;
   if (heap < request + 8) return nullptr;
-  void* memory = std::malloc(heap + MemBuddy::kListBytes);
+  void* memory = chunk_memory(heap + MemBuddy::kListBytes);
   if (!memory) return nullptr;
   chunks_.push_back({memory, std::make_unique<MemBuddy>(memory, heap + MemBuddy::kListBytes)});
   return chunks_.back().buddy.get();

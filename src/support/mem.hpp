@@ -50,6 +50,10 @@ public:
   static constexpr int kOrders = 33;
   static constexpr uint64_t kMinBlock = 32;
   static constexpr uint64_t kListBytes = kOrders * 8;  // 264: list heads at the arena start
+  // Free blocks of this order (2 MiB) and above are listed beside the heap,
+  // not linked through their first bytes: writing a link would touch a page
+  // of memory nobody uses yet (a whole huge page where the heap has them).
+  static constexpr int32_t kSideListOrder = 16;
 
   void* arena = nullptr;
   uint64_t arena_size = 0;
@@ -84,6 +88,7 @@ private:
   // Bit k set while the free list of order k is not empty, so a request
   // finds the smallest block that serves it without walking the orders.
   uint64_t nonempty_ = 0;
+  std::vector<uint8_t*> side_lists_[kOrders];
 
   // One bit per 32-byte unit of the heap, set where a live block starts. A
   // header alone cannot tell a block start from payload bytes that happen to
@@ -97,6 +102,7 @@ private:
   void _fl_push(int32_t order, uint8_t* block);
   uint8_t* _fl_pop(int32_t order);
   bool _fl_find_and_remove(int32_t order, uint8_t* block);
+  uint64_t _free_blocks_at(int32_t order) const;
   uint8_t* _buddy_of(uint8_t* block, int32_t order) const;
   uint8_t* _split_to_order(int32_t order);
   void _coalesce(uint8_t* block, int32_t order);

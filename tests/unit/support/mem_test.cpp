@@ -160,6 +160,28 @@ TEST(MemBuddy, PointersThatStartNoLiveBlockAreIgnored) {
   EXPECT_EQ(b.buddy.self_check(), 0);
 }
 
+// Splitting a large heap lists the free halves of 2 MiB and more beside the
+// heap: their first bytes, untouched memory the process has not paid for
+// yet, are never written. They are still handed out, split and merged back.
+TEST(MemBuddy, LargeFreeBlocksAreNotWrittenTo) {
+  constexpr uint64_t kHeap = 64ull << 20;
+  Arena a(kHeap + 264);
+  unsigned char* heap = a.buddy.heap;
+  std::memset(heap, 0xAB, kHeap);
+  void* small = a.buddy.alloc(24);
+  ASSERT_EQ(small, heap + 8);
+  for (uint64_t half = 2ull << 20; half < kHeap; half *= 2) {
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(heap[half + i], 0xAB) << half;
+  }
+  EXPECT_EQ(a.buddy.self_check(), 0);
+  void* large = a.buddy.alloc(3ull << 20);  // the free 4 MiB block
+  EXPECT_EQ(large, heap + (4ull << 20) + 8);
+  a.buddy.free(large);
+  a.buddy.free(small);
+  EXPECT_EQ(a.buddy.free_count(), 1u);
+  EXPECT_NE(a.buddy.alloc(kHeap - 8), nullptr);  // all merged back into one block
+}
+
 // A grown block that cannot be had is a failure; the old block stays intact.
 TEST(MemBuddy, ReallocThatCannotGrowReportsFailure) {
   Arena a(264 + 1024);
