@@ -9,6 +9,9 @@ build finds its object by its key and runs no IR compiler), with --jobs 1
 and with all cores, against `clang-19 -O0 -c` on the C twin and against the
 limit, the llc time divided by the cores (llc as the build runs it: with
 --opt-level, at that level, and from level 1 on with opt-19 before it).
+Translation is the fastest of 5 runs and the single file's llc time the
+fastest of 3: on a shared machine the others' load only ever adds time, and
+one run of a 30 ms translation can take twice that.
 
 Project of M modules: cold build, warm build with nothing changed, and a
 build after one module changed, each with --jobs 1 and all cores; the limit
@@ -67,6 +70,11 @@ def seconds(argv, cwd):
     return timed(argv, cwd)[0]
 
 
+def fastest(measure, runs):
+    """The least of RUNS calls of MEASURE."""
+    return min(measure() for _ in range(runs))
+
+
 def llc_seconds(ll_files, cwd):
     """The IR compiler alone, one process per file, one after the other, as
     the build runs it at OPT_LEVEL (from level 1 on, opt-19 first: the limit
@@ -105,7 +113,7 @@ def bench_single_file(kestavo, kestavo_ir, work, functions, level):
     generate(src, functions)
     generate_c(os.path.join(base, "big.c"), functions)
 
-    translate_s = seconds([kestavo_ir, src], base)
+    translate_s = fastest(lambda: seconds([kestavo_ir, src], base), 5)
     clang_s = seconds(["clang-19", "-O0", "-c", "-o", "big_c.o", "big.c"], base)
     builds = {}
     for jobs in sorted({1, CORES}):
@@ -113,12 +121,13 @@ def bench_single_file(kestavo, kestavo_ir, work, functions, level):
         shutil.copy(src, where)
         argv = [kestavo, "--src", "big.py", "--jobs", str(jobs)] + level
         builds[jobs] = (seconds(argv, where), seconds(argv, where))
-    llc_s = llc_seconds(module_ir(os.path.join(work, f"single{functions}_j1")), base)
+    ll_files = module_ir(os.path.join(work, f"single{functions}_j1"))
+    llc_s = fastest(lambda: llc_seconds(ll_files, base), 3)
     limit_s = llc_s / CORES
 
     print(f"single file, {functions} functions ({os.path.getsize(src)} bytes), {CORES} cores")
-    print(f"  translate (kestavo-ir)   {translate_s:8.3f} s   {translate_s / llc_s * 100:5.1f}% of llc")
-    print(f"  llc, one process         {llc_s:8.3f} s   limit on {CORES} cores {limit_s:.3f} s")
+    print(f"  translate (kestavo-ir)   {translate_s:8.3f} s   {translate_s / llc_s * 100:5.1f}% of llc   (best of 5)")
+    print(f"  llc, one process         {llc_s:8.3f} s   limit on {CORES} cores {limit_s:.3f} s   (best of 3)")
     print(f"  clang-19 -O0 -c (C twin) {clang_s:8.3f} s")
     for jobs, (cold_s, warm_s) in builds.items():
         print(f"  build --jobs {jobs:<3} cold  {cold_s:8.3f} s   {cold_s / limit_s:5.2f}x limit"
