@@ -396,17 +396,23 @@ uint64_t MemGrowing::heap_bytes() const {
   return total;
 }
 
-MemPool::MemPool(MemManager* parent) : parent_(parent) {}
+void* MemCarving::_take_from_parent(uint64_t bytes) {
+  void* memory = parent_ == _mbuddy ? arena_alloc(bytes) : parent_ ? parent_->alloc(bytes) : nullptr;
+  if (memory) ++block_count_;
+  return memory;
+}
+
+void MemCarving::_give_to_parent(void* block) {
+  --block_count_;
+  if (parent_) parent_->free(block);
+}
 
 // A block of `payload` usable bytes after its link, at the head of the list.
 void* MemPool::_new_block(uint64_t payload) {
-  uint64_t bytes = sizeof(Block) + payload;
-  void* memory = parent_ == _mbuddy ? arena_alloc(bytes) : parent_ ? parent_->alloc(bytes) : nullptr;
-  if (!memory) return nullptr;
-  auto* block = static_cast<Block*>(memory);
+  auto* block = static_cast<Block*>(_take_from_parent(sizeof(Block) + payload));
+  if (!block) return nullptr;
   block->next = blocks_;
   blocks_ = block;
-  ++block_count_;
   return block + 1;
 }
 
@@ -419,30 +425,15 @@ void* MemPool::alloc(uint64_t request) {
     if (size > payload / 4) return _new_block(size);
     void* fresh = _new_block(payload);
     if (!fresh) return nullptr;
-    cursor_ = static_cast<char*>(fresh);
-    left_ = payload;
+    _carve_from(fresh, payload);
   }
-  void* p = cursor_;
-  cursor_ += size;
-  left_ -= size;
-  return p;
+  return _carve(size);
 }
 
 int32_t MemPool::reset() {
-  while (blocks_) {
-    Block* next = blocks_->next;
-    if (parent_) parent_->free(blocks_);
-    blocks_ = next;
-  }
-  cursor_ = nullptr;
-  left_ = 0;
-  block_count_ = 0;
+  _give_all_to_parent(blocks_);
+  _forget_blocks();
   return 1;
-}
-
-void* MemPool::realloc(void* pointer, uint64_t size) {
-  if (!pointer) return alloc(size);
-  return nullptr;
 }
 
 struct MemSpans::Block {
@@ -456,18 +447,14 @@ struct MemSpans::Block {
 // is current once, in the order taken, so a span touches the blocks from the
 // one current at its start to the one current at its end.
 MemSpans::Block* MemSpans::_take_block(uint64_t payload) {
-  uint64_t bytes = sizeof(Block) + payload;
-  void* memory = parent_ == _mbuddy ? arena_alloc(bytes) : parent_ ? parent_->alloc(bytes) : nullptr;
-  if (!memory) return nullptr;
-  auto* block = static_cast<Block*>(memory);
+  auto* block = static_cast<Block*>(_take_from_parent(sizeof(Block) + payload));
+  if (!block) return nullptr;
   *block = {newest_, nullptr, in_span_ ? 1u : 0u};
   (newest_ ? newest_->next : oldest_) = block;
   newest_ = block;
-  ++block_count_;
   if (current_ && current_->live_spans == 0) _give_back(current_);
   current_ = block;
-  cursor_ = reinterpret_cast<char*>(block + 1);
-  left_ = payload;
+  _carve_from(block + 1, payload);
   if (in_span_ && !open_.first) open_.first = block;
   return block;
 }
@@ -477,11 +464,9 @@ void MemSpans::_give_back(Block* block) {
   (block->next ? block->next->prev : newest_) = block->prev;
   if (block == current_) {
     current_ = nullptr;
-    cursor_ = nullptr;
-    left_ = 0;
+    _carve_from(nullptr, 0);
   }
-  --block_count_;
-  if (parent_) parent_->free(block);
+  _give_to_parent(block);
 }
 
 void MemSpans::begin_span() {
@@ -512,30 +497,16 @@ void* MemSpans::alloc(uint64_t request) {
   if (request == 0 || request > UINT64_MAX - 2 * kPayload) return nullptr;
   uint64_t size = _align_up(request, 8);
   if (size > left_ && !_take_block(size > kPayload ? size : kPayload)) return nullptr;
-  void* p = cursor_;
-  cursor_ += size;
-  left_ -= size;
-  return p;
+  return _carve(size);
 }
 
 int32_t MemSpans::reset() {
-  while (oldest_) {
-    Block* next = oldest_->next;
-    if (parent_) parent_->free(oldest_);
-    oldest_ = next;
-  }
+  _give_all_to_parent(oldest_);
   newest_ = current_ = nullptr;
-  cursor_ = nullptr;
-  left_ = 0;
   open_ = {};
   in_span_ = false;
-  block_count_ = 0;
+  _forget_blocks();
   return 1;
-}
-
-void* MemSpans::realloc(void* pointer, uint64_t size) {
-  if (!pointer) return alloc(size);
-  return nullptr;
 }
 
 MemManager* _mbuddy = nullptr;

@@ -155,29 +155,74 @@ private:
   mutable SpinLock lock_;
 };
 
+// What the regions below share: records carved in order from the current
+// block of those taken from `parent`, no per-record header or rounding. No
+// record is given back alone (free ignores it) and none can grow in place
+// (realloc of a live record fails and leaves it as it was). From the global
+// manager a block cannot fail quietly (see arena_alloc).
+class MemCarving : public MemManager {
+public:
+  MemCarving(const MemCarving&) = delete;
+  MemCarving& operator=(const MemCarving&) = delete;
+
+  int32_t free(void*) override { return 1; }
+  void* realloc(void* pointer, uint64_t size) override { return pointer ? nullptr : alloc(size); }
+
+  uint64_t block_count() const { return block_count_; }
+
+protected:
+  explicit MemCarving(MemManager* parent) : parent_(parent) {}
+
+  // `bytes` for a block, counted; null when the parent gives none.
+  void* _take_from_parent(uint64_t bytes);
+  void _give_to_parent(void* block);
+  // Gives back the list of blocks linked by `next` from `head`, which ends null.
+  template <class Block>
+  void _give_all_to_parent(Block*& head) {
+    while (head) {
+      Block* next = head->next;
+      _give_to_parent(head);
+      head = next;
+    }
+  }
+  // Carving goes on from `payload`, `bytes` of a fresh block.
+  void _carve_from(void* payload, uint64_t bytes) {
+    cursor_ = static_cast<char*>(payload);
+    left_ = bytes;
+  }
+  // The next `size` bytes (a multiple of 8 the current block still holds).
+  void* _carve(uint64_t size) {
+    void* p = cursor_;
+    cursor_ += size;
+    left_ -= size;
+    return p;
+  }
+  void _forget_blocks() {
+    cursor_ = nullptr;
+    left_ = 0;
+    block_count_ = 0;
+  }
+
+  MemManager* parent_;
+  char* cursor_ = nullptr;
+  uint64_t left_ = 0;
+  uint64_t block_count_ = 0;
+};
+
 // A region for records of one lifetime, like the tokens of one parse:
 // requests are carved in order from blocks taken from `parent` (a request
 // too large for a block gets one of its own), nothing is given back one by
 // one, and reset or the destructor returns every block to the parent at
-// once. One release instead of a free per record, and no per-record header
-// or rounding. From the global manager a block cannot fail quietly (see
-// arena_alloc). A block cannot grow in place, so realloc of a live block
-// fails and leaves it as it was.
-class MemPool : public MemManager {
+// once: one release instead of a free per record.
+class MemPool : public MemCarving {
 public:
   static constexpr uint64_t kBlockBytes = 65536 - 8;  // a buddy block minus its header
 
-  explicit MemPool(MemManager* parent);
+  explicit MemPool(MemManager* parent) : MemCarving(parent) {}
   ~MemPool() override { reset(); }
-  MemPool(const MemPool&) = delete;
-  MemPool& operator=(const MemPool&) = delete;
 
   void* alloc(uint64_t size) override;
-  int32_t free(void*) override { return 1; }
   int32_t reset() override;
-  void* realloc(void* pointer, uint64_t size) override;
-
-  uint64_t block_count() const { return block_count_; }
 
 private:
   struct Block {
@@ -185,11 +230,7 @@ private:
   };
   void* _new_block(uint64_t payload);
 
-  MemManager* parent_;
   Block* blocks_ = nullptr;
-  char* cursor_ = nullptr;
-  uint64_t left_ = 0;
-  uint64_t block_count_ = 0;
 };
 
 // A region for records of many short lifetimes that begin in order, like
@@ -198,7 +239,7 @@ private:
 // taken from `parent`; spans share blocks, so a span of a few hundred bytes
 // costs no block of its own. Each block counts the live spans that touch
 // it and goes back to the parent when the last of them is released.
-class MemSpans : public MemManager {
+class MemSpans : public MemCarving {
 public:
   struct Block;
   // The blocks one span touched, first to last in the order they were taken.
@@ -207,10 +248,8 @@ public:
     Block* last = nullptr;
   };
 
-  explicit MemSpans(MemManager* parent) : parent_(parent) {}
+  explicit MemSpans(MemManager* parent) : MemCarving(parent) {}
   ~MemSpans() override { reset(); }
-  MemSpans(const MemSpans&) = delete;
-  MemSpans& operator=(const MemSpans&) = delete;
 
   // Starts a span: the requests until end_span are its records.
   void begin_span();
@@ -219,26 +258,18 @@ public:
   void release(Span span);
 
   void* alloc(uint64_t size) override;
-  int32_t free(void*) override { return 1; }
   // Gives back every block, live spans or not.
   int32_t reset() override;
-  void* realloc(void* pointer, uint64_t size) override;
-
-  uint64_t block_count() const { return block_count_; }
 
 private:
   Block* _take_block(uint64_t payload);
   void _give_back(Block* block);
 
-  MemManager* parent_;
   Block* oldest_ = nullptr;  // every block not given back, oldest first
   Block* newest_ = nullptr;
   Block* current_ = nullptr;  // the block small requests are carved from
-  char* cursor_ = nullptr;
-  uint64_t left_ = 0;
   Span open_{};
   bool in_span_ = false;
-  uint64_t block_count_ = 0;
 };
 
 uint64_t _block_size_at_order(int32_t order);
