@@ -9,8 +9,7 @@
 namespace frontend {
 
 void* _ast_alloc(MemManager* alloc, uint64_t bytes) {
-  if (alloc == support::_mbuddy) return support::arena_alloc(bytes);
-  void* p = alloc ? alloc->alloc(bytes == 0 ? 1 : bytes) : nullptr;
+  void* p = support::manager_alloc(alloc, bytes == 0 ? 1 : bytes);
   if (!p) support::arena_exhausted(bytes);
   return p;
 }

@@ -14,9 +14,7 @@ const char* token_kind_name(int32_t kind) {
   return nullptr;
 }
 
-void* frontend_alloc(support::MemManager* alloc, uint64_t size) {
-  return alloc == support::_mbuddy ? support::arena_alloc(size) : alloc->alloc(size);
-}
+void* frontend_alloc(support::MemManager* alloc, uint64_t size) { return support::manager_alloc(alloc, size); }
 
 Token* place_token(void* memory, int32_t kind, int32_t line, int32_t col) {
   if (!memory) return nullptr;

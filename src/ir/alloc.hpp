@@ -3,7 +3,6 @@
 // from a given memory manager. A null manager gives no memory, so the
 // callers' "null when memory runs out" paths cover it too.
 
-#include <cstring>
 #include <string_view>
 
 #include "support/mem.hpp"
@@ -17,13 +16,7 @@ T* new_record(support::MemManager* memory) {
 
 // A NUL-terminated copy of `text` in `memory`; null when there is no memory.
 inline char* copy_text(support::MemManager* memory, std::string_view text) {
-  if (!memory) return nullptr;
-  char* copy = static_cast<char*>(memory == support::_mbuddy ? support::arena_alloc(text.size() + 1)
-                                                             : memory->alloc(text.size() + 1));
-  if (!copy) return nullptr;
-  if (!text.empty()) std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
-  return copy;
+  return memory ? support::manager_strdup(memory, text) : nullptr;
 }
 
 }  // namespace ir

@@ -397,7 +397,7 @@ uint64_t MemGrowing::heap_bytes() const {
 }
 
 void* MemCarving::_take_from_parent(uint64_t bytes) {
-  void* memory = parent_ == _mbuddy ? arena_alloc(bytes) : parent_ ? parent_->alloc(bytes) : nullptr;
+  void* memory = manager_alloc(parent_, bytes);
   if (memory) ++block_count_;
   return memory;
 }
@@ -539,13 +539,15 @@ void* arena_calloc(uint64_t count, uint64_t size) {
   return p;
 }
 
-char* arena_strndup(const char* s, size_t n) {
-  if (!s) return nullptr;
-  auto* copy = static_cast<char*>(arena_alloc(n + 1));
-  std::memcpy(copy, s, n);
-  copy[n] = '\0';
+char* manager_strdup(MemManager* mm, std::string_view text) {
+  auto* copy = static_cast<char*>(manager_alloc(mm, text.size() + 1));
+  if (!copy) return nullptr;
+  if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
   return copy;
 }
+
+char* arena_strndup(const char* s, size_t n) { return s ? manager_strdup(_mbuddy, {s, n}) : nullptr; }
 
 char* arena_strdup(const char* s) { return s ? arena_strndup(s, std::strlen(s)) : nullptr; }
 

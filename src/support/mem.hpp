@@ -291,11 +291,22 @@ void* arena_alloc(uint64_t size);
 [[noreturn]] void arena_exhausted(uint64_t size);
 void* arena_calloc(uint64_t count, uint64_t size);
 
-// Zeroed memory from `mm`. From the global manager it cannot fail quietly
-// (see arena_calloc); any other manager gives null when exhausted.
+// `size` bytes from `mm`, the one way every layer allocates from a given
+// manager. From the global manager it cannot fail quietly (see arena_alloc);
+// any other manager gives null when exhausted, and so does a null manager.
+inline void* manager_alloc(MemManager* mm, uint64_t size) {
+  if (mm == _mbuddy) return arena_alloc(size);
+  return mm ? mm->alloc(size) : nullptr;
+}
+
+// Zeroed memory from `mm`, as manager_alloc.
 inline void* manager_calloc(MemManager* mm, uint64_t count, uint64_t size) {
   return mm == _mbuddy ? arena_calloc(count, size) : mm->calloc(count, size);
 }
+
+// A NUL-terminated copy of `text` from `mm` (manager_alloc); null when the
+// manager gives no memory.
+char* manager_strdup(MemManager* mm, std::string_view text);
 
 template <class T, class... Args>
 T* make(MemManager* mm, Args&&... args) {

@@ -11,7 +11,7 @@ namespace translator {
 EnumEntry* register_enum(support::MemManager* memory, const char* name, ir::IRType* base_type) {
   if (!memory || !name) return nullptr;
   if (EnumEntry* existing = find_enum(name)) return existing;
-  EnumEntry& added = registries().enums.emplace_back(EnumEntry{support::arena_strdup(name), base_type, {}});
+  EnumEntry& added = registries().enums.emplace_back(EnumEntry{support::manager_strdup(memory, name), base_type, {}});
   registries().enum_index.emplace(added.name, &added);
   return &added;
 }
@@ -19,7 +19,7 @@ EnumEntry* register_enum(support::MemManager* memory, const char* name, ir::IRTy
 int32_t add_enum_member(support::MemManager* memory, EnumEntry* entry, const char* name, int64_t value,
                         ir::IRType* type) {
   if (!memory || !entry || !name || !type) return -1;
-  entry->members.push_back(EnumMember{support::arena_strdup(name), value, type});
+  entry->members.push_back(EnumMember{support::manager_strdup(memory, name), value, type});
   return static_cast<int32_t>(entry->members.size() - 1);
 }
 

@@ -385,7 +385,7 @@ int32_t _asm_add_operand(std::vector<AsmOperand>& operands, Value* value, const 
   return static_cast<int32_t>(operands.size());
 }
 
-const char* _asm_escape_for_ir(support::MemManager*, const char* text) {
+const char* _asm_escape_for_ir(support::MemManager* memory, const char* text) {
   std::string out;
   for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text ? text : ""); *c; ++c) {
     if (*c == '"' || *c == '\\' || *c < 0x20) {
@@ -394,7 +394,7 @@ const char* _asm_escape_for_ir(support::MemManager*, const char* text) {
       out.push_back(static_cast<char>(*c));
     }
   }
-  return support::arena_strdup(out);
+  return support::manager_strdup(memory, out);
 }
 
 Value* translate_c_asm(Translator* tr, frontend::Call* call) {
