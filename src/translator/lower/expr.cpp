@@ -55,6 +55,10 @@ IRType* pointee_of(const Value* v) {
   return v && is_ptr_type(v->ty) ? v->ty->first.pointee : nullptr;
 }
 
+bool is_aggregate_type(const IRType* ty) {
+  return ty && (ty->kind == ir::kStructKind || ty->kind == ir::kArrayKind);
+}
+
 // An integer constant of the given type (width taken from `ty`).
 Value* int_const_of(support::MemManager* memory, IRType* ty, int64_t value) {
   return ir::ConstInt(memory, ty, value, support::arena_strdup(support::format("%lld", (long long)value)));
@@ -77,6 +81,7 @@ const char* block_label(const char* stem, int32_t number) {
 
 Value* to_bool(Translator* tr, Value* v) {
   if (!v || (is_int_type(v->ty) && v->ty->first.width == 1)) return v;
+  if (is_aggregate_type(v->ty)) return nullptr;
   Value* zero = compare_zero(tr->memory, v->ty);
   if (is_float_type(v->ty)) return ir::build_fcmp(tr->builder, ir::kFCmpUne, v, zero);
   return ir::build_icmp(tr->builder, ir::kICmpNe, v, zero);
@@ -100,10 +105,6 @@ Value* translate_required_value(Translator* tr, AST* node, const char* what) {
 // ---------------------------------------------------------------------------
 
 namespace {
-
-bool is_aggregate_type(const IRType* ty) {
-  return ty && (ty->kind == ir::kStructKind || ty->kind == ir::kArrayKind);
-}
 
 // A struct or array held by value is never handed on where a pointer is
 // expected: the callee would take its bytes for an address.
@@ -281,6 +282,7 @@ Value* translate_unaryop(Translator* tr, AST* node) {
   ir::IRBuilder* b = tr->builder;
   switch (u->op) {
     case AstOp::Not:
+      if (is_aggregate_type(v->ty)) return nullptr;
       if (is_float_type(v->ty)) return ir::build_fcmp(b, ir::kFCmpOeq, v, compare_zero(tr->memory, v->ty));
       return ir::build_icmp(b, ir::kICmpEq, v, compare_zero(tr->memory, v->ty));
     case AstOp::UAdd: return v;
@@ -531,9 +533,11 @@ Value* place_address(Translator* tr, AST* node) {
 
 // The address of `x[i]`, `index` already translated: an array place is
 // indexed where it lies, a place holding a pointer through the loaded
-// pointer, any other pointer value directly.
+// pointer, any other pointer value directly. Only an integer indexes an
+// address (a float or a class by value there would be invalid IR).
 Value* subscript_address(Translator* tr, frontend::Subscript* sub, Value* index, IRType** element) {
   ir::IRBuilder* b = tr->builder;
+  if (!is_int_type(index->ty)) fatal_error(sub->slice, "数组或指针的下标必须是整数");
   if (Value* place = place_address(tr, sub->value)) {
     IRType* held = pointee_of(place);
     if (held && is_ptr_type(held) && held->first.pointee) {

@@ -83,6 +83,7 @@ ir::Value* _resolve_module_attribute_global(Translator* translator, frontend::AS
 
 // ---- helpers shared by the translation files ----
 // `v` as an i1: unchanged when it is one, else `v != 0` (fcmp une for floats).
+// A class or array held by value has no truth value: null.
 ir::Value* to_bool(Translator* translator, ir::Value* v);
 // Two integers brought to the wider width, the narrower extended by its own
 // signedness (no promotion: inline IR operands keep their widths).

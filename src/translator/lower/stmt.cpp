@@ -53,7 +53,12 @@ Value* translate_needed_value(Translator* tr, AST* expression) {
 }
 
 Value* translate_condition(Translator* tr, AST* test, const char* what) {
-  return to_bool(tr, translate_required_value(tr, test, what));
+  Value* truth = to_bool(tr, translate_required_value(tr, test, what));
+  if (!truth) {
+    std::string message = support::format("%s无法翻译（表达式 '%s' 没有真值）", what, test->type_name());
+    fatal_error(test, message.c_str());
+  }
+  return truth;
 }
 
 namespace {
