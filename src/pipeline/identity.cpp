@@ -10,13 +10,6 @@
 
 namespace pipeline {
 
-namespace {
-
-bool is_lower_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
-
-
-}  // namespace
-
 std::string identity_of_digest(const support::Sha1Digest& digest) {
   return support::to_hex(digest).substr(0, kIdentityLength);
 }
@@ -41,12 +34,6 @@ std::optional<std::string> compute_file_identity(const std::string& path) {
   return compute_include_identity(content);
 }
 
-bool is_identity(std::string_view text) {
-  if (text.size() != kIdentityLength) return false;
-  for (char c : text)
-    if (!is_lower_hex_digit(c)) return false;
-  return true;
-}
 
 std::set<std::string> named_identities(std::string_view ir) {
   std::set<std::string> named;
@@ -56,7 +43,7 @@ std::set<std::string> named_identities(std::string_view ir) {
     char before = ir[start - 1];
     if (before != '@' && before != '%' && before != '"' && before != '.') continue;
     std::string_view digits = ir.substr(start, kIdentityLength);
-    if (std::all_of(digits.begin(), digits.end(), is_lower_hex_digit)) named.emplace(digits);
+    if (std::all_of(digits.begin(), digits.end(), support::is_lower_hex_digit)) named.emplace(digits);
   }
   return named;
 }

@@ -13,11 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "support/identity_text.hpp"
 #include "support/sha1.hpp"
 
 namespace pipeline {
 
-inline constexpr size_t kIdentityLength = 16;
+using support::is_identity;
+using support::kIdentityLength;
 
 // Identity of the bytes of `text`.
 std::string compute_identity(std::string_view text);
@@ -37,9 +39,5 @@ std::optional<std::string> compute_file_identity(const std::string& path);
 // '.' (`@"ID.f"`, `%"ID.Class"`, `@.str.ID.0`). A string constant that
 // happens to look so only adds a name, never hides one.
 std::set<std::string> named_identities(std::string_view ir);
-
-// True for exactly 16 lowercase hex digits: the only text accepted as an
-// identity when one is read back from a file or a file name.
-bool is_identity(std::string_view text);
 
 }  // namespace pipeline

@@ -14,18 +14,9 @@
 
 namespace translator {
 
-namespace {
-
-bool is_identity_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
-
-}  // namespace
-
 int32_t _is_mangled_name(const char* name) {
   if (!name || std::strlen(name) <= kIdentityLength + 1) return 0;
-  for (int32_t i = 0; i < kIdentityLength; ++i) {
-    if (!is_identity_digit(name[i])) return 0;
-  }
-  return name[kIdentityLength] == '.';
+  return support::is_identity(std::string_view(name, kIdentityLength)) && name[kIdentityLength] == '.';
 }
 
 const char* _mangle_name_with_identity(const char* identity, const char* name) {

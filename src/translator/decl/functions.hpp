@@ -20,6 +20,7 @@
 
 #include "frontend/ast.hpp"
 #include "ir/module.hpp"
+#include "support/identity_text.hpp"
 #include "support/mem.hpp"
 #include "translator/core/import_lists.hpp"
 #include "translator/core/registries.hpp"
@@ -49,7 +50,7 @@ int32_t _append_llvm_attr(std::string& buffer, const char* word);
 const char* _get_attr_name_from_node(frontend::AST* node);
 
 // ---- symbols ----
-inline constexpr int32_t kIdentityLength = 16;  // hex digits of a module identity
+inline constexpr int32_t kIdentityLength = static_cast<int32_t>(support::kIdentityLength);
 // 1 when `name` is longer than 17 characters, starts with 16 characters of
 // 0-9/a-f and has '.' as its 17th.
 int32_t _is_mangled_name(const char* name);

@@ -22,6 +22,7 @@
 
 #include "support/mem.hpp"
 #include "support/stack.hpp"
+#include "support/identity_text.hpp"
 #include "support/text.hpp"
 #include "translator/lower/translate_file.hpp"
 
@@ -30,14 +31,6 @@ namespace {
 int usage() {
   std::fprintf(stderr, "usage: kestavo-ir FILE [--mode 0|1|2] [--pass-mode 0|1|2] [--identity HEX16]\n");
   return 2;
-}
-
-bool is_identity(const char* text) {
-  if (std::strlen(text) != 16) return false;
-  for (const char* c = text; *c; ++c) {
-    if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'f'))) return false;
-  }
-  return true;
 }
 
 // A value 0, 1 or 2 in *out; false for any other text.
@@ -85,7 +78,7 @@ int translate_and_print(int argc, char** argv) {
       if (!read_digit_0_to_2(argv[++i], &options.pass_mode)) return usage();
     } else if (std::strcmp(argv[i], "--identity") == 0 && i + 1 < argc) {
       options.identity = argv[++i];
-      if (!is_identity(options.identity)) return usage();
+      if (!support::is_identity(options.identity)) return usage();
     } else if (!path && argv[i][0] != '-') {
       path = argv[i];
     } else {
