@@ -19,13 +19,14 @@
 namespace pipeline {
 
 // Every kind of file the cache tree holds, by suffix.
-inline constexpr std::string_view kCacheSuffixes[] = {"ll",      "obj", "objkey",     "stub.ll",  "text.ll",
-                                                      "deps.txt", "pyi", "inputs.txt", "splitkey"};
+inline constexpr std::string_view kCacheSuffixes[] = {"ll",  "obj",        "objkey",   "stub.ll",   "text.ll", "deps.txt",
+                                                      "pyi", "inputs.txt", "splitkey", "combinekey"};
 
 // The files that vouch for an output being current (an object, a
 // translation, a split, a link, the versions of the tools): without them
 // everything is built again, from the files that are still there.
-inline constexpr std::string_view kBuildKeySuffixes[] = {"objkey", "inputs.txt", "splitkey", "linkkey", "toolkey"};
+inline constexpr std::string_view kBuildKeySuffixes[] = {"objkey",  "inputs.txt", "splitkey",
+                                                         "linkkey", "toolkey",    "combinekey"};
 
 // The configured slice level held to 0..kMaxSliceLevel.
 int slice_level();

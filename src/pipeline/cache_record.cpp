@@ -22,15 +22,11 @@ std::string record_path(const std::string& temp_dir, const std::string& identity
 
 }  // namespace
 
-namespace {
-
 std::string compiler_and_target_lines() {
   const char* triple = project_config().target_triple;
   return "compiler " + compiler_build() + "\n" + "target " + (triple ? triple : support::host_defaults().target_triple) +
          "\n";
 }
-
-}  // namespace
 
 std::string translation_inputs(const std::string& temp_dir, const std::vector<std::string>& imports,
                                const ModuleMap& map, std::string_view relative_path) {

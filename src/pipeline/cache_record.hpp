@@ -32,6 +32,10 @@ namespace pipeline {
 
 inline constexpr const char* kInputsSuffix = "inputs.txt";
 
+// "compiler VERSION STAMP" and "target TRIPLE", each with its newline: what
+// every cached output depends on besides its own inputs.
+std::string compiler_and_target_lines();
+
 // The record text for a module whose import list is `imports`, with the
 // modules of `map` and the import lists cached in `temp_dir`.
 std::string translation_inputs(const std::string& temp_dir, const std::vector<std::string>& imports,

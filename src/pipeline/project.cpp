@@ -16,6 +16,7 @@
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
 #include "pipeline/cache_record.hpp"
+#include "pipeline/combine_key.hpp"
 #include "pipeline/combined_ir.hpp"
 #include "pipeline/compile_jobs.hpp"
 #include "pipeline/identity.hpp"
@@ -180,6 +181,13 @@ bool translate_modules(std::vector<Module>& modules, const std::vector<bool>& st
   return true;
 }
 
+// What a module's combine key is written from: the build's module map and
+// the modules the combine considered.
+struct CombineKeyInputs {
+  const ModuleMap* map;
+  std::set<std::string> considered;
+};
+
 // The compiles of one phase: each module has its place (its position in
 // module order), its compile starts as soon as it is added, up to the
 // configured number of jobs at a time, and the lines are reported by place,
@@ -194,18 +202,23 @@ public:
   // A module to compile from its combined IR: its ".ll" is written and its
   // compile submitted now. `what` names it in its lines, `tag` comes back
   // with its object; `translated` tells whether this run translated it.
+  // With `keyed_by`, the modules the combine considered under that map:
+  // once compiled, the module's combine key is written (combine_key.hpp).
   void add(size_t place, const std::string& tag, const std::string& what, const std::string& identity,
-           std::string_view ir, bool translated) {
-    Entry& entry = entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt};
-    if (!write_ir_to_file(ir, settings_.temp_dir, identity)) return;
-    entry.job = plan_compile(build_sliced_path(settings_.temp_dir, identity, "ll"), settings_.output_dir, identity,
-                             settings_.compiler_cmd, settings_.compiler_flags, settings_.optimizer_cmd);
-    queue_.submit(place, *entry.job);
+           std::string_view ir, bool translated, std::optional<CombineKeyInputs> keyed_by = std::nullopt) {
+    Entry& entry = entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt, std::move(keyed_by)};
+    if (write_ir_to_file(ir, settings_.temp_dir, identity)) submit(entry, place);
+  }
+
+  // A module whose ".ll" is still its combined IR (its combine key holds).
+  void add_combined(size_t place, const std::string& tag, const std::string& what, const std::string& identity,
+                    bool translated) {
+    submit(entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt, std::nullopt}, place);
   }
 
   // A line printed in its place among the modules' lines.
   void add_message(size_t place, std::string message) {
-    entries_[place] = Entry{{}, {}, {}, std::move(message), false, std::nullopt};
+    entries_[place] = Entry{{}, {}, {}, std::move(message), false, std::nullopt, std::nullopt};
   }
 
   // Every object built, with its tag, in order. Each module compiled says so
@@ -231,6 +244,12 @@ public:
         support::print("[compile] llc 编译失败: %s\n", entry.identity.c_str());
         fail(entry);
       }
+      if (entry.keyed_by &&
+          !write_combine_key(settings_.temp_dir, entry.identity, *entry.keyed_by->map, entry.keyed_by->considered)) {
+        support::print("[project] 缓存写入失败，构建停止\n");
+        std::fflush(stdout);
+        std::exit(1);
+      }
       if (!outcome.reused)
         support::print("%s 编译: %s\n", phase_, entry.what.c_str());
       else
@@ -250,7 +269,14 @@ private:
     std::string message;
     bool translated;
     std::optional<CompileJob> job;
+    std::optional<CombineKeyInputs> keyed_by;
   };
+
+  void submit(Entry& entry, size_t place) {
+    entry.job = plan_compile(build_sliced_path(settings_.temp_dir, entry.identity, "ll"), settings_.output_dir,
+                             entry.identity, settings_.compiler_cmd, settings_.compiler_flags, settings_.optimizer_cmd);
+    queue_.submit(place, *entry.job);
+  }
 
   [[noreturn]] void fail(const Entry& entry) const {
     support::print(fatal_, entry.what.c_str());
@@ -337,25 +363,39 @@ private:
   void try_combine(size_t index, bool all_settled) {
     Module& module = modules_[index];
     if (combined_[index] || module.failed) return;
+    if (std::optional<std::vector<std::string>> kept = kept_combine(settings_.temp_dir, module.file.identity, map_)) {
+      if (!all_settled && waits_for_unsettled(index, *kept)) return;
+      combined_[index] = true;
+      batch_.add_combined(index, module.file.relative_path, module.file.path, module.file.identity, module.translated);
+      return;
+    }
     CombineProbe probe;
     std::optional<std::string> ir =
         BuildCombinedIR(settings_.temp_dir, module.file.identity, &map_, all_settled ? nullptr : &probe);
-    if (!all_settled) {
-      if (probe.would_end_run) return;
-      for (const std::string& other : probe.considered) {
-        auto found = index_of_.find(other);
-        if (found == index_of_.end() || settled_[found->second]) continue;
-        waits_for_[index] = other;
-        return;
-      }
-    }
+    if (!all_settled && (probe.would_end_run || waits_for_unsettled(index, probe.considered))) return;
     combined_[index] = true;
     if (!ir) {
       batch_.add_message(index, support::format("[Phase B] BuildCombinedIR 失败: %s\n", module.file.path.c_str()));
       module.failed = true;
       return;
     }
-    batch_.add(index, module.file.relative_path, module.file.path, module.file.identity, *ir, module.translated);
+    std::optional<CombineKeyInputs> keyed_by;
+    if (!all_settled) keyed_by = CombineKeyInputs{&map_, std::move(probe.considered)};
+    batch_.add(index, module.file.relative_path, module.file.path, module.file.identity, *ir, module.translated,
+               std::move(keyed_by));
+  }
+
+  // True when one of `others` is a module still to settle: the combine of
+  // module `index` waits for it.
+  template <class Identities>
+  bool waits_for_unsettled(size_t index, const Identities& others) {
+    for (const std::string& other : others) {
+      auto found = index_of_.find(other);
+      if (found == index_of_.end() || settled_[found->second]) continue;
+      waits_for_[index] = other;
+      return true;
+    }
+    return false;
   }
 
   std::vector<Module>& modules_;

@@ -91,11 +91,19 @@ bool is_file(const char* path) {
   return ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string file_stamp(const char* path) {
+std::optional<FileTimes> file_times(const char* path) {
   struct stat st;
-  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  return std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
-         std::to_string(st.st_mtim.tv_nsec);
+  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileTimes{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+std::string file_stamp(const FileTimes& times) {
+  return std::to_string(times.size) + " " + std::to_string(times.seconds) + "." + std::to_string(times.nanoseconds);
+}
+
+std::string file_stamp(const char* path) {
+  std::optional<FileTimes> times = file_times(path);
+  return times ? file_stamp(*times) : std::string();
 }
 
 }  // namespace support

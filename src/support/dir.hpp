@@ -4,6 +4,7 @@
 // "PREFIX*SUFFIX", file deletion that never removes a directory, and mkdir.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,23 @@ void remove_empty_dir(const char* path);
 bool is_directory(const char* path);
 bool is_file(const char* path);
 
+// Size and modification time of a regular file, following links.
+struct FileTimes {
+  int64_t size = 0;
+  int64_t seconds = 0;
+  int64_t nanoseconds = 0;
+
+  bool modified_before(const FileTimes& other) const {
+    return seconds != other.seconds ? seconds < other.seconds : nanoseconds < other.nanoseconds;
+  }
+};
+// Nothing for anything but a regular file.
+std::optional<FileTimes> file_times(const char* path);
+
 // "SIZE SECONDS.NANOSECONDS" (size and modification time) of a regular file,
 // following links; empty for anything else. A file rewritten has another
 // stamp, so a stamp stands for the file's content in build keys.
 std::string file_stamp(const char* path);
+std::string file_stamp(const FileTimes& times);
 
 }  // namespace support
