@@ -70,8 +70,9 @@ int take_road(Road road, RunState& state) {
   // A road that compiles asks the tools for their versions once per build
   // tree, not once per run.
   if (road != Road::kNothing) {
-    const char* temp_dir = pipeline::project_config().temp_dir;
-    pipeline::keep_tool_probes_in(temp_dir ? temp_dir : ".");
+    const pipeline::ProjectConfig& config = pipeline::project_config();
+    pipeline::keep_tool_probes_in(config.temp_dir ? config.temp_dir : ".");
+    if (state.phase2 && !config.compiler_cmd) pipeline::start_looking_up("llc");
   }
   switch (road) {
     case Road::kProject: return take_project_road(state);

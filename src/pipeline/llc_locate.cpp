@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -55,6 +57,7 @@ std::optional<std::string> find_program(const std::string& program) {
 class ToolProbes {
 public:
   void keep_in(const std::string& dir) {
+    std::lock_guard<std::mutex> hold(mutex_);
     path_ = dir + "/" + kToolProbesName;
     known_.clear();
     std::optional<std::string> text = read_cache_file(path_);
@@ -74,6 +77,7 @@ public:
   // The major version of each program (found at the path beside it), in
   // order; the ones whose file is new or changed are asked, all at once.
   std::vector<int> majors_of(const std::vector<std::pair<std::string, std::string>>& programs) {
+    std::lock_guard<std::mutex> hold(mutex_);
     std::vector<int> majors(programs.size(), 0);
     std::vector<std::pair<std::string, std::string>> stamped(programs.size());  // resolved path, stamp
     std::vector<std::thread> asking;
@@ -110,6 +114,7 @@ private:
     std::string stamp;
     int major = 0;
   };
+  std::mutex mutex_;   // a lookup may run in the background (start_looking_up)
   std::string path_;  // empty: nothing kept, every tool is asked
   std::map<std::string, Probe> known_;
 };
@@ -154,12 +159,36 @@ int parse_llvm_major(std::string_view version_output) {
   return 0;
 }
 
-std::optional<std::string> llvm_tool_command(const std::string& name) {
-  static std::map<std::string, std::optional<std::string>> resolved;
-  auto found = resolved.find(name);
-  if (found == resolved.end()) found = resolved.emplace(name, locate_llvm_tool(name)).first;
-  return found->second;
+namespace {
+
+// Each name's lookup, started once per run.
+class ToolLookups {
+public:
+  std::shared_future<std::optional<std::string>> of(const std::string& name, std::launch how) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    auto found = started_.find(name);
+    if (found == started_.end())
+      found = started_.emplace(name, std::async(how, [name] { return locate_llvm_tool(name); }).share()).first;
+    return found->second;
+  }
+
+private:
+  std::mutex mutex_;
+  std::map<std::string, std::shared_future<std::optional<std::string>>> started_;
+};
+
+ToolLookups& tool_lookups() {
+  static ToolLookups lookups;
+  return lookups;
 }
+
+}  // namespace
+
+std::optional<std::string> llvm_tool_command(const std::string& name) {
+  return tool_lookups().of(name, std::launch::deferred).get();
+}
+
+void start_looking_up(const std::string& name) { tool_lookups().of(name, std::launch::async); }
 
 void keep_tool_probes_in(const std::string& dir) { tool_probes().keep_in(dir); }
 

@@ -40,6 +40,10 @@ int llvm_major_version(const std::string& program);
 // (NN >= 17) that can be started from the PATH; nothing when none can.
 // Looked up once per name and run.
 std::optional<std::string> llvm_tool_command(const std::string& name);
+// Starts looking `name` up in the background, so that a build whose tree
+// keeps no versions yet asks the tools while it translates; the next
+// llvm_tool_command(name) waits for the answer.
+void start_looking_up(const std::string& name);
 
 // The IR compiler command to run: `configured` when it is set, else the
 // resolved built-in one. Nothing (after one "[LLC]" line naming the LLVM
