@@ -15,6 +15,14 @@ namespace support {
 
 using Sha1Digest = std::array<uint8_t, 20>;
 
+// The compression of `count` whole 64-byte blocks into the state `h`.
+using Sha1Compress = void (*)(uint32_t* h, const uint8_t* blocks, size_t count);
+// The portable compression, and the one that uses the processor's SHA
+// instructions (nothing where it has none); Sha1 takes the faster. Both
+// are named so that tests can hold them against each other.
+Sha1Compress sha1_portable_compress();
+Sha1Compress sha1_hardware_compress();
+
 class Sha1 {
 public:
   Sha1();
@@ -24,8 +32,6 @@ public:
   Sha1Digest finish();
 
 private:
-  void process_block(const uint8_t* block);
-
   std::array<uint32_t, 5> h_;
   std::array<uint8_t, 64> block_{};
   size_t block_len_ = 0;
