@@ -1,6 +1,6 @@
-// Construction of AST nodes: arena allocation, string copies, parent links,
-// positions, and the tables that turn operator tokens into the operator
-// numbers the nodes store.
+// Construction of AST nodes: arena allocation, string copies, positions,
+// and the tables that turn operator tokens into the operator numbers the
+// nodes store.
 
 #include "frontend/ast.hpp"
 
@@ -18,10 +18,9 @@ ASTList* new_list(MemManager* alloc) { return _ast_make<ASTList>(alloc, alloc); 
 OpList* new_op_list(MemManager* alloc) { return _ast_make<OpList>(alloc, alloc); }
 StrList* new_str_list(MemManager* alloc) { return _ast_make<StrList>(alloc, alloc); }
 
-void AST::append(AST* child) {
+void AST::append(MemManager* alloc, AST* child) {
   if (!child) return;
   if (!children) children = new_list(alloc);
-  child->parent = this;
   children->push_back(child);
 }
 
@@ -40,27 +39,19 @@ char* _copy_str(MemManager* alloc, const char* s) {
   return copy;
 }
 
-void _set_parent_list(ASTList* list, AST* parent) {
-  if (!list) return;
-  for (AST* element : *list)
-    if (element) element->parent = parent;
-}
-
 void _append_child(ASTList* list, AST* node, MemManager*) {
   if (list && node) list->push_back(node);
 }
 
-void _set_pos(AST* node, int32_t line, int32_t col, int32_t end_line, int32_t end_col) {
+void _set_pos(AST* node, int32_t line, int32_t col) {
   if (!node) return;
   node->lineno = line;
   node->col_offset = col;
-  node->end_lineno = end_line;
-  node->end_col_offset = end_col;
 }
 
 void _inherit_pos(AST* dst, const AST* src) {
   if (!dst || !src) return;
-  _set_pos(dst, src->lineno, src->col_offset, src->end_lineno, src->end_col_offset);
+  _set_pos(dst, src->lineno, src->col_offset);
 }
 
 // ---- Operator tables ----

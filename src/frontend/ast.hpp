@@ -181,16 +181,13 @@ StrList* new_str_list(support::MemManager* alloc);
 
 // ---- The base node ----
 
+// A module holds a node per few bytes of source, so the base is kept to
+// what every phase reads: the start position (no end: a diagnostic marks
+// where a construct starts) and the statement body.
 struct AST {
-  AST* parent = nullptr;              // enclosing node, see append and the P lists
-  support::MemManager* alloc = nullptr;
   int32_t lineno = 0;                 // first token, 1-based
   int32_t col_offset = 0;             // byte column, 0-based
-  int32_t end_lineno = 0;
-  int32_t end_col_offset = 0;
   ASTList* children = nullptr;        // statement body; null until the first append
-
-  explicit AST(support::MemManager* a) : alloc(a) {}
 
   virtual NodeKind kind() const { return NodeKind::Module; }
   virtual const char* type_name() const { return "AST"; }
@@ -198,9 +195,9 @@ struct AST {
   virtual void dump(support::Text& out) const;
   virtual AST* accept() { return nullptr; }
 
-  // Statement-list append: ignores null, creates `children` on first use,
-  // makes this node the child's parent.
-  void append(AST* child);
+  // Statement-list append: ignores null, creates `children` from `alloc` on
+  // first use.
+  void append(support::MemManager* alloc, AST* child);
 
   int32_t kind_number() const { return static_cast<int32_t>(kind()); }
 };
@@ -218,20 +215,14 @@ struct NodeOf : AST {
 
 // Copy of `s` in the allocator, null for null `s`.
 char* _copy_str(support::MemManager* alloc, const char* s);
-// Sets `parent` of every non-null element; a null list is left alone.
-void _set_parent_list(ASTList* list, AST* parent);
 // Appends when both are non-null.
 void _append_child(ASTList* list, AST* node, support::MemManager* alloc);
-// Overwrites the four positions; ignores a null node.
-void _set_pos(AST* node, int32_t line, int32_t col, int32_t end_line, int32_t end_col);
-// Copies the four positions; ignores nulls.
+// Overwrites the position; ignores a null node.
+void _set_pos(AST* node, int32_t line, int32_t col);
+// Copies the position; ignores nulls.
 void _inherit_pos(AST* dst, const AST* src);
 
 inline int32_t _flag(int32_t v) { return v != 0 ? 1 : 0; }
-inline ASTList* _adopt(ASTList* list, AST* parent) {
-  _set_parent_list(list, parent);
-  return list;
-}
 
 // A zeroed, constructed T from the allocator (the allocator itself is the
 // constructor's first argument for nodes). Never null.
@@ -265,7 +256,7 @@ using support::MemManager;
 // ---- Statements ----
 
 struct Module final : NodeOf<NodeKind::Module> {  // body
-  explicit Module(MemManager* a) : NodeOf(a) {}
+  explicit Module(MemManager*)  {}
   void dump(support::Text& out) const override;
 };
 
@@ -281,7 +272,7 @@ struct FunctionDef final : NodeOf<NodeKind::FunctionDef> {  // body
   support::MemSpans::Span body_span{};
   FunctionDef(MemManager* a, const char* name_, AST* args_, ASTList* decorator_list_, AST* returns_,
               int32_t is_async_)
-      : NodeOf(a), name(_copy_str(a, name_)), args(args_), decorator_list(_adopt(decorator_list_, this)),
+      : name(_copy_str(a, name_)), args(args_), decorator_list(decorator_list_),
         returns(returns_), is_async(_flag(is_async_)) {}
   void dump(support::Text& out) const override;
 };
@@ -299,23 +290,23 @@ struct ClassDef final : NodeOf<NodeKind::ClassDef> {  // body
   StrList* type_params;  // null without type parameters
   ClassDef(MemManager* a, const char* name_, ASTList* bases_, ASTList* keywords_, ASTList* decorator_list_,
            StrList* type_params_)
-      : NodeOf(a), name(_copy_str(a, name_)), bases(bases_), keywords(keywords_),
-        decorator_list(_adopt(decorator_list_, this)), type_params(type_params_) {}
+      : name(_copy_str(a, name_)), bases(bases_), keywords(keywords_),
+        decorator_list(decorator_list_), type_params(type_params_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Assign final : NodeOf<NodeKind::Assign> {
   ASTList* targets;
   AST* value;
-  Assign(MemManager* a, ASTList* targets_, AST* value_)
-      : NodeOf(a), targets(_adopt(targets_, this)), value(value_) {}
+  Assign(MemManager*, ASTList* targets_, AST* value_)
+      : targets(targets_), value(value_) {}
   void dump(support::Text& out) const override;
 };
 
 struct If final : NodeOf<NodeKind::If> {  // body
   AST* test;
   ASTList* orelse;
-  If(MemManager* a, AST* test_, ASTList* orelse_) : NodeOf(a), test(test_), orelse(_adopt(orelse_, this)) {}
+  If(MemManager*, AST* test_, ASTList* orelse_) : test(test_), orelse(orelse_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -324,53 +315,53 @@ struct For final : NodeOf<NodeKind::For> {  // body
   AST* iter;
   ASTList* orelse;
   int32_t is_async;
-  For(MemManager* a, AST* target_, AST* iter_, ASTList* orelse_, int32_t is_async_)
-      : NodeOf(a), target(target_), iter(iter_), orelse(_adopt(orelse_, this)), is_async(_flag(is_async_)) {}
+  For(MemManager*, AST* target_, AST* iter_, ASTList* orelse_, int32_t is_async_)
+      : target(target_), iter(iter_), orelse(orelse_), is_async(_flag(is_async_)) {}
   void dump(support::Text& out) const override;
 };
 
 struct While final : NodeOf<NodeKind::While> {  // body
   AST* test;
   ASTList* orelse;
-  While(MemManager* a, AST* test_, ASTList* orelse_) : NodeOf(a), test(test_), orelse(_adopt(orelse_, this)) {}
+  While(MemManager*, AST* test_, ASTList* orelse_) : test(test_), orelse(orelse_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Return final : NodeOf<NodeKind::Return> {
   AST* value;
-  Return(MemManager* a, AST* value_) : NodeOf(a), value(value_) {}
+  Return(MemManager*, AST* value_) : value(value_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Expr final : NodeOf<NodeKind::Expr> {
   AST* value;
-  Expr(MemManager* a, AST* value_) : NodeOf(a), value(value_) {}
+  Expr(MemManager*, AST* value_) : value(value_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Expression final : NodeOf<NodeKind::Expression> {  // built by parse_expression only
   AST* body;
-  Expression(MemManager* a, AST* body_) : NodeOf(a), body(body_) {}
+  Expression(MemManager*, AST* body_) : body(body_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Interactive final : NodeOf<NodeKind::Interactive> {  // never built by the parser
   AST* body;
-  Interactive(MemManager* a, AST* body_) : NodeOf(a), body(body_) {}
+  Interactive(MemManager*, AST* body_) : body(body_) {}
   void dump(support::Text& out) const override;
 };
 
 struct FunctionType final : NodeOf<NodeKind::FunctionType> {  // never built by the parser
   ASTList* argtypes;
   AST* returns;
-  FunctionType(MemManager* a, ASTList* argtypes_, AST* returns_)
-      : NodeOf(a), argtypes(argtypes_), returns(returns_) {}
+  FunctionType(MemManager*, ASTList* argtypes_, AST* returns_)
+      : argtypes(argtypes_), returns(returns_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Delete final : NodeOf<NodeKind::Delete> {
   ASTList* targets;
-  Delete(MemManager* a, ASTList* targets_) : NodeOf(a), targets(_adopt(targets_, this)) {}
+  Delete(MemManager*, ASTList* targets_) : targets(targets_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -378,8 +369,8 @@ struct AugAssign final : NodeOf<NodeKind::AugAssign> {
   AST* target;
   int32_t op;
   AST* value;
-  AugAssign(MemManager* a, AST* target_, int32_t op_, AST* value_)
-      : NodeOf(a), target(target_), op(op_), value(value_) {}
+  AugAssign(MemManager*, AST* target_, int32_t op_, AST* value_)
+      : target(target_), op(op_), value(value_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -388,23 +379,23 @@ struct AnnAssign final : NodeOf<NodeKind::AnnAssign> {
   AST* annotation;
   AST* value;
   int32_t simple;
-  AnnAssign(MemManager* a, AST* target_, AST* annotation_, AST* value_, int32_t simple_)
-      : NodeOf(a), target(target_), annotation(annotation_), value(value_), simple(simple_) {}
+  AnnAssign(MemManager*, AST* target_, AST* annotation_, AST* value_, int32_t simple_)
+      : target(target_), annotation(annotation_), value(value_), simple(simple_) {}
   void dump(support::Text& out) const override;
 };
 
 struct With final : NodeOf<NodeKind::With> {  // body
   ASTList* items;  // of WithItem
   int32_t is_async;
-  With(MemManager* a, ASTList* items_, int32_t is_async_)
-      : NodeOf(a), items(_adopt(items_, this)), is_async(_flag(is_async_)) {}
+  With(MemManager*, ASTList* items_, int32_t is_async_)
+      : items(items_), is_async(_flag(is_async_)) {}
   void dump(support::Text& out) const override;
 };
 
 struct Raise final : NodeOf<NodeKind::Raise> {
   AST* exc;
   AST* cause;
-  Raise(MemManager* a, AST* exc_, AST* cause_) : NodeOf(a), exc(exc_), cause(cause_) {}
+  Raise(MemManager*, AST* exc_, AST* cause_) : exc(exc_), cause(cause_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -412,49 +403,49 @@ struct Try final : NodeOf<NodeKind::Try> {  // body
   ASTList* handlers;  // of ExceptHandler
   ASTList* orelse;
   ASTList* finalbody;
-  Try(MemManager* a, ASTList* handlers_, ASTList* orelse_, ASTList* finalbody_)
-      : NodeOf(a), handlers(_adopt(handlers_, this)), orelse(_adopt(orelse_, this)),
-        finalbody(_adopt(finalbody_, this)) {}
+  Try(MemManager*, ASTList* handlers_, ASTList* orelse_, ASTList* finalbody_)
+      : handlers(handlers_), orelse(orelse_),
+        finalbody(finalbody_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Assert final : NodeOf<NodeKind::Assert> {
   AST* test;
   AST* msg;
-  Assert(MemManager* a, AST* test_, AST* msg_) : NodeOf(a), test(test_), msg(msg_) {}
+  Assert(MemManager*, AST* test_, AST* msg_) : test(test_), msg(msg_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Global final : NodeOf<NodeKind::Global> {
   ASTList* names;  // of Name
-  Global(MemManager* a, ASTList* names_) : NodeOf(a), names(_adopt(names_, this)) {}
+  Global(MemManager*, ASTList* names_) : names(names_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Nonlocal final : NodeOf<NodeKind::Nonlocal> {
   ASTList* names;  // of Name
-  Nonlocal(MemManager* a, ASTList* names_) : NodeOf(a), names(_adopt(names_, this)) {}
+  Nonlocal(MemManager*, ASTList* names_) : names(names_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Pass final : NodeOf<NodeKind::Pass> {
-  explicit Pass(MemManager* a) : NodeOf(a) {}
+  explicit Pass(MemManager*)  {}
   void dump(support::Text& out) const override;
 };
 
 struct Break final : NodeOf<NodeKind::Break> {
-  explicit Break(MemManager* a) : NodeOf(a) {}
+  explicit Break(MemManager*)  {}
   void dump(support::Text& out) const override;
 };
 
 struct Continue final : NodeOf<NodeKind::Continue> {
-  explicit Continue(MemManager* a) : NodeOf(a) {}
+  explicit Continue(MemManager*)  {}
   void dump(support::Text& out) const override;
 };
 
 struct Import final : NodeOf<NodeKind::Import> {
   ASTList* names;  // of Alias
-  Import(MemManager* a, ASTList* names_) : NodeOf(a), names(_adopt(names_, this)) {}
+  Import(MemManager*, ASTList* names_) : names(names_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -463,14 +454,14 @@ struct ImportFrom final : NodeOf<NodeKind::ImportFrom> {
   ASTList* names;  // of Alias
   int32_t level;
   ImportFrom(MemManager* a, const char* module_, ASTList* names_, int32_t level_)
-      : NodeOf(a), module(_copy_str(a, module_)), names(_adopt(names_, this)), level(level_) {}
+      : module(_copy_str(a, module_)), names(names_), level(level_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Match final : NodeOf<NodeKind::Match> {
   AST* subject;
   ASTList* cases;  // of MatchCase
-  Match(MemManager* a, AST* subject_, ASTList* cases_) : NodeOf(a), subject(subject_), cases(_adopt(cases_, this)) {}
+  Match(MemManager*, AST* subject_, ASTList* cases_) : subject(subject_), cases(cases_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -479,7 +470,7 @@ struct Match final : NodeOf<NodeKind::Match> {
 struct Name final : NodeOf<NodeKind::Name> {
   char* id;
   int32_t ctx;
-  Name(MemManager* a, const char* id_, int32_t ctx_) : NodeOf(a), id(_copy_str(a, id_)), ctx(ctx_) {}
+  Name(MemManager* a, const char* id_, int32_t ctx_) : id(_copy_str(a, id_)), ctx(ctx_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -488,13 +479,13 @@ struct Constant final : NodeOf<NodeKind::Constant> {
   double float_val;
   char* str_val;  // already escape-processed
   int32_t const_kind;  // ConstKind
-  // The one constructor that takes a position: (line, col) becomes both start and end.
+  // The one constructor that takes a position.
   Constant(MemManager* a, int32_t const_kind_, int64_t int_val_, double float_val_, const char* str_val_,
            int32_t line, int32_t col)
-      : NodeOf(a), int_val(int_val_), float_val(float_val_), str_val(_copy_str(a, str_val_)),
+      : int_val(int_val_), float_val(float_val_), str_val(_copy_str(a, str_val_)),
         const_kind(const_kind_) {
-    lineno = end_lineno = line;
-    col_offset = end_col_offset = col;
+    lineno = line;
+    col_offset = col;
   }
   void dump(support::Text& out) const override;
 };
@@ -503,14 +494,14 @@ struct BinOp final : NodeOf<NodeKind::BinOp> {
   AST* left;
   int32_t op;
   AST* right;
-  BinOp(MemManager* a, AST* left_, int32_t op_, AST* right_) : NodeOf(a), left(left_), op(op_), right(right_) {}
+  BinOp(MemManager*, AST* left_, int32_t op_, AST* right_) : left(left_), op(op_), right(right_) {}
   void dump(support::Text& out) const override;
 };
 
 struct UnaryOp final : NodeOf<NodeKind::UnaryOp> {
   int32_t op;
   AST* operand;
-  UnaryOp(MemManager* a, int32_t op_, AST* operand_) : NodeOf(a), op(op_), operand(operand_) {}
+  UnaryOp(MemManager*, int32_t op_, AST* operand_) : op(op_), operand(operand_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -518,8 +509,8 @@ struct Call final : NodeOf<NodeKind::Call> {
   AST* func;
   ASTList* args;
   ASTList* keywords;  // of Keyword
-  Call(MemManager* a, AST* func_, ASTList* args_, ASTList* keywords_)
-      : NodeOf(a), func(func_), args(_adopt(args_, this)), keywords(_adopt(keywords_, this)) {}
+  Call(MemManager*, AST* func_, ASTList* args_, ASTList* keywords_)
+      : func(func_), args(args_), keywords(keywords_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -527,22 +518,22 @@ struct Compare final : NodeOf<NodeKind::Compare> {
   AST* left;
   OpList* ops;
   ASTList* comparators;
-  Compare(MemManager* a, AST* left_, OpList* ops_, ASTList* comparators_)
-      : NodeOf(a), left(left_), ops(ops_), comparators(_adopt(comparators_, this)) {}
+  Compare(MemManager*, AST* left_, OpList* ops_, ASTList* comparators_)
+      : left(left_), ops(ops_), comparators(comparators_) {}
   void dump(support::Text& out) const override;
 };
 
 struct BoolOp final : NodeOf<NodeKind::BoolOp> {
   int32_t op;  // And or Or
   ASTList* values;
-  BoolOp(MemManager* a, int32_t op_, ASTList* values_) : NodeOf(a), op(op_), values(_adopt(values_, this)) {}
+  BoolOp(MemManager*, int32_t op_, ASTList* values_) : op(op_), values(values_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Lambda final : NodeOf<NodeKind::Lambda> {
   AST* args;  // an Arguments, null without parameters
   AST* body;
-  Lambda(MemManager* a, AST* args_, AST* body_) : NodeOf(a), args(args_), body(body_) {}
+  Lambda(MemManager*, AST* args_, AST* body_) : args(args_), body(body_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -550,37 +541,37 @@ struct IfExp final : NodeOf<NodeKind::IfExp> {
   AST* test;
   AST* body;
   AST* orelse;
-  IfExp(MemManager* a, AST* test_, AST* body_, AST* orelse_) : NodeOf(a), test(test_), body(body_), orelse(orelse_) {}
+  IfExp(MemManager*, AST* test_, AST* body_, AST* orelse_) : test(test_), body(body_), orelse(orelse_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Dict final : NodeOf<NodeKind::Dict> {
   ASTList* keys;
   ASTList* values;
-  Dict(MemManager* a, ASTList* keys_, ASTList* values_)
-      : NodeOf(a), keys(_adopt(keys_, this)), values(_adopt(values_, this)) {}
+  Dict(MemManager*, ASTList* keys_, ASTList* values_)
+      : keys(keys_), values(values_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Set final : NodeOf<NodeKind::Set> {
   ASTList* elts;
-  Set(MemManager* a, ASTList* elts_) : NodeOf(a), elts(_adopt(elts_, this)) {}
+  Set(MemManager*, ASTList* elts_) : elts(elts_) {}
   void dump(support::Text& out) const override;
 };
 
 struct ListComp final : NodeOf<NodeKind::ListComp> {
   AST* elt;
   ASTList* generators;  // of Comprehension
-  ListComp(MemManager* a, AST* elt_, ASTList* generators_)
-      : NodeOf(a), elt(elt_), generators(_adopt(generators_, this)) {}
+  ListComp(MemManager*, AST* elt_, ASTList* generators_)
+      : elt(elt_), generators(generators_) {}
   void dump(support::Text& out) const override;
 };
 
 struct SetComp final : NodeOf<NodeKind::SetComp> {
   AST* elt;
   ASTList* generators;
-  SetComp(MemManager* a, AST* elt_, ASTList* generators_)
-      : NodeOf(a), elt(elt_), generators(_adopt(generators_, this)) {}
+  SetComp(MemManager*, AST* elt_, ASTList* generators_)
+      : elt(elt_), generators(generators_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -588,34 +579,34 @@ struct DictComp final : NodeOf<NodeKind::DictComp> {
   AST* key;
   AST* value;
   ASTList* generators;
-  DictComp(MemManager* a, AST* key_, AST* value_, ASTList* generators_)
-      : NodeOf(a), key(key_), value(value_), generators(_adopt(generators_, this)) {}
+  DictComp(MemManager*, AST* key_, AST* value_, ASTList* generators_)
+      : key(key_), value(value_), generators(generators_) {}
   void dump(support::Text& out) const override;
 };
 
 struct GeneratorExp final : NodeOf<NodeKind::GeneratorExp> {
   AST* elt;
   ASTList* generators;
-  GeneratorExp(MemManager* a, AST* elt_, ASTList* generators_)
-      : NodeOf(a), elt(elt_), generators(_adopt(generators_, this)) {}
+  GeneratorExp(MemManager*, AST* elt_, ASTList* generators_)
+      : elt(elt_), generators(generators_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Await final : NodeOf<NodeKind::Await> {
   AST* value;
-  Await(MemManager* a, AST* value_) : NodeOf(a), value(value_) {}
+  Await(MemManager*, AST* value_) : value(value_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Yield final : NodeOf<NodeKind::Yield> {
   AST* value;
-  Yield(MemManager* a, AST* value_) : NodeOf(a), value(value_) {}
+  Yield(MemManager*, AST* value_) : value(value_) {}
   void dump(support::Text& out) const override;
 };
 
 struct YieldFrom final : NodeOf<NodeKind::YieldFrom> {
   AST* value;
-  YieldFrom(MemManager* a, AST* value_) : NodeOf(a), value(value_) {}
+  YieldFrom(MemManager*, AST* value_) : value(value_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -623,14 +614,14 @@ struct FormattedValue final : NodeOf<NodeKind::FormattedValue> {
   AST* value;
   int32_t conversion;  // Conversion
   AST* format_spec;
-  FormattedValue(MemManager* a, AST* value_, int32_t conversion_, AST* format_spec_)
-      : NodeOf(a), value(value_), conversion(conversion_), format_spec(format_spec_) {}
+  FormattedValue(MemManager*, AST* value_, int32_t conversion_, AST* format_spec_)
+      : value(value_), conversion(conversion_), format_spec(format_spec_) {}
   void dump(support::Text& out) const override;
 };
 
 struct JoinedStr final : NodeOf<NodeKind::JoinedStr> {
   ASTList* values;
-  JoinedStr(MemManager* a, ASTList* values_) : NodeOf(a), values(_adopt(values_, this)) {}
+  JoinedStr(MemManager*, ASTList* values_) : values(values_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -639,7 +630,7 @@ struct Attribute final : NodeOf<NodeKind::Attribute> {
   char* attr;
   int32_t ctx;
   Attribute(MemManager* a, AST* value_, const char* attr_, int32_t ctx_)
-      : NodeOf(a), value(value_), attr(_copy_str(a, attr_)), ctx(ctx_) {}
+      : value(value_), attr(_copy_str(a, attr_)), ctx(ctx_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -647,28 +638,28 @@ struct Subscript final : NodeOf<NodeKind::Subscript> {
   AST* value;
   AST* slice;
   int32_t ctx;
-  Subscript(MemManager* a, AST* value_, AST* slice_, int32_t ctx_) : NodeOf(a), value(value_), slice(slice_), ctx(ctx_) {}
+  Subscript(MemManager*, AST* value_, AST* slice_, int32_t ctx_) : value(value_), slice(slice_), ctx(ctx_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Starred final : NodeOf<NodeKind::Starred> {
   AST* value;
   int32_t ctx;
-  Starred(MemManager* a, AST* value_, int32_t ctx_) : NodeOf(a), value(value_), ctx(ctx_) {}
+  Starred(MemManager*, AST* value_, int32_t ctx_) : value(value_), ctx(ctx_) {}
   void dump(support::Text& out) const override;
 };
 
 struct List final : NodeOf<NodeKind::List> {
   ASTList* elts;
   int32_t ctx;
-  List(MemManager* a, ASTList* elts_, int32_t ctx_) : NodeOf(a), elts(_adopt(elts_, this)), ctx(ctx_) {}
+  List(MemManager*, ASTList* elts_, int32_t ctx_) : elts(elts_), ctx(ctx_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Tuple final : NodeOf<NodeKind::Tuple> {
   ASTList* elts;
   int32_t ctx;
-  Tuple(MemManager* a, ASTList* elts_, int32_t ctx_) : NodeOf(a), elts(_adopt(elts_, this)), ctx(ctx_) {}
+  Tuple(MemManager*, ASTList* elts_, int32_t ctx_) : elts(elts_), ctx(ctx_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -676,20 +667,20 @@ struct Slice final : NodeOf<NodeKind::Slice> {
   AST* lower;
   AST* upper;
   AST* step;
-  Slice(MemManager* a, AST* lower_, AST* upper_, AST* step_) : NodeOf(a), lower(lower_), upper(upper_), step(step_) {}
+  Slice(MemManager*, AST* lower_, AST* upper_, AST* step_) : lower(lower_), upper(upper_), step(step_) {}
   void dump(support::Text& out) const override;
 };
 
 struct NamedExpr final : NodeOf<NodeKind::NamedExpr> {
   AST* target;
   AST* value;
-  NamedExpr(MemManager* a, AST* target_, AST* value_) : NodeOf(a), target(target_), value(value_) {}
+  NamedExpr(MemManager*, AST* target_, AST* value_) : target(target_), value(value_) {}
   void dump(support::Text& out) const override;
 };
 
 struct OpNode final : NodeOf<NodeKind::OpNode> {  // never built by the parser
   int32_t op;
-  OpNode(MemManager* a, int32_t op_) : NodeOf(a), op(op_) {}
+  OpNode(MemManager*, int32_t op_) : op(op_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -698,7 +689,7 @@ struct OpNode final : NodeOf<NodeKind::OpNode> {  // never built by the parser
 struct ExceptHandler final : NodeOf<NodeKind::ExceptHandler> {  // body
   AST* type;
   char* name;
-  ExceptHandler(MemManager* a, AST* type_, const char* name_) : NodeOf(a), type(type_), name(_copy_str(a, name_)) {}
+  ExceptHandler(MemManager* a, AST* type_, const char* name_) : type(type_), name(_copy_str(a, name_)) {}
   void dump(support::Text& out) const override;
 };
 
@@ -708,23 +699,23 @@ struct Arguments final : NodeOf<NodeKind::Arguments> {
   AST* kwarg;     // an Arg
   ASTList* defaults;  // one per parameter that has a default, in order
   ASTList* kw_defaults;
-  Arguments(MemManager* a, ASTList* args_, AST* vararg_, AST* kwarg_, ASTList* defaults_, ASTList* kw_defaults_)
-      : NodeOf(a), args(_adopt(args_, this)), vararg(vararg_), kwarg(kwarg_), defaults(_adopt(defaults_, this)),
-        kw_defaults(_adopt(kw_defaults_, this)) {}
+  Arguments(MemManager*, ASTList* args_, AST* vararg_, AST* kwarg_, ASTList* defaults_, ASTList* kw_defaults_)
+      : args(args_), vararg(vararg_), kwarg(kwarg_), defaults(defaults_),
+        kw_defaults(kw_defaults_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Arg final : NodeOf<NodeKind::Arg> {
   char* arg;
   AST* annotation;
-  Arg(MemManager* a, const char* arg_, AST* annotation_) : NodeOf(a), arg(_copy_str(a, arg_)), annotation(annotation_) {}
+  Arg(MemManager* a, const char* arg_, AST* annotation_) : arg(_copy_str(a, arg_)), annotation(annotation_) {}
   void dump(support::Text& out) const override;
 };
 
 struct Keyword final : NodeOf<NodeKind::Keyword> {
   char* arg;  // null for **
   AST* value;
-  Keyword(MemManager* a, const char* arg_, AST* value_) : NodeOf(a), arg(_copy_str(a, arg_)), value(value_) {}
+  Keyword(MemManager* a, const char* arg_, AST* value_) : arg(_copy_str(a, arg_)), value(value_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -732,15 +723,15 @@ struct Alias final : NodeOf<NodeKind::Alias> {
   char* name;
   char* asname;
   Alias(MemManager* a, const char* name_, const char* asname_)
-      : NodeOf(a), name(_copy_str(a, name_)), asname(_copy_str(a, asname_)) {}
+      : name(_copy_str(a, name_)), asname(_copy_str(a, asname_)) {}
   void dump(support::Text& out) const override;
 };
 
 struct WithItem final : NodeOf<NodeKind::WithItem> {
   AST* context_expr;
   AST* optional_vars;
-  WithItem(MemManager* a, AST* context_expr_, AST* optional_vars_)
-      : NodeOf(a), context_expr(context_expr_), optional_vars(optional_vars_) {}
+  WithItem(MemManager*, AST* context_expr_, AST* optional_vars_)
+      : context_expr(context_expr_), optional_vars(optional_vars_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -749,8 +740,8 @@ struct Comprehension final : NodeOf<NodeKind::Comprehension> {
   AST* iter;
   ASTList* ifs;
   int32_t is_async;
-  Comprehension(MemManager* a, AST* target_, AST* iter_, ASTList* ifs_, int32_t is_async_)
-      : NodeOf(a), target(target_), iter(iter_), ifs(_adopt(ifs_, this)), is_async(is_async_) {}
+  Comprehension(MemManager*, AST* target_, AST* iter_, ASTList* ifs_, int32_t is_async_)
+      : target(target_), iter(iter_), ifs(ifs_), is_async(is_async_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -759,25 +750,25 @@ struct Comprehension final : NodeOf<NodeKind::Comprehension> {
 struct MatchCase final : NodeOf<NodeKind::MatchCase> {  // body
   AST* pattern;
   AST* guard;
-  MatchCase(MemManager* a, AST* pattern_, AST* guard_) : NodeOf(a), pattern(pattern_), guard(guard_) {}
+  MatchCase(MemManager*, AST* pattern_, AST* guard_) : pattern(pattern_), guard(guard_) {}
   void dump(support::Text& out) const override;
 };
 
 struct MatchValue final : NodeOf<NodeKind::MatchValue> {
   AST* value;  // a Constant or a Name/Attribute chain
-  MatchValue(MemManager* a, AST* value_) : NodeOf(a), value(value_) {}
+  MatchValue(MemManager*, AST* value_) : value(value_) {}
   void dump(support::Text& out) const override;
 };
 
 struct MatchSingleton final : NodeOf<NodeKind::MatchSingleton> {
   AST* value;  // a Constant of kind Bool or None
-  MatchSingleton(MemManager* a, AST* value_) : NodeOf(a), value(value_) {}
+  MatchSingleton(MemManager*, AST* value_) : value(value_) {}
   void dump(support::Text& out) const override;
 };
 
 struct MatchSequence final : NodeOf<NodeKind::MatchSequence> {
   ASTList* patterns;
-  MatchSequence(MemManager* a, ASTList* patterns_) : NodeOf(a), patterns(_adopt(patterns_, this)) {}
+  MatchSequence(MemManager*, ASTList* patterns_) : patterns(patterns_) {}
   void dump(support::Text& out) const override;
 };
 
@@ -786,7 +777,7 @@ struct MatchMapping final : NodeOf<NodeKind::MatchMapping> {
   ASTList* patterns;
   char* rest;
   MatchMapping(MemManager* a, ASTList* keys_, ASTList* patterns_, const char* rest_)
-      : NodeOf(a), keys(_adopt(keys_, this)), patterns(_adopt(patterns_, this)), rest(_copy_str(a, rest_)) {}
+      : keys(keys_), patterns(patterns_), rest(_copy_str(a, rest_)) {}
   void dump(support::Text& out) const override;
 };
 
@@ -795,28 +786,28 @@ struct MatchClass final : NodeOf<NodeKind::MatchClass> {
   ASTList* patterns;
   ASTList* kwd_attrs;  // of Name
   ASTList* kwd_patterns;
-  MatchClass(MemManager* a, AST* cls_, ASTList* patterns_, ASTList* kwd_attrs_, ASTList* kwd_patterns_)
-      : NodeOf(a), cls(cls_), patterns(_adopt(patterns_, this)), kwd_attrs(_adopt(kwd_attrs_, this)),
-        kwd_patterns(_adopt(kwd_patterns_, this)) {}
+  MatchClass(MemManager*, AST* cls_, ASTList* patterns_, ASTList* kwd_attrs_, ASTList* kwd_patterns_)
+      : cls(cls_), patterns(patterns_), kwd_attrs(kwd_attrs_),
+        kwd_patterns(kwd_patterns_) {}
   void dump(support::Text& out) const override;
 };
 
 struct MatchStar final : NodeOf<NodeKind::MatchStar> {
   char* name;  // null for *_
-  MatchStar(MemManager* a, const char* name_) : NodeOf(a), name(_copy_str(a, name_)) {}
+  MatchStar(MemManager* a, const char* name_) : name(_copy_str(a, name_)) {}
   void dump(support::Text& out) const override;
 };
 
 struct MatchAs final : NodeOf<NodeKind::MatchAs> {
   AST* pattern;
   char* name;  // null for the wildcard _
-  MatchAs(MemManager* a, AST* pattern_, const char* name_) : NodeOf(a), pattern(pattern_), name(_copy_str(a, name_)) {}
+  MatchAs(MemManager* a, AST* pattern_, const char* name_) : pattern(pattern_), name(_copy_str(a, name_)) {}
   void dump(support::Text& out) const override;
 };
 
 struct MatchOr final : NodeOf<NodeKind::MatchOr> {
   ASTList* patterns;
-  MatchOr(MemManager* a, ASTList* patterns_) : NodeOf(a), patterns(_adopt(patterns_, this)) {}
+  MatchOr(MemManager*, ASTList* patterns_) : patterns(patterns_) {}
   void dump(support::Text& out) const override;
 };
 

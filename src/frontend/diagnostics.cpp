@@ -212,8 +212,7 @@ std::string compose(Severity severity, const char* file, SourceSpan at, const st
 
 SourceSpan span_of(const AST* node) {
   if (!node) return {0, 0, 0};
-  int32_t end = node->end_lineno == node->lineno ? node->end_col_offset : 0;
-  return {node->lineno, node->col_offset, end};
+  return {node->lineno, node->col_offset, 0};
 }
 
 std::string caret_lines(const std::string& line_text, SourceSpan at) {

@@ -118,8 +118,8 @@ ErrorTally combined(const ErrorTally& a, const ErrorTally& b);
 enum class Severity { kError, kWarning };
 
 struct AST;
-// The span of a node: its position, and its end when it lies on the same
-// line. A null node gives line 0.
+// The span of a node: its position (nodes keep no end, so the extent is
+// unknown). A null node gives line 0.
 SourceSpan span_of(const AST* node);
 
 void vreport(Severity severity, const char* file, SourceSpan at, const char* fmt, va_list args);

@@ -143,12 +143,12 @@ private:
 
 // ---- Nodes at a position ----
 
-// Builds a node and positions it at (line, col) with end 0, as the parser
-// positions every node but Constant.
+// Builds a node and positions it at (line, col), as the parser positions
+// every node but Constant.
 template <class T, class... Args>
 T* _node_at(Parser* p, int32_t line, int32_t col, Args... args) {
   T* node = new_node<T>(p->alloc, args...);
-  _set_pos(node, line, col, 0, 0);
+  _set_pos(node, line, col);
   return node;
 }
 // The same at the position of another node (0, 0 when it is null).

@@ -204,7 +204,7 @@ AST* _parse_expr_stmt(Parser* p, AST* first) {
   } else {
     stmt = new_node<Expr>(p->alloc, target);
   }
-  _set_pos(stmt, target->lineno, target->col_offset, 0, 0);
+  _set_pos(stmt, target->lineno, target->col_offset);
   return stmt;
 }
 
@@ -247,12 +247,12 @@ AST* _parse_small_stmt(Parser* p) {
 
 // small-statement {";" small-statement} [";"] NEWLINE
 void _parse_simple_stmt_into(Parser* p, AST* node) {
-  node->append(_parse_small_stmt(p));
+  node->append(p->alloc, _parse_small_stmt(p));
   while (_accept_op(p, OP_SEMI)) {
     if (_at_line_end(p)) break;
     AST* stmt = _parse_small_stmt(p);
     if (!stmt) break;
-    node->append(stmt);
+    node->append(p->alloc, stmt);
   }
   _skip_nl(p);
   if (_cur_type(p) == NEWLINE) _advance(p);
@@ -513,7 +513,7 @@ bool _starts_compound(const Parser* p) {
 }  // namespace
 
 void _parse_statement_into(Parser* p, AST* node) {
-  if (_starts_compound(p)) node->append(_parse_compound(p));
+  if (_starts_compound(p)) node->append(p->alloc, _parse_compound(p));
   else _parse_simple_stmt_into(p, node);
 }
 

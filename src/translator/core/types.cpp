@@ -50,7 +50,7 @@ std::string_view trim(std::string_view text) {
 template <class T, class... Args>
 T* new_node_at(support::MemManager* memory, int32_t line, Args... args) {
   T* node = frontend::new_node<T>(memory, args...);
-  frontend::_set_pos(node, line, 0, line, 0);
+  frontend::_set_pos(node, line, 0);
   return node;
 }
 

@@ -321,16 +321,16 @@ frontend::ClassDef* _clone_classdef_for_spec(support::MemManager* memory, fronte
           memory, ann->target, _clone_annotation(memory, ann->annotation, type_params, type_args), ann->value,
           ann->simple);
       frontend::_inherit_pos(copy, ann);
-      clone->append(copy);
+      clone->append(memory, copy);
     } else if (auto* def = as<frontend::FunctionDef>(statement)) {
       auto* copy = frontend::new_node<frontend::FunctionDef>(
           memory, def->name, _clone_arguments(memory, def->args, type_params, type_args), def->decorator_list,
           _clone_annotation(memory, def->returns, type_params, type_args), def->is_async);
       frontend::_inherit_pos(copy, def);
       copy->children = def->children;  // bodies are shared; the generic context resolves them
-      clone->append(copy);
+      clone->append(memory, copy);
     } else {
-      clone->append(statement);
+      clone->append(memory, statement);
     }
   }
   return clone;

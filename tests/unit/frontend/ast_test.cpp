@@ -1,5 +1,5 @@
 // The AST model on its own: the kind table, construction rules (string
-// copies, flags, parent links of the P lists, append), the operator tables
+// copies, flags, append), the operator tables
 // and the dump text of hand-built nodes, including the null cases the
 // parser rarely produces.
 
@@ -62,7 +62,7 @@ TEST_F(AstTest, KindTableIsDenseAndNamesMatchTheClasses) {
 }
 
 TEST_F(AstTest, BareAstAndModuleBothReportKindZero) {
-  auto* bare = support::make<AST>(mm, mm);
+  auto* bare = support::make<AST>(mm);
   auto* module = new_node<Module>(mm);
   EXPECT_EQ(bare->kind_number(), 0);
   EXPECT_EQ(module->kind_number(), 0);
@@ -79,42 +79,23 @@ TEST_F(AstTest, ConstructorsCopyStringsAndNormaliseFlags) {
   EXPECT_EQ(new_node<FunctionDef>(mm, "f", nullptr, nullptr, nullptr, 7)->is_async, 1);
   EXPECT_EQ(new_node<For>(mm, nullptr, nullptr, nullptr, -3)->is_async, 1);
   EXPECT_EQ(new_node<With>(mm, nullptr, 0)->is_async, 0);
-  // Only Constant takes a position, as both its start and its end.
+  // Only Constant takes a position.
   auto* c = new_node<Constant>(mm, ConstKind::Int, 5, 0.0, nullptr, 3, 7);
   EXPECT_EQ(c->lineno, 3);
-  EXPECT_EQ(c->end_lineno, 3);
   EXPECT_EQ(c->col_offset, 7);
-  EXPECT_EQ(c->end_col_offset, 7);
   EXPECT_EQ(n->lineno, 0);
-  EXPECT_EQ(n->parent, nullptr);
   EXPECT_EQ(n->children, nullptr);
 }
 
-TEST_F(AstTest, ListFieldsMarkedPGiveTheirElementsAParent) {
-  Name* a = name("a");
-  Name* b = name("b");
-  Name* func = name("f");
-  auto* call = new_node<Call>(mm, func, list_of({a, nullptr}), list_of({b}));
-  EXPECT_EQ(a->parent, call);
-  EXPECT_EQ(b->parent, call);
-  EXPECT_EQ(func->parent, nullptr);  // single node fields get no link
-
-  Name* base = name("Base");
-  Name* deco = name("d");
-  auto* cls = new_node<ClassDef>(mm, "C", list_of({base}), new_list(mm), list_of({deco}), nullptr);
-  EXPECT_EQ(deco->parent, cls);
-  EXPECT_EQ(base->parent, nullptr);  // bases is not a P list
-}
-
-TEST_F(AstTest, AppendCreatesChildrenAndSetsParent) {
+TEST_F(AstTest, AppendCreatesChildrenOnFirstUse) {
   auto* module = new_node<Module>(mm);
-  module->append(nullptr);
+  module->append(mm, nullptr);
   EXPECT_EQ(module->children, nullptr);
   auto* pass = new_node<Pass>(mm);
-  module->append(pass);
+  module->append(mm, pass);
   ASSERT_NE(module->children, nullptr);
-  EXPECT_EQ(module->children->size(), 1u);
-  EXPECT_EQ(pass->parent, module);
+  ASSERT_EQ(module->children->size(), 1u);
+  EXPECT_EQ((*module->children)[0], pass);
 }
 
 TEST_F(AstTest, ArenaListGrowsWithoutLosingElements) {
@@ -218,7 +199,7 @@ TEST_F(AstTest, DumpLeavesOutTheUnprintedFields) {
 
 TEST_F(AstTest, BufferDumpKeepsWhatFitsAndReportsTheWholeLength) {
   auto* module = new_node<Module>(mm);
-  module->append(new_node<Pass>(mm));
+  module->append(mm, new_node<Pass>(mm));
   std::string whole = dump(module);
   ASSERT_EQ(whole, "Module(body=[Pass()])");
   char buf[10];
@@ -235,7 +216,7 @@ TEST_F(AstTest, BufferDumpKeepsWhatFitsAndReportsTheWholeLength) {
 
 TEST_F(AstTest, DumpGrowsPastAnyFixedSize) {
   auto* module = new_node<Module>(mm);
-  for (int i = 0; i < 20000; ++i) module->append(new_node<Expr>(mm, name("a_rather_long_identifier")));
+  for (int i = 0; i < 20000; ++i) module->append(mm, new_node<Expr>(mm, name("a_rather_long_identifier")));
   std::string text = dump(module);
   EXPECT_GT(text.size(), 1u << 20);
   EXPECT_EQ(text.substr(text.size() - 3), ")])");
@@ -243,23 +224,20 @@ TEST_F(AstTest, DumpGrowsPastAnyFixedSize) {
 
 TEST_F(AstTest, PositionHelpersIgnoreNulls) {
   Name* a = name("a");
-  _set_pos(a, 1, 2, 3, 4);
-  _set_pos(nullptr, 1, 2, 3, 4);
+  _set_pos(a, 1, 2);
+  _set_pos(nullptr, 1, 2);
   Name* b = name("b");
   _inherit_pos(b, a);
   _inherit_pos(nullptr, a);
   _inherit_pos(b, nullptr);
   EXPECT_EQ(b->lineno, 1);
   EXPECT_EQ(b->col_offset, 2);
-  EXPECT_EQ(b->end_lineno, 3);
-  EXPECT_EQ(b->end_col_offset, 4);
   EXPECT_EQ(_copy_str(mm, nullptr), nullptr);
   ASTList* list = new_list(mm);
   _append_child(list, nullptr, mm);
   _append_child(nullptr, a, mm);
   _append_child(list, a, mm);
   EXPECT_EQ(list->size(), 1u);
-  _set_parent_list(nullptr, a);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The parser, checked on what the dump text does not show: error counts,
-// shared nodes, parent links, positions, contexts before the statement-level
+// shared nodes, positions, contexts before the statement-level
 // fix-up, null results, and nesting far deeper than any real program.
 
 #include <gtest/gtest.h>
@@ -181,39 +181,11 @@ TEST_F(ParserTest, AttributeContextComesFromTheNextToken) {
   EXPECT_EQ(sub->ctx, ExprCtx::Store);
 }
 
-TEST_F(ParserTest, ParentLinksFollowAppendAndConstruction) {
-  Module* m = parse(
-      "if a:\n    x = 1\nelif b:\n    y = 2\nelse:\n    z = 3\n"
-      "try:\n    pass\nexcept E:\n    pass\nfinally:\n    w = 4\n",
-      mm);
-  auto* outer = as<If>(stmt(m, 0));
-  ASSERT_NE(outer, nullptr);
-  EXPECT_EQ(outer->parent, m);
-  EXPECT_EQ((*outer->children)[0]->parent, outer);
-  auto* elif = as<If>((*outer->orelse)[0]);
-  ASSERT_NE(elif, nullptr);
-  EXPECT_EQ(elif->parent, nullptr);
-  AST* else_stmt = (*elif->orelse)[0];
-  ASSERT_NE(else_stmt->parent, nullptr);
-  EXPECT_EQ(else_stmt->parent->kind(), NodeKind::Module);  // the hidden container
-  EXPECT_NE(else_stmt->parent, m);
-
-  auto* t = as<Try>(stmt(m, 1));
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ((*t->handlers)[0]->parent, nullptr);
-  EXPECT_NE((*t->finalbody)[0]->parent, t);
-
-  auto* call = as<Call>(first_value("f(a, b)\n"));
-  ASSERT_NE(call, nullptr);
-  EXPECT_EQ((*call->args)[1]->parent, call);
-}
-
 TEST_F(ParserTest, PositionsOfCallsAttributesSlicesAndStatements) {
   Module* m = parse("x = 1\n  \nfoo.bar(1)[2:3]\n", mm);
   AST* assign = stmt(m, 0);
   EXPECT_EQ(assign->lineno, 1);
   EXPECT_EQ(assign->col_offset, 0);
-  EXPECT_EQ(assign->end_lineno, 0);
   auto* sub = as<Subscript>(as<Expr>(stmt(m, 1))->value);
   ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->col_offset, 10);  // the "["
@@ -229,8 +201,8 @@ TEST_F(ParserTest, PositionsOfCallsAttributesSlicesAndStatements) {
   EXPECT_EQ(attr->col_offset, 4);  // the attribute name
   auto* one = as<Constant>((*call->args)[0]);
   ASSERT_NE(one, nullptr);
-  EXPECT_EQ(one->end_col_offset, one->col_offset);
-  EXPECT_EQ(one->end_lineno, 3);
+  EXPECT_EQ(one->lineno, 3);
+  EXPECT_EQ(one->col_offset, 8);
 }
 
 TEST_F(ParserTest, CallArgumentsAndKeywords) {
@@ -269,7 +241,6 @@ TEST_F(ParserTest, FunctionFlagsAndDecorators) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->is_async, 1);
   EXPECT_EQ(f->decorator_list->size(), 2u);
-  EXPECT_EQ((*f->decorator_list)[0]->parent, f);
   auto* c = as<ClassDef>(stmt(m, 1));
   ASSERT_NE(c, nullptr);
   EXPECT_TRUE(c->decorator_list->empty());
