@@ -1,5 +1,5 @@
 // Binary buddy allocator over one arena, and the manager that grows by
-// adding such arenas.
+// adding such arenas and packs small records into slabs.
 //
 // Blocks of order k are 32 * 2^k bytes, aligned to their size relative to
 // `heap`. A block's first 8 bytes hold either order*2+1 (allocated) or the
@@ -322,7 +322,7 @@ MemBuddy* MemGrowing::_add_chunk(uint64_t request) {
   if (heap < request + 8) return nullptr;
   void* memory = chunk_memory(heap + MemBuddy::kListBytes);
   if (!memory) return nullptr;
-  chunks_.push_back({memory, std::make_unique<MemBuddy>(memory, heap + MemBuddy::kListBytes)});
+  chunks_.push_back({memory, std::make_unique<MemBuddy>(memory, heap + MemBuddy::kListBytes), {}});
   return chunks_.back().buddy.get();
 }
 
@@ -331,6 +331,7 @@ MemBuddy* MemGrowing::_add_chunk(uint64_t request) {
 // must. A new chunk is the last resort.
 void* MemGrowing::_alloc_locked(uint64_t request) {
   if (request == 0 || request > kLargestChunkHeap) return nullptr;
+  if (request <= kSmallLargest && chunk_heap_ >= kSlabChunkHeap) return _alloc_small(request);
   int32_t order = MemBuddy::_order_for_size(request + 8);
   for (Chunk& chunk : chunks_)
     if (chunk.buddy->_can_serve(order)) return chunk.buddy->_alloc_order(order);
@@ -343,16 +344,101 @@ void* MemGrowing::alloc(uint64_t request) {
   return _alloc_locked(request);
 }
 
-MemBuddy* MemGrowing::_owner_of(const void* pointer) const {
-  for (const Chunk& chunk : chunks_)
-    if (chunk.buddy->owns(pointer)) return chunk.buddy.get();
+// A slab sits in the payload of its buddy block: this record, then its
+// records. Each record is marked live from its allocation to its free.
+struct MemGrowing::Slab {
+  static constexpr uint64_t kMostRecords = (kSlabBytes - 8) / 8;
+  uint32_t record_bytes;
+  uint32_t capacity;  // records it holds
+  uint32_t carved;    // records handed out so far (freed ones included)
+  uint64_t live[(kMostRecords + 63) / 64];
+
+  uint8_t* records() { return reinterpret_cast<uint8_t*>(this + 1); }
+  void mark(uint32_t index, bool is_live) {
+    uint64_t bit = uint64_t{1} << (index % 64);
+    live[index / 64] = is_live ? live[index / 64] | bit : live[index / 64] & ~bit;
+  }
+  bool is_live(uint32_t index) const { return (live[index / 64] >> (index % 64)) & 1; }
+};
+
+MemGrowing::Chunk* MemGrowing::_chunk_of(const void* pointer) {
+  for (Chunk& chunk : chunks_)
+    if (chunk.buddy->owns(pointer)) return &chunk;
   return nullptr;
+}
+
+MemGrowing::Slab* MemGrowing::_slab_in(const Chunk& chunk, const void* pointer) {
+  uint64_t unit = static_cast<uint64_t>(static_cast<const uint8_t*>(pointer) - chunk.buddy->heap) / kSlabBytes;
+  return unit < chunk.slabs.size() ? chunk.slabs[unit] : nullptr;
+}
+
+MemGrowing::SmallRecord MemGrowing::_live_record(Slab* slab, const void* pointer) {
+  auto* byte = static_cast<const uint8_t*>(pointer);
+  if (byte < slab->records()) return {nullptr, 0};
+  uint64_t offset = static_cast<uint64_t>(byte - slab->records());
+  uint64_t index = offset / slab->record_bytes;
+  if (offset % slab->record_bytes != 0 || index >= slab->carved || !slab->is_live(static_cast<uint32_t>(index)))
+    return {nullptr, 0};
+  return {slab, static_cast<uint32_t>(index)};
+}
+
+// A slab of records of `record_bytes`, in a buddy block of kSlabBytes.
+MemGrowing::Slab* MemGrowing::_new_slab(uint32_t record_bytes) {
+  void* memory = _alloc_locked(kSlabBytes - 8);
+  if (!memory) return nullptr;
+  auto* slab = new (memory) Slab{record_bytes, static_cast<uint32_t>((kSlabBytes - 8 - sizeof(Slab)) / record_bytes), 0, {}};
+  Chunk& chunk = *_chunk_of(memory);
+  if (chunk.slabs.empty()) chunk.slabs.resize(chunk.buddy->heap_size / kSlabBytes);
+  chunk.slabs[static_cast<uint64_t>(static_cast<uint8_t*>(memory) - chunk.buddy->heap) / kSlabBytes] = slab;
+  return slab;
+}
+
+void* MemGrowing::_alloc_small(uint64_t request) {
+  auto bytes = static_cast<uint32_t>(_align_up(request, 8));
+  int32_t size = static_cast<int32_t>(bytes / 8) - 1;
+  if (void* record = small_free_[size]) {
+    small_free_[size] = *static_cast<void**>(record);
+    Slab* slab = _slab_in(*_chunk_of(record), record);
+    slab->mark(static_cast<uint32_t>((static_cast<uint8_t*>(record) - slab->records()) / bytes), true);
+    return record;
+  }
+  Slab* slab = small_current_[size];
+  if (!slab || slab->carved == slab->capacity) {
+    slab = _new_slab(bytes);
+    if (!slab) return nullptr;
+    small_current_[size] = slab;
+  }
+  uint32_t index = slab->carved++;
+  slab->mark(index, true);
+  return slab->records() + uint64_t{index} * bytes;
+}
+
+void MemGrowing::_free_locked(void* pointer) {
+  Chunk* chunk = _chunk_of(pointer);
+  if (!chunk) return;
+  Slab* slab = _slab_in(*chunk, pointer);
+  if (!slab) {
+    chunk->buddy->_free_unlocked(pointer);
+    return;
+  }
+  SmallRecord record = _live_record(slab, pointer);
+  if (!record.slab) return;
+  slab->mark(record.index, false);
+  int32_t size = static_cast<int32_t>(slab->record_bytes / 8) - 1;
+  *static_cast<void**>(pointer) = small_free_[size];
+  small_free_[size] = pointer;
 }
 
 int32_t MemGrowing::free(void* pointer) {
   std::lock_guard<SpinLock> hold(lock_);
-  if (MemBuddy* owner = _owner_of(pointer)) owner->_free_unlocked(pointer);
+  _free_locked(pointer);
   return 1;
+}
+
+void MemGrowing::_forget_slabs() {
+  std::fill(std::begin(small_free_), std::end(small_free_), nullptr);
+  std::fill(std::begin(small_current_), std::end(small_current_), nullptr);
+  for (Chunk& chunk : chunks_) chunk.slabs.clear();
 }
 
 int32_t MemGrowing::reset() {
@@ -363,6 +449,7 @@ int32_t MemGrowing::reset() {
     std::free(chunks_.back().memory);
     chunks_.pop_back();
   }
+  _forget_slabs();
   return chunks_.front().buddy->reset();
 }
 
@@ -373,14 +460,17 @@ void* MemGrowing::realloc(void* pointer, uint64_t request) {
     return nullptr;
   }
   std::lock_guard<SpinLock> hold(lock_);
-  MemBuddy* owner = _owner_of(pointer);
-  uint64_t payload = owner ? owner->payload_size(pointer) : 0;
+  Chunk* chunk = _chunk_of(pointer);
+  if (!chunk) return nullptr;
+  uint64_t payload = 0;
+  if (Slab* slab = _slab_in(*chunk, pointer)) payload = _live_record(slab, pointer).slab ? slab->record_bytes : 0;
+  else payload = chunk->buddy->payload_size(pointer);
   if (payload == 0) return nullptr;
   if (payload >= request) return pointer;
   void* fresh = _alloc_locked(request);
   if (!fresh) return nullptr;  // the old block stays as it was
   std::memcpy(fresh, pointer, payload);
-  owner->_free_unlocked(pointer);
+  _free_locked(pointer);
   return fresh;
 }
 

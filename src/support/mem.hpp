@@ -120,11 +120,24 @@ private:
 // bytes, or the power of two that holds a larger request. Blocks never move
 // between chunks; `free` and `realloc` go to the chunk that owns the
 // pointer and ignore pointers no chunk owns, like MemBuddy.
+//
+// Small requests (up to kSmallLargest bytes) are served from slabs: buddy
+// blocks of kSlabBytes, each cut into records of one size, a multiple of 8,
+// with no header and no rounding to a power of two. A buddy block would add
+// 8 bytes of header to such a record and round it up to the next power of
+// two, up to twice its size, and a translation holds millions of them (a
+// 32-byte type record took 64). A freed record serves the next request of
+// its size; slabs go back only on reset. Like blocks, records are marked
+// where they start, so free and realloc ignore any other pointer.
 class MemGrowing : public MemManager {
 public:
   static constexpr uint64_t kDefaultChunkHeap = 64ull << 20;
   // Requests beyond this are refused rather than asked of the C heap.
   static constexpr uint64_t kLargestChunkHeap = 1ull << 38;
+  static constexpr uint64_t kSlabBytes = 65536;  // a buddy block, header included
+  static constexpr uint64_t kSmallLargest = 128;
+  // Chunks of a smaller heap have no slabs: a few slabs would fill them.
+  static constexpr uint64_t kSlabChunkHeap = 4ull << 20;
 
   explicit MemGrowing(uint64_t chunk_heap = kDefaultChunkHeap);
   ~MemGrowing() override;
@@ -142,16 +155,38 @@ public:
   uint64_t heap_bytes() const;
 
 private:
+  static constexpr int32_t kSmallSizes = kSmallLargest / 8;
+  struct Slab;
   struct Chunk {
     void* memory;
     std::unique_ptr<MemBuddy> buddy;
+    // The slab at each kSlabBytes of the heap, null where there is none.
+    std::vector<Slab*> slabs;
   };
-  MemBuddy* _owner_of(const void* pointer) const;
+  // Where a small record lives: its slab and its number there.
+  struct SmallRecord {
+    Slab* slab;
+    uint32_t index;
+  };
+  // The chunk whose heap holds `pointer`, or null.
+  Chunk* _chunk_of(const void* pointer);
   MemBuddy* _add_chunk(uint64_t request);
   void* _alloc_locked(uint64_t size);
+  void _free_locked(void* pointer);
+  void* _alloc_small(uint64_t size);
+  Slab* _new_slab(uint32_t record_bytes);
+  // The slab of `chunk` that `pointer` lies in, or null.
+  static Slab* _slab_in(const Chunk& chunk, const void* pointer);
+  // The live record of `slab` that starts at `pointer`; a null slab when none does.
+  static SmallRecord _live_record(Slab* slab, const void* pointer);
+  void _forget_slabs();
 
   uint64_t chunk_heap_;
   std::vector<Chunk> chunks_;
+  // Per record size (8, 16, ... kSmallLargest): the freed records, linked
+  // through their first bytes, and the slab records are carved from.
+  void* small_free_[kSmallSizes] = {};
+  Slab* small_current_[kSmallSizes] = {};
   mutable SpinLock lock_;
 };
 

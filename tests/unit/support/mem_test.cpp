@@ -239,6 +239,59 @@ TEST(MemGrowing, ReallocCopiesAcrossChunksAndIgnoresForeignPointers) {
   EXPECT_EQ(memory.realloc(q + 8, 8), nullptr);  // inside a block, but no block start
 }
 
+TEST(MemGrowing, SmallRequestsArePackedBySizeWithoutHeaders) {
+  support::MemGrowing memory(support::MemGrowing::kSlabChunkHeap);
+  // Records of one size follow one another but where a slab ends; every
+  // size up to the largest small one has slabs of its own, so nothing
+  // overlaps.
+  std::vector<std::pair<char*, uint64_t>> records;
+  for (uint64_t size = 1; size <= support::MemGrowing::kSmallLargest; ++size) {
+    auto step = static_cast<std::ptrdiff_t>(support::_align_up(size, 8));
+    char* previous = nullptr;
+    int adjacent = 0;
+    for (int i = 0; i < 3000; ++i) {
+      auto* p = static_cast<char*>(memory.alloc(size));
+      ASSERT_NE(p, nullptr);
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
+      std::memset(p, static_cast<int>(size), size);
+      if (previous && p - previous == step) ++adjacent;
+      previous = p;
+      records.push_back({p, size});
+    }
+    EXPECT_GE(adjacent, 2990) << size;
+  }
+  for (auto [p, size] : records)
+    for (uint64_t j = 0; j < size; ++j) ASSERT_EQ(p[j], static_cast<char>(size));
+  // Packed, these records take 26 MB; as buddy blocks they would take 39.
+  EXPECT_LT(memory.heap_bytes(), 32ull << 20);
+  EXPECT_EQ(memory.realloc(records[0].first, 8), records[0].first);  // a 1-byte request holds 8
+}
+
+TEST(MemGrowing, FreedSmallRecordsServeTheirSizeAndStrayPointersAreIgnored) {
+  support::MemGrowing memory(support::MemGrowing::kSlabChunkHeap);
+  auto* a = static_cast<char*>(memory.alloc(40));
+  auto* b = static_cast<char*>(memory.alloc(40));
+  EXPECT_EQ(memory.free(a + 8), 1);  // inside a record: nothing happens
+  EXPECT_EQ(memory.free(a), 1);
+  EXPECT_EQ(memory.free(a), 1);  // twice: the second is ignored
+  EXPECT_EQ(memory.alloc(40), a);
+  EXPECT_NE(memory.alloc(40), a);
+  EXPECT_NE(memory.alloc(24), a);  // another size never takes it
+  std::strcpy(b, "small record");
+  EXPECT_EQ(memory.realloc(b, 36), b);
+  EXPECT_EQ(memory.realloc(b + 8, 80), nullptr);
+  auto* grown = static_cast<char*>(memory.realloc(b, 100));
+  ASSERT_NE(grown, nullptr);
+  EXPECT_STREQ(grown, "small record");
+  EXPECT_EQ(memory.alloc(40), b);  // the old record went back
+  auto* large = static_cast<char*>(memory.realloc(grown, 5000));
+  ASSERT_NE(large, nullptr);
+  EXPECT_STREQ(large, "small record");
+  EXPECT_EQ(memory.reset(), 1);
+  EXPECT_EQ(memory.free(a), 1);  // forgotten with its slab
+  EXPECT_NE(memory.alloc(40), nullptr);
+}
+
 TEST(MemPool, CarvesBlocksAndGivesThemAllBackAtOnce) {
   Arena a(1 << 20);
   uint64_t fresh = a.buddy.free_count();
