@@ -254,9 +254,21 @@ LiteralFold compute_literal_fold(AST* node) {
   return fold;
 }
 
+// In a scope, the left operands of a chain (a + b + c is (a + b) + c) are
+// folded first, innermost first, so that each finds its own left operand
+// known: the length of a chain costs no stack.
 LiteralFold literal_fold(AST* node) {
   if (fold_scopes == 0) return compute_literal_fold(node);
   if (auto known = remembered_folds.find(node); known != remembered_folds.end()) return known->second;
+  std::vector<frontend::BinOp*> unknown_lefts;  // outermost first
+  for (auto* bin = frontend::as<frontend::BinOp>(node); bin;) {
+    auto* left = frontend::as<frontend::BinOp>(bin->left);
+    if (!left || remembered_folds.count(left)) break;
+    unknown_lefts.push_back(left);
+    bin = left;
+  }
+  for (auto inner = unknown_lefts.rbegin(); inner != unknown_lefts.rend(); ++inner)
+    remembered_folds[*inner] = compute_literal_fold(*inner);
   LiteralFold fold = compute_literal_fold(node);
   remembered_folds[node] = fold;
   return fold;

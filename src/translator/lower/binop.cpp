@@ -5,6 +5,8 @@
 
 #include "translator/lower/binop.hpp"
 
+#include <vector>
+
 #include "translator/lower/arith.hpp"
 #include "translator/lower/method_calls.hpp"
 #include "translator/decl/functions.hpp"
@@ -76,22 +78,69 @@ Value* try_operator_overload(Translator* tr, Value* object, Value* other, int32_
   return _call_method_on_ptr(tr, cls, method, object, {other});
 }
 
+namespace {
+
+// What `left op right` is before its left operand is translated: folded,
+// or its right operand (translated first), or the operator method of a
+// named left operand. `done` when that is the value of the whole.
+struct BinopStart {
+  bool done;
+  Value* value;  // the whole's, or the right operand's
+};
+
+BinopStart begin_binop(Translator* tr, frontend::BinOp* bin) {
+  if (Value* folded = fold_literal_binop(tr, bin)) return {true, folded};
+  Value* right = translate_value(tr, bin->right);
+  if (!right || !right->ty) return {true, nullptr};
+  if (auto* n = frontend::as<frontend::Name>(bin->left); n && n->id) {
+    if (Value* storage = lookup_var(tr->symtab, n->id)) {
+      if (Value* r = try_operator_overload(tr, storage, right, bin->op, false)) return {true, r};
+    }
+  }
+  return {false, right};
+}
+
+Value* end_binop(Translator* tr, frontend::BinOp* bin, Value* left, Value* right) {
+  if (!left || !left->ty) return nullptr;
+  if (Value* r = try_operator_overload(tr, left, right, bin->op, false)) return r;
+  return apply_binary_op(tr, bin, bin->op, left, right);
+}
+
+// A level of a chain waiting for its left operand.
+struct WaitingBinop {
+  frontend::BinOp* bin;
+  Value* right;
+};
+
+}  // namespace
+
+// A chain of operators leans left: a + b + c is (a + b) + c. Its levels are
+// begun from the outermost in, each translating its right operand, and
+// ended from the innermost out, as recursion through the left operands
+// would, but in a loop: the length of a chain costs no stack.
 Value* translate_binop(Translator* tr, AST* node) {
   auto* bin = frontend::as<frontend::BinOp>(node);
   if (!bin) return nullptr;
   LiteralFoldScope folds;
-  if (Value* folded = fold_literal_binop(tr, node)) return folded;
-  Value* right = translate_value(tr, bin->right);
-  if (!right || !right->ty) return nullptr;
-  if (auto* n = frontend::as<frontend::Name>(bin->left); n && n->id) {
-    if (Value* storage = lookup_var(tr->symtab, n->id)) {
-      if (Value* r = try_operator_overload(tr, storage, right, bin->op, false)) return r;
+  std::vector<WaitingBinop> waiting;
+  Value* value = nullptr;  // the left operand of the innermost level waiting
+  for (;;) {
+    BinopStart start = begin_binop(tr, bin);
+    if (start.done) {
+      value = start.value;
+      break;
     }
+    waiting.push_back({bin, start.value});
+    auto* inner = frontend::as<frontend::BinOp>(bin->left);
+    if (!inner || !tr->builder) {
+      value = translate_value(tr, bin->left);
+      break;
+    }
+    bin = inner;
   }
-  Value* left = translate_value(tr, bin->left);
-  if (!left || !left->ty) return nullptr;
-  if (Value* r = try_operator_overload(tr, left, right, bin->op, false)) return r;
-  return apply_binary_op(tr, node, bin->op, left, right);
+  for (auto level = waiting.rbegin(); level != waiting.rend(); ++level)
+    value = end_binop(tr, level->bin, value, level->right);
+  return value;
 }
 
 }  // namespace translator

@@ -194,6 +194,29 @@ TEST_F(ExprTest, OperatorOverloadIsFoundThroughTheParent) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ASGN] rhs_val is None\n");
 }
 
+// A chain of operators as long as the source (a + 1 + 1 ...) is translated,
+// and its literals folded, in a loop: no walk recurses once per term, so
+// the test thread's ordinary stack holds a chain of a hundred thousand.
+// Each level still translates its right operand before its left one.
+TEST_F(ExprTest, OperatorChainsOfAnyLengthNeedNoStackPerTerm) {
+  std::string terms;
+  for (int i = 0; i < 100000; ++i) terms += " + 1";
+  std::string ir = translate("def f(a: int) -> int:\n    b: int = a" + terms + "\n    c: int = 1" + terms +
+                             "\n    return b + c\n");
+  size_t adds = 0;
+  for (size_t at = ir.find("= add i32 "); at != std::string::npos; at = ir.find("= add i32 ", at + 1)) ++adds;
+  EXPECT_EQ(adds, 200001u);
+  EXPECT_NE(ir.find("= add i32 1, 1\n"), std::string::npos);
+
+  ir = translate("def g(x: int) -> int:\n    return x\ndef f() -> int:\n    return g(1) * g(2) - g(3)\n");
+  size_t third = ir.find("call i32 @g(i32 3)");
+  size_t second = ir.find("call i32 @g(i32 2)");
+  size_t first = ir.find("call i32 @g(i32 1)");
+  ASSERT_NE(first, std::string::npos) << ir;
+  EXPECT_LT(third, second) << ir;
+  EXPECT_LT(second, first) << ir;
+}
+
 TEST_F(ExprTest, ListLiteralWithoutTheListClassIsRefused) {
   try {
     translate("def f(pool: int) -> int:\n    xs = [1, 2]\n    return 0\n");
