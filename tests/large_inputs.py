@@ -114,17 +114,14 @@ def nul_byte(scale):
 
 
 # name: (generator, expected exit status, standard error pattern, memory per
-# source byte). The target is 20 bytes per source byte; code as dense as a
-# hundred thousand small functions or an expression of a hundred thousand
-# terms costs more today (about 26 and 45 measured, arena chunks on huge
-# pages: every function keeps its signature's tree and records, and the
-# tokens and tree of one statement are all in memory while it is parsed),
-# and the bound there only keeps it from growing.
+# source byte). Every input is held to 20 bytes per source byte, code as
+# dense as a hundred thousand small functions or an expression of a hundred
+# thousand terms too (about 17 and 13 measured beyond the first 50 MiB).
 CASES = {
     "ten_megabytes": (ten_megabytes, 0, None, 20),
-    "long_line": (long_line, 0, None, 65),
+    "long_line": (long_line, 0, None, 20),
     "nested_brackets": (nested_brackets, 1, r"^big\.py:4:\d+: error: .*nest", 20),
-    "many_functions": (many_functions, 0, None, 35),
+    "many_functions": (many_functions, 0, None, 20),
     "wide_call": (wide_call, 0, None, 20),
     "invalid_utf8": (invalid_utf8, 1, r"^big\.py:6:6: error: ", 20),
     "nul_byte": (nul_byte, 1, r"^big\.py:4:18: error: NUL byte", 20),
