@@ -31,7 +31,7 @@ inline Token* _next_token(Parser* p) {
 inline void _advance(Parser* p) {
   if (Token* next = _next_token(p)) p->cur = next;
 }
-inline int32_t _cur_type(const Parser* p) { return p->cur ? p->cur->kind : ENDMARKER; }
+inline int32_t _cur_type(const Parser* p) { return p->cur ? p->cur->kind : int32_t{ENDMARKER}; }
 inline int32_t _cur_op(const Parser* p) { return p->cur ? p->cur->op : 0; }
 inline const char* _cur_str(const Parser* p) { return p->cur ? p->cur->str : nullptr; }
 inline int32_t _cur_lineno(const Parser* p) { return p->cur ? p->cur->lineno : 0; }

@@ -57,21 +57,27 @@ enum StringFlag : int32_t {
 
 // ---- The token record ----
 
+// A long logical line has all its tokens in memory while it is parsed, so
+// the record is packed: the numbers that tell kinds, operators and keywords
+// apart fit a byte, and a NUMBER holds one value or the other.
 struct Token {
-  int32_t kind;       // TokenKind
-  int32_t op;         // operator id when kind is OP, else 0
-  int32_t kw;         // NAME: keyword id (0 = plain identifier); STRING: StringFlag bits
-  char* str;          // NUL-terminated text; null for layout tokens
-  int64_t int_val;    // value of an integer NUMBER
-  double float_val;   // value of a float NUMBER
-  int32_t is_float;   // fraction, exponent or j suffix
-  int32_t is_imag;    // j suffix
   int32_t lineno;     // first character, 1-based line
   int32_t col;        // first character, 0-based byte column
   int32_t end_lineno;
   int32_t end_col;    // column just past the token
+  uint8_t kind;       // TokenKind
+  uint8_t op;         // operator id when kind is OP, else 0
+  uint8_t kw;         // NAME: keyword id (0 = plain identifier); STRING: StringFlag bits
+  bool is_float;      // fraction, exponent or j suffix
+  bool is_imag;       // j suffix
+  union {
+    int64_t int_val;   // value of an integer NUMBER
+    double float_val;  // value of a float NUMBER
+  };
+  char* str;          // NUL-terminated text; null for layout tokens
   Token* next;
 };
+static_assert(sizeof(Token) == 48, "a token is six words");
 
 // Bytes for front-end records and texts. From the compiler arena
 // (support::_mbuddy) exhaustion ends the run with a tagged message, so no
