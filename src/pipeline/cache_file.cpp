@@ -3,6 +3,7 @@
 #include "pipeline/cache_file.hpp"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -19,40 +20,173 @@ std::string temporary_name_of(const std::string& path) {
   return support::format("%s.%lld%s", path.c_str(), (long long)support::get_pid(), kTemporaryMarker);
 }
 
-bool write_cache_file(const std::string& path, std::string_view text) {
-  return write_cache_file(path, [&](support::File& file) { return file.write_all(text) == support::kFileOk; });
+CacheFileWriter::CacheFileWriter(std::string path, bool keep_unchanged, size_t buffer_bytes)
+    : path_(std::move(path)), temp_(temporary_name_of(path_)), buffer_bytes_(buffer_bytes) {
+  if (keep_unchanged && support::is_file(path_.c_str())) {
+    old_ = std::make_unique<support::File>(path_.c_str(), support::kFileRead);
+    if (!old_->closed) return;
+    old_.reset();
+  }
+  open_temporary();
 }
 
-bool write_cache_file(const std::string& path, const std::function<bool(support::File&)>& write) {
-  size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && slash > 0) ensure_dir(std::string_view(path).substr(0, slash));
-  std::string temp = temporary_name_of(path);
+CacheFileWriter::~CacheFileWriter() {
+  if (committed_ || !file_) return;
+  file_.reset();
+  support::delete_file(temp_.c_str());
+}
+
+void CacheFileWriter::open_temporary() {
+  size_t slash = path_.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) ensure_dir(std::string_view(path_).substr(0, slash));
   // The temporary name is new or refused: a leftover of an earlier run (or
   // a link planted there) is removed, never opened.
-  support::File file(temp.c_str(), support::kFileCreateNew);
-  if (file.closed && file.os_error() == EEXIST) {
-    support::delete_file(temp.c_str());
-    file.open(temp.c_str(), support::kFileCreateNew);
+  file_ = std::make_unique<support::File>(temp_.c_str(), support::kFileCreateNew);
+  if (file_->closed && file_->os_error() == EEXIST) {
+    support::delete_file(temp_.c_str());
+    file_->open(temp_.c_str(), support::kFileCreateNew);
   }
+  failed_ = file_->closed;
+}
+
+bool CacheFileWriter::same_as_old(std::string_view bytes) {
+  std::string theirs(bytes.size(), '\0');
+  int64_t got = old_->read(theirs.data(), theirs.size());
+  return old_->ok() && got == static_cast<int64_t>(bytes.size()) && theirs == bytes;
+}
+
+// The bytes no longer agree with the old file: the temporary gets the part
+// that did, and everything from here on.
+void CacheFileWriter::diverge() {
+  old_.reset();
+  open_temporary();
+  uint64_t left = agreed_;
+  if (left == 0 || failed_) return;
+  for_each_cache_file_piece(path_, [&](std::string_view piece) {
+    piece = piece.substr(0, std::min<uint64_t>(left, piece.size()));
+    failed_ = failed_ || file_->write_all(piece) != support::kFileOk;
+    left -= piece.size();
+    return left > 0 && !failed_;
+  });
+  failed_ = failed_ || left > 0;
+}
+
+bool CacheFileWriter::put(std::string_view bytes) {
+  if (old_) {
+    if (same_as_old(bytes)) {
+      agreed_ += bytes.size();
+      return true;
+    }
+    diverge();
+  }
+  failed_ = failed_ || file_->write_all(bytes) != support::kFileOk;
+  return !failed_;
+}
+
+bool CacheFileWriter::flush() {
+  if (!failed_ && !buffer_.empty()) put(buffer_);
+  buffer_.clear();
+  return !failed_;
+}
+
+bool CacheFileWriter::append(std::string_view bytes) {
+  if (failed_) return false;
+  if (buffer_.size() + bytes.size() > buffer_bytes_) {
+    if (!flush()) return false;
+    if (bytes.size() >= buffer_bytes_) return put(bytes);
+  }
+  if (buffer_.capacity() < buffer_bytes_) buffer_.reserve(buffer_bytes_);
+  buffer_.append(bytes);
+  return true;
+}
+
+support::File& CacheFileWriter::file() {
+  flush();
+  if (old_) diverge();
+  return *file_;
+}
+
+bool CacheFileWriter::commit(bool produced) {
+  committed_ = true;
+  if (produced && flush() && old_) {
+    // Every byte agreed: the old file is this one unless it holds more.
+    char extra;
+    if (old_->read(&extra, 1) == 0 && old_->ok()) return true;
+    diverge();
+  }
+  if (!file_) open_temporary();
   int error = 0;
-  if (file.closed)
-    error = file.os_error();
-  else if (!write(file) || file.close() != support::kFileOk)
-    error = file.os_error();
-  else if (std::rename(temp.c_str(), path.c_str()) != 0)
+  if (file_->closed)
+    error = file_->os_error();
+  else if (!produced || failed_ || file_->close() != support::kFileOk)
+    error = file_->os_error();
+  else if (std::rename(temp_.c_str(), path_.c_str()) != 0)
     error = errno;
   else
     return true;
-  support::delete_file(temp.c_str());
-  support::delete_file(path.c_str());
-  support::print("[cache] 写入失败，已删除: %s (%s)\n", path.c_str(), support::os_error_text(error).c_str());
+  file_.reset();
+  support::delete_file(temp_.c_str());
+  support::delete_file(path_.c_str());
+  support::print("[cache] 写入失败，已删除: %s (%s)\n", path_.c_str(), support::os_error_text(error).c_str());
   return false;
+}
+
+bool write_cache_file(const std::string& path, std::string_view text) {
+  CacheFileWriter writer(path);
+  return writer.commit(writer.append(text));
+}
+
+bool write_cache_file(const std::string& path, const std::function<bool(support::File&)>& write) {
+  CacheFileWriter writer(path);
+  support::File& file = writer.file();
+  return writer.commit(!file.closed && write(file));
 }
 
 std::optional<std::string> read_cache_file(const std::string& path) {
   std::string content;
   if (support::read_file(path.c_str(), content) != support::kFileOk) return std::nullopt;
   return content;
+}
+
+bool for_each_cache_file_piece(const std::string& path, const PieceSink& visit) {
+  if (!support::is_file(path.c_str())) return false;
+  support::File file(path.c_str(), support::kFileRead);
+  if (file.closed) return false;
+  std::string piece(CacheFileWriter::kBufferBytes, '\0');
+  for (;;) {
+    int64_t got = file.read(piece.data(), piece.size());
+    if (!file.ok()) return false;
+    if (got == 0) return true;
+    if (!visit(std::string_view(piece.data(), static_cast<size_t>(got)))) return false;
+  }
+}
+
+bool for_each_cache_file_line(const std::string& path,
+                              const std::function<void(std::string_view line, uint64_t offset)>& visit) {
+  std::string carried;  // the start of a line that the last piece cut
+  uint64_t line_start = 0, piece_start = 0;
+  bool read = for_each_cache_file_piece(path, [&](std::string_view piece) {
+    size_t from = 0;
+    for (size_t nl = piece.find('\n'); nl != std::string_view::npos; nl = piece.find('\n', from)) {
+      std::string_view line = piece.substr(from, nl - from);
+      if (!carried.empty()) line = carried.append(line);
+      visit(line, line_start);
+      carried.clear();
+      from = nl + 1;
+      line_start = piece_start + from;
+    }
+    carried.append(piece.substr(from));
+    piece_start += piece.size();
+    return true;
+  });
+  if (read && !carried.empty()) visit(carried, line_start);
+  return read;
+}
+
+LineSource cache_file_lines(const std::string& path) {
+  return [path](const std::function<void(std::string_view)>& visit) {
+    return for_each_cache_file_line(path, [&](std::string_view line, uint64_t) { visit(line); });
+  };
 }
 
 std::optional<std::string> reserve_tool_output(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -50,39 +51,55 @@ void comment_out_foreign_external_constants(std::string& stub) {
   }
 }
 
-// A module's two cached halves, each read once per combined IR.
-struct Halves {
+// What the combine needs of another module's text: the first line of each
+// definition (its signature), and whether the line lies outside the body of
+// the definition before it (the declarations are made from those alone).
+struct Definitions {
+  std::string lines;
+  std::vector<bool> outside_body;
+};
+
+// The definitions of a module's text, read line by line (the bodies are not
+// kept); nothing when the text is missing, empty or unreadable.
+std::optional<Definitions> read_definitions(const std::string& path) {
+  Definitions definitions;
+  bool any = false, in_body = false;
+  bool read = for_each_cache_file_line(path, [&](std::string_view line, uint64_t) {
+    any = true;
+    bool define = ir::is_define_line(line);
+    if (define) {
+      definitions.lines.append(line).push_back('\n');
+      definitions.outside_body.push_back(!in_body);
+    }
+    in_body = in_body ? line != "}" : define;
+  });
+  if (!read || !any) return std::nullopt;
+  return definitions;
+}
+
+// Another module's stub and definitions, each read once per combined IR.
+struct OtherModule {
   std::optional<std::string> stub;
-  std::optional<std::string> text;
+  std::optional<Definitions> text;
 };
 
 class ModuleFiles {
 public:
   explicit ModuleFiles(const std::string& temp_dir) : temp_dir_(temp_dir) {}
 
-  const Halves& of(const std::string& identity) {
+  const OtherModule& of(const std::string& identity) {
     auto found = read_.find(identity);
     if (found == read_.end())
-      found = read_.emplace(identity, Halves{read_module_file(temp_dir_, identity, "stub.ll"),
-                                             read_module_file(temp_dir_, identity, "text.ll")})
+      found = read_.emplace(identity, OtherModule{read_module_file(temp_dir_, identity, "stub.ll"),
+                                                  read_definitions(build_sliced_path(temp_dir_, identity, "text.ll"))})
                   .first;
     return found->second;
   }
 
 private:
   const std::string& temp_dir_;
-  std::map<std::string, Halves> read_;
+  std::map<std::string, OtherModule> read_;
 };
-
-// The lines a module's text gives the modules combined with it: the first
-// line of each definition (its signature).
-std::string definition_lines(std::string_view text) {
-  std::string lines;
-  ir::for_each_line(text, [&](std::string_view line) {
-    if (ir::is_define_line(line)) lines.append(line).push_back('\n');
-  });
-  return lines;
-}
 
 // The other modules whose stubs take part in the combined IR of `identity`:
 // every module its import list names (`modules` gives the identities) and
@@ -92,8 +109,9 @@ std::string definition_lines(std::string_view text) {
 // all the IR can refer to; what an imported module imports in turn stays
 // out unless a declaration names it. An edit to a module outside that set
 // leaves this IR, and its object, as they were.
-std::set<std::string> participants(const std::string& temp_dir, const std::string& identity, const ModuleMap& modules,
-                                   ModuleFiles& files, std::set<std::string>* considered) {
+std::set<std::string> participants(const std::string& temp_dir, const std::string& identity, const std::string& own_stub,
+                                   const std::string& own_text_path, const ModuleMap& modules, ModuleFiles& files,
+                                   std::set<std::string>* considered) {
   std::set<std::string> taking_part;
   std::vector<std::string> pending;
   auto consider = [&](const std::string& other) {
@@ -107,16 +125,18 @@ std::set<std::string> participants(const std::string& temp_dir, const std::strin
     for (const std::string& name : *imports)
       if (const std::string* imported = is_dialect_module(name) ? nullptr : find_identity_by_module_name(modules, name))
         consider(*imported);
-  const Halves& own = files.of(identity);
-  for (const std::string& named : named_identities(*own.stub)) consider(named);
-  if (own.text)
-    for (const std::string& named : named_identities(*own.text)) consider(named);
+  for (const std::string& named : named_identities(own_stub)) consider(named);
+  if (!own_text_path.empty()) {
+    std::set<std::string> named_by_text;
+    cache_file_lines(own_text_path)([&](std::string_view line) { add_named_identities(line, named_by_text); });
+    for (const std::string& named : named_by_text) consider(named);
+  }
   while (!pending.empty()) {
-    const Halves& halves = files.of(pending.back());
+    const OtherModule& other = files.of(pending.back());
     pending.pop_back();
-    for (const std::string& named : named_identities(*halves.stub)) consider(named);
-    if (halves.text)
-      for (const std::string& named : named_identities(definition_lines(*halves.text))) consider(named);
+    for (const std::string& named : named_identities(*other.stub)) consider(named);
+    if (other.text)
+      for (const std::string& named : named_identities(other.text->lines)) consider(named);
   }
   return taking_part;
 }
@@ -162,15 +182,21 @@ bool require_imported_stubs(const std::string& temp_dir, const std::vector<std::
 }
 
 // Appends the lines of a stub or text after its header, each that `keep`
-// answers true for. The lines are walked, not listed: a module's text can
-// be hundreds of thousands of them.
-template <class Keep>
-void append_body_lines(std::string_view text, CombinedText& out, Keep keep) {
+// answers true for; each other line is left out. `for_each` gives the lines.
+template <class ForEachLine, class Keep>
+void append_body_lines(ForEachLine for_each, CombinedText& out, Keep keep) {
   bool in_header = true;
-  ir::for_each_line(text, [&](std::string_view line) {
+  for_each([&](std::string_view line) {
     in_header = in_header && ir::is_header_line(line);
-    if (!in_header && keep(line)) out.append_line(line);
+    if (!in_header && keep(line))
+      out.append_line(line);
+    else
+      out.leave_out_line();
   });
+}
+
+auto lines_of(std::string_view text) {
+  return [text](const auto& visit) { ir::for_each_line(text, visit); };
 }
 
 // A declaration of a function already declared or defined: dropped.
@@ -181,8 +207,9 @@ bool is_known_declaration(std::string_view line, const CombinedText& out) {
 
 // The module's own text: its definitions and globals replace the
 // declarations of them already in the output.
-void append_own_text(const std::string& text, CombinedText& out) {
-  append_body_lines(text, out, [&out](std::string_view line) {
+void append_own_text(const std::string& path, CombinedText& out) {
+  out.stream_from_here();
+  append_body_lines(cache_file_lines(path), out, [&out](std::string_view line) {
     if (ir::is_declare_line(line)) return !is_known_declaration(line, out);
     if (ir::is_define_line(line)) {
       std::string_view key = ir::function_key(line);
@@ -223,7 +250,7 @@ namespace {
 
 void append_other_stub(std::string stub, CombinedText& out) {
   comment_out_foreign_external_constants(stub);
-  append_body_lines(stub, out, [&out](std::string_view line) {
+  append_body_lines(lines_of(stub), out, [&out](std::string_view line) {
     if (ir::is_declare_line(line)) return !is_known_declaration(line, out);
     if (ir::is_global_line(line)) return !out.has_assignment(ir::assignment_key(line));
     if (ir::is_type_line(line) && ir::is_full_type_definition(line)) {
@@ -236,15 +263,10 @@ void append_other_stub(std::string stub, CombinedText& out) {
   });
 }
 
-void append_text_declares(std::string_view text, CombinedText& out) {
-  bool in_body = false;
-  ir::for_each_line(text, [&](std::string_view line) {
-    if (in_body) {
-      in_body = line != "}";
-      return;
-    }
-    if (!ir::is_define_line(line)) return;
-    in_body = true;
+void append_text_declares(const Definitions& definitions, CombinedText& out) {
+  size_t number = 0;
+  ir::for_each_line(definitions.lines, [&](std::string_view line) {
+    if (!definitions.outside_body[number++]) return;
     std::string_view key = ir::function_key(line);
     if (key.empty() || out.is_func_declared_or_defined(key)) return;
     std::string_view signature = line.substr(std::string_view("define ").size());
@@ -261,43 +283,50 @@ void load_and_append_stub(const std::string& temp_dir, const std::string& identi
 }
 
 void load_and_append_text_declares(const std::string& temp_dir, const std::string& identity, CombinedText& out) {
-  if (std::optional<std::string> text = read_module_file(temp_dir, identity, "text.ll")) append_text_declares(*text, out);
+  if (std::optional<Definitions> definitions = read_definitions(build_sliced_path(temp_dir, identity, "text.ll")))
+    append_text_declares(*definitions, out);
 }
 
-std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
-                                           const ModuleMap* build_modules, CombineProbe* probe) {
-  ModuleFiles files(temp_dir);
-  const Halves& own = files.of(identity);
-  if (!own.stub) return std::nullopt;
-  std::string own_stub = *own.stub;
-  define_own_external_constants(own_stub);
-  CombinedText out;
-  // Room for the module's own halves and some of the others' at once: the
-  // text grows to hold every function body of the module.
-  uint64_t own_bytes = own_stub.size() + (own.text ? own.text->size() : 0);
-  out.reserve(own_bytes + own_bytes / 8);
-  ir::for_each_line(own_stub, [&](std::string_view line) { out.append_line(line); });
+bool CombinedIR::write_to(const PieceSink& put) const {
+  if (own_text_path.empty()) return text.write_to([](const auto&) { return true; }, put);
+  return text.write_to(cache_file_lines(own_text_path), put);
+}
+
+std::optional<CombinedIR> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
+                                          const ModuleMap* build_modules, CombineProbe* probe) {
+  std::optional<std::string> own_stub = read_module_file(temp_dir, identity, "stub.ll");
+  if (!own_stub) return std::nullopt;
+  CombinedIR combined;
+  // The own text is read line by line, as often as needed, and never held.
+  std::string own_text_path = build_sliced_path(temp_dir, identity, "text.ll");
+  if (support::is_file(own_text_path.c_str()) && support::File(own_text_path.c_str(), support::kFileRead).size() > 0)
+    combined.own_text_path = own_text_path;
+  define_own_external_constants(*own_stub);
+  CombinedText& out = combined.text;
+  ir::for_each_line(*own_stub, [&](std::string_view line) { out.append_line(line); });
 
   ModuleMap map = build_includes_identity_map(temp_dir);
   std::optional<std::vector<std::string>> imports = read_import_list(temp_dir, identity);
 
+  ModuleFiles files(temp_dir);
   std::set<std::string> taking_part;
   if (build_modules) {
     ModuleMap modules = map;
     modules.insert(modules.end(), build_modules->begin(), build_modules->end());
-    taking_part = participants(temp_dir, identity, modules, files, probe ? &probe->considered : nullptr);
+    taking_part = participants(temp_dir, identity, *own_stub, combined.own_text_path, modules, files,
+                               probe ? &probe->considered : nullptr);
   } else {
     taking_part = every_other_stub(temp_dir, identity, map, imports);
   }
   for (const std::string& other : taking_part) {
-    const Halves& halves = files.of(other);
-    if (halves.stub) append_other_stub(*halves.stub, out);
-    if (halves.text) append_text_declares(*halves.text, out);
+    const OtherModule& module = files.of(other);
+    if (module.stub) append_other_stub(*module.stub, out);
+    if (module.text) append_text_declares(*module.text, out);
   }
   if (imports && !map.empty() && !require_imported_stubs(temp_dir, *imports, map, probe)) return std::nullopt;
 
-  if (own.text) append_own_text(*own.text, out);
-  return out.take();
+  if (!combined.own_text_path.empty()) append_own_text(combined.own_text_path, out);
+  return combined;
 }
 
 }  // namespace pipeline

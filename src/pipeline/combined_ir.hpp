@@ -47,9 +47,21 @@ struct CombineProbe {
   bool would_end_run = false;
 };
 
-// The combined text; nothing when the module's own stub is missing or empty
+// A combined IR ready to be written. The module's own text, the bulk of a
+// large module, is not held: it is read again from its cache file as the
+// text is written, so write it before that file changes.
+struct CombinedIR {
+  CombinedText text;
+  std::string own_text_path;  // empty when the module has no text
+
+  // Calls `put` with the text in order, in pieces of whole lines: false when
+  // `put` failed, or when the own text could not be read again as it was.
+  bool write_to(const PieceSink& put) const;
+};
+
+// The combined IR; nothing when the module's own stub is missing or empty
 // (or, with a probe, when the combine would end the run).
-std::optional<std::string> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
+std::optional<CombinedIR> BuildCombinedIR(const std::string& temp_dir, const std::string& identity,
                                            const ModuleMap* build_modules = nullptr, CombineProbe* probe = nullptr);
 
 // Identities of every "ID.stub.ll" exactly `depth` directory levels below

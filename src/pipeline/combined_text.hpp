@@ -5,13 +5,24 @@
 // the text only ever grows at its end and changes in first characters. Every
 // appended declaration, definition, global and named-type line is indexed by
 // its key, so the duplicate tests cost a lookup instead of a search of the
-// whole text (which holds every function body of the module by the end).
+// whole text.
+//
+// The last part, the module's own text, is the bulk of a large module (every
+// function body): it is streamed rather than kept. After stream_from_here,
+// every line of that part is given in order, to append_line or to
+// leave_out_line, and only its index entries and what became of it are
+// kept; write_to then gives the text with that part read again from where it
+// came from.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "pipeline/cache_file.hpp"
 
 namespace pipeline {
 
@@ -19,11 +30,16 @@ class CombinedText {
 public:
   // Appends `line` and a "\n".
   void append_line(std::string_view line);
-  // Makes room for `bytes` of text without growing again.
-  void reserve(size_t bytes) { text_.reserve(bytes); }
+  // The lines from here on are streamed.
+  void stream_from_here();
+  // A streamed line that is not part of the text (nothing before streaming).
+  void leave_out_line();
 
-  const std::string& str() const { return text_; }
-  std::string take() { return std::move(text_); }
+  // Calls `put` with the text, in pieces of whole lines: the kept part,
+  // then the streamed lines that `streamed` gives again, each as the
+  // combine left it. False when `put` failed, or when `streamed` cannot be
+  // read or gives another number of lines than were streamed.
+  bool write_to(const LineSource& streamed, const PieceSink& put) const;
 
   // Some live "declare " or "define " line has the function key `key`.
   bool is_func_declared_or_defined(std::string_view key) const;
@@ -39,11 +55,14 @@ public:
   bool has_full_type_definition(std::string_view name) const;
 
 private:
+  // Where a line is: its offset in the kept text, or, for the streamed
+  // lines, the kept text's length plus the line's number among them.
   using Offsets = std::vector<size_t>;
 
+  bool is_streamed(size_t offset) const { return streaming_ && offset >= text_.size(); }
   std::string_view line_at(size_t offset) const;
-  bool is_live(size_t offset, char first) const { return text_[offset] == first; }
-  void comment_out(size_t offset) { text_[offset] = ';'; }
+  bool is_live(size_t offset, char first) const;
+  void comment_out(size_t offset);
   const Offsets* find(const std::unordered_map<std::string, Offsets>& index, std::string_view key) const;
 
   std::string text_;
@@ -51,6 +70,12 @@ private:
   std::unordered_set<std::string> defines_;
   std::unordered_map<std::string, Offsets> assignments_;  // '@' and '%' lines by key
   Offsets types_;                                         // every '%' line, in order
+
+  bool streaming_ = false;
+  size_t streamed_ = 0;                                // streamed lines so far
+  std::vector<size_t> left_out_;                       // numbers of the streamed lines left out, in order
+  std::unordered_set<size_t> commented_;               // numbers of the streamed lines commented out
+  std::unordered_map<size_t, std::string> streamed_types_;  // the streamed '%' lines, by offset
 };
 
 }  // namespace pipeline

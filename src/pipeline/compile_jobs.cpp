@@ -34,10 +34,12 @@ std::string commands_text(const std::vector<std::vector<std::string>>& commands)
 // it, hashed. The same key means running the tools again would give the
 // same object. Empty when the input cannot be read.
 std::string full_key(const CompileJob& job) {
-  std::optional<std::string> input = read_cache_file(job.input_path);
-  if (!input) return {};
   support::Sha1 hash;
-  hash.update(*input);
+  if (!for_each_cache_file_piece(job.input_path, [&](std::string_view piece) {
+        hash.update(piece);
+        return true;
+      }))
+    return {};
   hash.update(commands_text(job.steps));
   return support::to_hex(hash.finish()) + "\n";
 }

@@ -37,6 +37,11 @@ std::optional<std::string> compute_file_identity(const std::string& path) {
 
 std::set<std::string> named_identities(std::string_view ir) {
   std::set<std::string> named;
+  add_named_identities(ir, named);
+  return named;
+}
+
+void add_named_identities(std::string_view ir, std::set<std::string>& named) {
   // Every identity is followed by a dot: only the dots are looked at.
   for (size_t dot = ir.find('.', kIdentityLength + 1); dot != std::string_view::npos; dot = ir.find('.', dot + 1)) {
     size_t start = dot - kIdentityLength;
@@ -45,7 +50,6 @@ std::set<std::string> named_identities(std::string_view ir) {
     std::string_view digits = ir.substr(start, kIdentityLength);
     if (std::all_of(digits.begin(), digits.end(), support::is_lower_hex_digit)) named.emplace(digits);
   }
-  return named;
 }
 
 }  // namespace pipeline

@@ -39,5 +39,7 @@ std::optional<std::string> compute_file_identity(const std::string& path);
 // '.' (`@"ID.f"`, `%"ID.Class"`, `@.str.ID.0`). A string constant that
 // happens to look so only adds a name, never hides one.
 std::set<std::string> named_identities(std::string_view ir);
+// Adds them to `named`.
+void add_named_identities(std::string_view ir, std::set<std::string>& named);
 
 }  // namespace pipeline

@@ -81,12 +81,16 @@ std::string ir_for_target(std::string_view ir, const support::TargetDefaults& ta
   return ir::rename_globals(ir, renames);
 }
 
-bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity) {
-  std::string path = build_sliced_path(temp_dir, identity, "ll");
-  std::string text = ir_for_target(ir, target_defaults());
+bool write_ir_to_file(const IrProducer& produce, const std::string& temp_dir, const std::string& identity) {
   // A rebuild mostly finds the same IR there: reading it costs less than
-  // writing it again.
-  return read_cache_file(path) == text || write_cache_file(path, text);
+  // writing it again, and the file keeps its time.
+  CacheFileWriter writer(build_sliced_path(temp_dir, identity, "ll"), true);
+  const support::TargetDefaults& target = target_defaults();
+  return writer.commit(produce([&](std::string_view piece) { return writer.append(ir_for_target(piece, target)); }));
+}
+
+bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity) {
+  return write_ir_to_file([ir](const PieceSink& put) { return put(ir); }, temp_dir, identity);
 }
 
 bool compile_ll_to_obj(const std::string& ll_path, const std::string& output_dir, const std::string& identity,

@@ -9,11 +9,13 @@
 // so paths with spaces or shell characters reach the tools unchanged. They
 // are shown in messages as their words joined by single spaces.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pipeline/cache_file.hpp"
 #include "pipeline/config.hpp"
 
 namespace pipeline {
@@ -28,9 +30,16 @@ struct BuildResult {
 // of printf, sprintf, ... name the target's own family instead.
 std::string ir_for_target(std::string_view ir, const support::TargetDefaults& target);
 
-// Writes `ir`, as the configured target compiles it, to the module's "ll"
-// cache file in `temp_dir` (unless the file holds exactly that already):
-// false when it could not be written completely.
+// Gives an IR text to `put` in pieces of whole lines: false when it could
+// not give all of it (or `put` failed).
+using IrProducer = std::function<bool(const PieceSink& put)>;
+
+// Writes the IR that `produce` gives, as the configured target compiles it,
+// to the module's "ll" cache file in `temp_dir` (unless the file holds
+// exactly that already, which then keeps its time): false when it could
+// not be written completely. The text is never held whole.
+bool write_ir_to_file(const IrProducer& produce, const std::string& temp_dir, const std::string& identity);
+// The same for a whole text.
 bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity);
 
 // Runs the IR compiler on `ll_path` (after the optimizer, when

@@ -205,9 +205,10 @@ public:
   // With `keyed_by`, the modules the combine considered under that map:
   // once compiled, the module's combine key is written (combine_key.hpp).
   void add(size_t place, const std::string& tag, const std::string& what, const std::string& identity,
-           std::string_view ir, bool translated, std::optional<CombineKeyInputs> keyed_by = std::nullopt) {
+           const CombinedIR& ir, bool translated, std::optional<CombineKeyInputs> keyed_by = std::nullopt) {
     Entry& entry = entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt, std::move(keyed_by)};
-    if (write_ir_to_file(ir, settings_.temp_dir, identity)) submit(entry, place);
+    if (write_ir_to_file([&ir](const PieceSink& put) { return ir.write_to(put); }, settings_.temp_dir, identity))
+      submit(entry, place);
   }
 
   // A module whose ".ll" is still its combined IR (its combine key holds).
@@ -370,7 +371,7 @@ private:
       return;
     }
     CombineProbe probe;
-    std::optional<std::string> ir =
+    std::optional<CombinedIR> ir =
         BuildCombinedIR(settings_.temp_dir, module.file.identity, &map_, all_settled ? nullptr : &probe);
     if (!all_settled && (probe.would_end_run || waits_for_unsettled(index, probe.considered))) return;
     combined_[index] = true;
@@ -431,7 +432,7 @@ bool compile_includes(const ProjectRequest& request, const BuildSettings& settin
     const std::string& identity = include.identity;
     if (!support::list_matching(prebuilt_dir, identity + "*.obj").empty()) continue;
     if (!text_defines_code(temp_dir, identity)) continue;
-    std::optional<std::string> ir = BuildCombinedIR(temp_dir, identity, &no_project_modules);
+    std::optional<CombinedIR> ir = BuildCombinedIR(temp_dir, identity, &no_project_modules);
     std::string source = std::string(request.includes_dir) + "/" + include.relative_path;
     if (!ir) {
       ParsedSource parsed = parse_source_file(source);

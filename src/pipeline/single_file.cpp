@@ -135,15 +135,17 @@ std::optional<SingleFileOutcome> translate_and_combine(const SingleFileRequest& 
   // in the temp directory do not take part. The whole module is printed
   // only for the fallback.
   const ModuleMap no_other_project_modules;
-  std::string ir;
-  if (std::optional<std::string> combined = BuildCombinedIR(settings.temp_dir, identity, &no_other_project_modules)) {
-    ir = std::move(*combined);
-  } else {
+  std::optional<CombinedIR> combined = BuildCombinedIR(settings.temp_dir, identity, &no_other_project_modules);
+  std::string whole;
+  if (!combined) {
     support::print("[stub] BuildCombinedIR 失败，使用原始 IR\n");
-    ir = dump_module(translator, kDumpFull);
+    whole = dump_module(translator, kDumpFull);
   }
   ensure_dir(settings.temp_dir);
-  if (!write_ir_to_file(ir, settings.temp_dir, identity)) {
+  bool written = combined ? write_ir_to_file([&](const PieceSink& put) { return combined->write_to(put); },
+                                             settings.temp_dir, identity)
+                          : write_ir_to_file(whole, settings.temp_dir, identity);
+  if (!written) {
     log.error("编译管线失败", "pipeline");
     support::print("[FATAL] 编译管线失败: %s\n", "写 .ll 文件失败");
     std::fflush(stdout);

@@ -121,4 +121,51 @@ TEST_F(CachePaths, AFailedWriteIsReportedAndLeavesNoFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);  // only "ro"
 }
 
+TEST_F(CachePaths, AWriterThatKeepsUnchangedFilesComparesAcrossBuffersAndReplacesOnlyWhatDiffers) {
+  // Buffers of 16 bytes: every text below spans several, and a difference
+  // found late must still bring the agreed start into the new file.
+  auto write = [&](const std::string& text) {
+    pipeline::CacheFileWriter writer(path("m.ll"), true, 16);
+    for (size_t at = 0; at < text.size(); at += 7) EXPECT_TRUE(writer.append(text.substr(at, 7)));
+    return writer.commit(true);
+  };
+  std::string text;
+  for (int i = 0; i < 20; i++) text += "line " + std::to_string(i) + "\n";
+  ASSERT_TRUE(write(text));
+  EXPECT_EQ(read("m.ll"), text);
+  // Same bytes: the file, and so its time, is left as it was.
+  std::filesystem::last_write_time(path("m.ll"), std::filesystem::file_time_type());
+  ASSERT_TRUE(write(text));
+  EXPECT_EQ(std::filesystem::last_write_time(path("m.ll")), std::filesystem::file_time_type());
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  std::string late_change = text;
+  late_change[text.size() - 3] = '#';
+  for (const Case& c : {Case{"a byte near the end", late_change}, Case{"shorter", text.substr(0, 50)},
+                        Case{"longer", text + "more\n"}, Case{"empty", ""}}) {
+    ASSERT_TRUE(write(text)) << c.what;
+    ASSERT_TRUE(write(c.text)) << c.what;
+    EXPECT_EQ(read("m.ll"), c.text) << c.what;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);  // no temporary left
+}
+
+TEST_F(CachePaths, LinesOfAFileComeWholeWhereverTheReadsCutThem) {
+  // Lines around and across the megabyte pieces the file is read in.
+  std::string long_line(1 << 20, 'a');
+  std::string text = "first\n" + long_line + "\n\n" + std::string(3 << 19, 'b') + "\nlast";
+  write("big.ll", text);
+  std::vector<std::pair<size_t, uint64_t>> lines;  // length, offset
+  ASSERT_TRUE(pipeline::for_each_cache_file_line(path("big.ll"), [&](std::string_view line, uint64_t offset) {
+    lines.emplace_back(line.size(), offset);
+    EXPECT_EQ(line, std::string_view(text).substr(offset, line.size()));
+  }));
+  std::vector<std::pair<size_t, uint64_t>> expected = {
+      {5, 0}, {1u << 20, 6}, {0, (1u << 20) + 7}, {3u << 19, (1u << 20) + 8}, {4, (1u << 20) + (3u << 19) + 9}};
+  EXPECT_EQ(lines, expected);
+  EXPECT_FALSE(pipeline::for_each_cache_file_line(path("missing.ll"), [](std::string_view, uint64_t) {}));
+}
+
 }  // namespace

@@ -23,9 +23,14 @@ protected:
     write(pipeline::build_sliced_path(root, identity, suffix).substr(root.size() + 1), text);
   }
   std::string combine(const std::string& identity, const pipeline::ModuleMap* project = nullptr) {
-    std::optional<std::string> ir = pipeline::BuildCombinedIR(root, identity, project);
+    std::optional<pipeline::CombinedIR> ir = pipeline::BuildCombinedIR(root, identity, project);
     EXPECT_TRUE(ir.has_value());
-    return ir.value_or("");
+    std::string text;
+    EXPECT_TRUE(!ir || ir->write_to([&](std::string_view piece) {
+      text.append(piece);
+      return true;
+    }));
+    return text;
   }
   static size_t count(const std::string& text, const std::string& piece) {
     size_t n = 0;
@@ -223,6 +228,30 @@ TEST_F(CombinedIR, WithTheBuildsModulesOnlyWhatAModuleImportsOrNamesTakesPart) {
   // A change to c leaves a's IR as it was.
   put(C, "stub.ll", "; c, edited\ndeclare void @c_edited()\n");
   EXPECT_EQ(combine(A, &project), ir);
+}
+
+TEST_F(CombinedIR, TheOwnTextIsCombinedLineByLineWithItsOwnDuplicatesResolved) {
+  // The own text is streamed, not held: its header line and a declaration
+  // the stub made already are left out, and its definition comments out a
+  // declaration the own text itself made.
+  put(A, "stub.ll", "; ModuleID = 'a'\n\ndeclare i32 @f(i32)\n");
+  put(A, "text.ll",
+      "; text of a\n"
+      "declare i32 @g(i32)\n"
+      "declare i32 @f(i32)\n"
+      "define i32 @g(i32 %x) {\n"
+      "entry:\n"
+      "  %0 = call i32 @f(i32 %x)\n"
+      "  ret i32 %0\n"
+      "}");
+  EXPECT_EQ(combine(A),
+            "; ModuleID = 'a'\n\ndeclare i32 @f(i32)\n"
+            ";eclare i32 @g(i32)\n"
+            "define i32 @g(i32 %x) {\n"
+            "entry:\n"
+            "  %0 = call i32 @f(i32 %x)\n"
+            "  ret i32 %0\n"
+            "}\n");
 }
 
 TEST_F(CombinedIR, NothingWithoutTheOwnStub) {
