@@ -4,23 +4,18 @@
 #include "pipeline/ir_partition.hpp"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ir/line.hpp"
 
 namespace pipeline {
 
 namespace {
-
-// One definition (a function with its body, or an initialized global).
-struct Definition {
-  std::string_view text;          // every line of it, each with its line end
-  std::string name;               // without '@' and quotes
-  bool local = false;             // internal or private
-  std::string declaration;        // how another partition declares it
-  std::vector<std::string> uses;  // the symbols it names
-};
 
 bool is_name_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' || c == '.' ||
@@ -90,167 +85,317 @@ bool is_body_line(std::string_view line) {
          (line[0] == '"' && line.back() == ':');
 }
 
-// The module's top-level lines, read.
-struct Module {
-  std::string shared;                             // in every partition
-  std::map<std::string, std::string> declared;    // declarations by name
-  std::map<std::string, std::string> stub_lines;  // commented-out external declarations by name
-  std::vector<Definition> definitions;
+// Texts kept one after another in large blocks, each named by where it
+// lies: thousands of short lines without a heap block of their own each.
+// A text never moves once kept.
+class TextStore {
+public:
+  struct Ref {
+    uint64_t block = 0;
+    uint64_t offset = 0;
+    uint64_t size = 0;
+  };
+  // Keeps `first` followed by `rest` as one text.
+  Ref add(std::string_view first, std::string_view rest = {}) {
+    uint64_t size = first.size() + rest.size();
+    if (blocks_.empty() || used_ + size > block_size_) {
+      block_size_ = std::max<uint64_t>(kBlockBytes, size);
+      blocks_.push_back(std::make_unique<char[]>(block_size_));
+      used_ = 0;
+    }
+    Ref ref{blocks_.size() - 1, used_, size};
+    char* at = blocks_.back().get() + used_;
+    std::copy(first.begin(), first.end(), at);
+    std::copy(rest.begin(), rest.end(), at + first.size());
+    used_ += size;
+    return ref;
+  }
+  std::string_view at(Ref ref) const { return std::string_view(blocks_[ref.block].get() + ref.offset, ref.size); }
+
+private:
+  static constexpr uint64_t kBlockBytes = 1 << 18;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  uint64_t block_size_ = 0;
+  uint64_t used_ = 0;
 };
 
-// Reads a "define" line and its body from lines[i]; false for a form the
-// split does not know.
-bool read_function(const std::vector<std::string_view>& lines, size_t& i, std::string_view ir, Module& module) {
-  std::string_view head = lines[i];
-  std::string_view rest = head.substr(std::string_view("define ").size());
-  if (has_unknown_linkage(head) || !ir::ends_with(head, " {")) return false;
-  size_t at = head.find('@');
-  if (at == std::string_view::npos) return false;
-  size_t end = at + 1;
-  std::string_view name = symbol_at(head, at + 1, end);
-  if (name.empty() || is_numbered(name)) return false;
-  size_t first = i;
-  for (i++; i < lines.size() && lines[i] != "}"; i++)
-    if (!is_body_line(lines[i])) return false;
-  if (i == lines.size()) return false;
-  const char* begin = lines[first].data();
-  const char* stop = lines[i].data() + lines[i].size();
-  size_t length = static_cast<size_t>(stop - begin) + (stop < ir.data() + ir.size() ? 1 : 0);
-  Definition definition;
-  definition.text = std::string_view(begin, length);
-  definition.name = name;
-  definition.local = starts_local(rest);
-  definition.declaration = "declare " + std::string(rest.substr(0, rest.size() - 2));
-  module.definitions.push_back(std::move(definition));
-  return true;
-}
-
-// Reads a top-level "@..." line; false for a form the split does not know.
-bool read_global(std::string_view line, std::string_view ir, Module& module) {
-  std::string_view name = assigned_name(line);
-  size_t equals = line.find(" = ");
-  if (name.empty() || is_numbered(name) || equals == std::string_view::npos) return false;
-  std::string_view rest = line.substr(equals + 3);
-  if (ir::starts_with(rest, "external ")) {
-    module.declared[std::string(name)] = line;
-    return true;
+// Every symbol the module names, numbered in the order first seen: the
+// definitions name what they use by number.
+class Symbols {
+public:
+  uint32_t number_of(std::string_view name) {
+    auto found = numbers_.find(name);
+    if (found != numbers_.end()) return found->second;
+    std::string_view kept = names_.at(names_.add(name));
+    refs_.push_back(kept);
+    return numbers_.emplace(kept, static_cast<uint32_t>(refs_.size() - 1)).first->second;
   }
-  if (has_unknown_linkage(line)) return false;
-  Definition definition;
-  const char* end = line.data() + line.size();
-  definition.text = std::string_view(line.data(), line.size() + (end < ir.data() + ir.size() ? 1 : 0));
-  definition.name = name;
-  definition.local = starts_local(rest);
-  module.definitions.push_back(std::move(definition));
-  return true;
-}
+  std::string_view name(uint32_t number) const { return refs_[number]; }
+  size_t size() const { return refs_.size(); }
 
-// Reads a "declare" line; false when it names no function.
-bool read_declaration(std::string_view line, Module& module) {
-  size_t at = line.find('@');
-  if (at == std::string_view::npos) return false;
-  size_t end = at + 1;
-  std::string_view name = symbol_at(line, at + 1, end);
-  if (name.empty()) return false;
-  module.declared[std::string(name)] = line;
-  return true;
-}
+private:
+  TextStore names_;
+  std::unordered_map<std::string_view, uint32_t> numbers_;
+  std::deque<std::string_view> refs_;
+};
 
-std::optional<Module> read_module(std::string_view ir) {
-  Module module;
-  std::vector<std::string_view> lines = ir::split_lines(ir);
-  for (size_t i = 0; i < lines.size(); i++) {
-    std::string_view line = lines[i];
-    if (line.empty()) continue;
+// One definition (a function with its body, or an initialized global).
+struct Definition {
+  uint32_t name = 0;
+  bool local = false;                // internal or private
+  bool function = false;             // a function's declaration is its signature
+  TextStore::Ref declaration;        // a function's declaration
+  uint64_t uses_begin = 0;           // the symbols it names, in Module::uses
+  uint64_t uses_count = 0;
+  uint64_t first_line = 0;           // its lines, by number
+  uint64_t last_line = 0;
+  uint64_t bytes = 0;                // its text, with its line ends
+};
+
+// The module's top-level lines, read.
+struct Module {
+  Symbols symbols;
+  TextStore texts;
+  std::string shared;                                       // in every partition
+  std::unordered_map<uint32_t, TextStore::Ref> declared;    // declarations by symbol
+  std::unordered_map<uint32_t, TextStore::Ref> stub_lines;  // commented-out external declarations by symbol
+  std::deque<Definition> definitions;
+  std::vector<uint32_t> uses;
+  uint64_t lines = 0;
+
+  const uint32_t* uses_of(const Definition& definition) const { return uses.data() + definition.uses_begin; }
+  // How another partition declares `definition` (empty for a local global,
+  // which no other partition uses).
+  std::string_view declaration_of(const Definition& definition) const {
+    if (definition.function) return texts.at(definition.declaration);
+    if (definition.local) return {};
+    return texts.at(stub_lines.at(definition.name));
+  }
+};
+
+// Reads the module line by line: the definitions' bodies are looked at
+// (for the symbols they use) but not kept.
+class ModuleReader {
+public:
+  explicit ModuleReader(uint64_t bytes) : bytes_(bytes) {}
+
+  void read(std::string_view line) {
+    uint64_t end = std::min(offset_ + line.size() + 1, bytes_);
+    uint64_t number = module_.lines++;
+    if (known_) {
+      if (in_function_)
+        read_body_line(line, number, end - offset_);
+      else
+        known_ = read_top_level(line, number, end - offset_);
+    }
+    offset_ = end;
+  }
+
+  // The module; nothing for a form the split does not know.
+  std::optional<Module> finish() {
+    if (!known_ || in_function_) return std::nullopt;
+    for (const Definition& definition : module_.definitions)
+      if (!definition.function && !definition.local && !module_.stub_lines.count(definition.name)) return std::nullopt;
+    return std::move(module_);
+  }
+
+private:
+  bool read_top_level(std::string_view line, uint64_t number, uint64_t bytes) {
+    if (line.empty()) return true;
     if (line[0] == ';') {
       // A stub's external declaration that a definition replaced.
       std::string restored = "@" + std::string(line.substr(1));
       if (restored.find(" = external global ") != std::string::npos)
-        module.stub_lines[std::string(assigned_name(restored))] = restored;
-      continue;
+        module_.stub_lines[module_.symbols.number_of(assigned_name(restored))] = module_.texts.add(restored);
+      return true;
     }
-    bool known = true;
     if (ir::starts_with(line, "target ") || ir::starts_with(line, "source_filename") ||
-        ir::starts_with(line, "attributes #") || (line[0] == '%' && line.find(" = type ") != std::string_view::npos))
-      module.shared.append(line).push_back('\n');
-    else if (ir::starts_with(line, "declare "))
-      known = read_declaration(line, module);
-    else if (line[0] == '@')
-      known = read_global(line, ir, module);
-    else if (ir::starts_with(line, "define "))
-      known = read_function(lines, i, ir, module);
-    else
-      known = false;
-    if (!known) return std::nullopt;
+        ir::starts_with(line, "attributes #") || (line[0] == '%' && line.find(" = type ") != std::string_view::npos)) {
+      module_.shared.append(line).push_back('\n');
+      return true;
+    }
+    if (ir::starts_with(line, "declare ")) return read_declaration(line);
+    if (line[0] == '@') return read_global(line, number, bytes);
+    if (ir::starts_with(line, "define ")) return read_function_head(line, number, bytes);
+    return false;
   }
-  for (Definition& definition : module.definitions) {
-    definition.uses = symbols_used(definition.text);
-    if (!definition.declaration.empty() || definition.local) continue;
-    auto stub = module.stub_lines.find(definition.name);
-    if (stub == module.stub_lines.end()) return std::nullopt;
-    definition.declaration = stub->second;
+
+  // Reads a "declare" line; false when it names no function.
+  bool read_declaration(std::string_view line) {
+    size_t at = line.find('@');
+    if (at == std::string_view::npos) return false;
+    size_t end = at + 1;
+    std::string_view name = symbol_at(line, at + 1, end);
+    if (name.empty()) return false;
+    module_.declared[module_.symbols.number_of(name)] = module_.texts.add(line);
+    return true;
   }
-  return module;
-}
+
+  // Reads a top-level "@..." line; false for a form the split does not know.
+  bool read_global(std::string_view line, uint64_t number, uint64_t bytes) {
+    std::string_view name = assigned_name(line);
+    size_t equals = line.find(" = ");
+    if (name.empty() || is_numbered(name) || equals == std::string_view::npos) return false;
+    std::string_view rest = line.substr(equals + 3);
+    if (ir::starts_with(rest, "external ")) {
+      module_.declared[module_.symbols.number_of(name)] = module_.texts.add(line);
+      return true;
+    }
+    if (has_unknown_linkage(line)) return false;
+    Definition definition = start_definition(name, rest, number, bytes);
+    add_uses(definition, line);
+    module_.definitions.push_back(definition);
+    return true;
+  }
+
+  // Reads a "define" line, the body following; false for a form the split
+  // does not know.
+  bool read_function_head(std::string_view head, uint64_t number, uint64_t bytes) {
+    std::string_view rest = head.substr(std::string_view("define ").size());
+    if (has_unknown_linkage(head) || !ir::ends_with(head, " {")) return false;
+    size_t at = head.find('@');
+    if (at == std::string_view::npos) return false;
+    size_t end = at + 1;
+    std::string_view name = symbol_at(head, at + 1, end);
+    if (name.empty() || is_numbered(name)) return false;
+    function_ = start_definition(name, rest, number, bytes);
+    function_.function = true;
+    function_.declaration = module_.texts.add("declare ", rest.substr(0, rest.size() - 2));
+    body_.assign(head).push_back('\n');
+    in_function_ = true;
+    return true;
+  }
+
+  void read_body_line(std::string_view line, uint64_t number, uint64_t bytes) {
+    function_.last_line = number;
+    function_.bytes += bytes;
+    body_.append(line).push_back('\n');
+    if (line != "}") {
+      known_ = is_body_line(line);
+      return;
+    }
+    add_uses(function_, body_);
+    module_.definitions.push_back(function_);
+    in_function_ = false;
+  }
+
+  Definition start_definition(std::string_view name, std::string_view rest, uint64_t number, uint64_t bytes) {
+    Definition definition;
+    definition.name = module_.symbols.number_of(name);
+    definition.local = starts_local(rest);
+    definition.first_line = definition.last_line = number;
+    definition.bytes = bytes;
+    return definition;
+  }
+
+  // Records the symbols `text` names, each once, as the uses of `definition`.
+  void add_uses(Definition& definition, std::string_view text) {
+    std::vector<uint32_t>& uses = module_.uses;
+    definition.uses_begin = uses.size();
+    for (const std::string& name : symbols_used(text)) uses.push_back(module_.symbols.number_of(name));
+    auto first = uses.begin() + static_cast<ptrdiff_t>(definition.uses_begin);
+    std::sort(first, uses.end());
+    uses.erase(std::unique(first, uses.end()), uses.end());
+    definition.uses_count = uses.size() - definition.uses_begin;
+  }
+
+  Module module_;
+  uint64_t bytes_;
+  uint64_t offset_ = 0;
+  bool known_ = true;
+  bool in_function_ = false;
+  Definition function_;  // the function being read
+  std::string body_;     // its lines so far
+};
 
 // The partition of each definition: the locals and their users first,
 // then the rest shared out by size, in order.
 std::vector<int> share_out(const Module& module, int parts) {
-  std::set<std::string> locals;
+  std::vector<bool> local(module.symbols.size(), false);
   for (const Definition& definition : module.definitions)
-    if (definition.local) locals.insert(definition.name);
+    if (definition.local) local[definition.name] = true;
   std::vector<bool> anchored(module.definitions.size(), false);
-  size_t total = 0, done = 0;
+  uint64_t total = 0, done = 0;
   for (size_t i = 0; i < module.definitions.size(); i++) {
     const Definition& definition = module.definitions[i];
-    total += definition.text.size();
-    anchored[i] = definition.local || std::any_of(definition.uses.begin(), definition.uses.end(),
-                                                  [&](const std::string& use) { return locals.count(use) > 0; });
-    if (anchored[i]) done += definition.text.size();
+    total += definition.bytes;
+    const uint32_t* uses = module.uses_of(definition);
+    anchored[i] = definition.local ||
+                  std::any_of(uses, uses + definition.uses_count, [&](uint32_t use) { return local[use]; });
+    if (anchored[i]) done += definition.bytes;
   }
   std::vector<int> partition(module.definitions.size(), 0);
   for (size_t i = 0; i < module.definitions.size(); i++) {
     if (anchored[i]) continue;
-    partition[i] = static_cast<int>(std::min<size_t>(parts - 1, total ? done * parts / total : 0));
-    done += module.definitions[i].text.size();
+    partition[i] = static_cast<int>(std::min<uint64_t>(parts - 1, total ? done * parts / total : 0));
+    done += module.definitions[i].bytes;
   }
   return partition;
 }
 
+// The start of partition `part`: the shared lines, then a declaration of
+// every symbol it uses that its own definitions do not define, by name.
+std::string partition_head(const Module& module, const std::vector<int>& partition, int part,
+                           const std::vector<int64_t>& defined_by) {
+  std::vector<bool> own(module.symbols.size(), false);
+  std::vector<uint32_t> used;
+  for (size_t i = 0; i < module.definitions.size(); i++) {
+    if (partition[i] != part) continue;
+    const Definition& definition = module.definitions[i];
+    own[definition.name] = true;
+    used.insert(used.end(), module.uses_of(definition), module.uses_of(definition) + definition.uses_count);
+  }
+  std::sort(used.begin(), used.end(), [&](uint32_t a, uint32_t b) {
+    return module.symbols.name(a) < module.symbols.name(b);
+  });
+  used.erase(std::unique(used.begin(), used.end()), used.end());
+  std::string head = module.shared;
+  for (uint32_t symbol : used) {
+    if (own[symbol]) continue;
+    if (defined_by[symbol] >= 0)
+      head.append(module.declaration_of(module.definitions[defined_by[symbol]])).push_back('\n');
+    else if (auto declared = module.declared.find(symbol); declared != module.declared.end())
+      head.append(module.texts.at(declared->second)).push_back('\n');
+  }
+  return head;
+}
+
 }  // namespace
 
-std::optional<std::vector<std::string>> partition_module_ir(std::string_view ir, int parts) {
-  if (parts < 1) return std::nullopt;
-  std::optional<Module> module = read_module(ir);
-  if (!module) return std::nullopt;
+PartitionOutcome partition_module_ir(const LineSource& lines, uint64_t bytes, int parts,
+                                     const std::function<bool(int part, std::string_view piece)>& put) {
+  if (parts < 1) return PartitionOutcome::kNotSplit;
+  ModuleReader reader(bytes);
+  if (!lines([&](std::string_view line) { reader.read(line); })) return PartitionOutcome::kNotSplit;
+  std::optional<Module> module = reader.finish();
+  if (!module) return PartitionOutcome::kNotSplit;
   std::vector<int> partition = share_out(*module, parts);
-  std::map<std::string, const Definition*> defined;
-  for (const Definition& definition : module->definitions) defined[definition.name] = &definition;
+  std::vector<int64_t> defined_by(module->symbols.size(), -1);
+  for (size_t i = 0; i < module->definitions.size(); i++) defined_by[module->definitions[i].name] = int64_t(i);
 
-  std::vector<std::string> texts;
-  for (int p = 0; p < parts; p++) {
-    std::set<std::string> own, used;
-    std::string body;
-    for (size_t i = 0; i < module->definitions.size(); i++) {
-      if (partition[i] != p) continue;
-      const Definition& definition = module->definitions[i];
-      own.insert(definition.name);
-      used.insert(definition.uses.begin(), definition.uses.end());
-      body.append(definition.text);
-      if (body.back() != '\n') body.push_back('\n');
+  bool written = true;
+  for (int p = 0; p < parts; p++) written = written && put(p, partition_head(*module, partition, p, defined_by));
+  // The definitions' lines, read again, each to its partition in pieces.
+  constexpr size_t kPieceBytes = 1 << 16;
+  std::vector<std::string> pieces(parts);
+  const std::deque<Definition>& definitions = module->definitions;
+  size_t next = 0;
+  uint64_t number = 0;
+  bool read = lines([&](std::string_view line) {
+    while (next < definitions.size() && definitions[next].last_line < number) next++;
+    if (next < definitions.size() && definitions[next].first_line <= number) {
+      std::string& piece = pieces[partition[next]];
+      piece.append(line).push_back('\n');
+      if (piece.size() >= kPieceBytes) {
+        written = written && put(partition[next], piece);
+        piece.clear();
+      }
     }
-    std::string text = module->shared;
-    for (const std::string& name : used) {
-      if (own.count(name)) continue;
-      if (auto found = defined.find(name); found != defined.end())
-        text.append(found->second->declaration).push_back('\n');
-      else if (auto declared = module->declared.find(name); declared != module->declared.end())
-        text.append(declared->second).push_back('\n');
-    }
-    text.append(body);
-    texts.push_back(std::move(text));
-  }
-  return texts;
+    number++;
+  });
+  for (int p = 0; p < parts; p++)
+    if (!pieces[p].empty()) written = written && put(p, pieces[p]);
+  return read && written && number == module->lines ? PartitionOutcome::kWritten : PartitionOutcome::kNotWritten;
 }
 
 }  // namespace pipeline

@@ -18,16 +18,26 @@
 // default, internal and private, a global without its stub declaration)
 // gives nothing, and the caller splits with llvm-split instead.
 
-#include <optional>
-#include <string>
+#include <cstdint>
+#include <functional>
 #include <string_view>
-#include <vector>
+
+#include "pipeline/cache_file.hpp"
 
 namespace pipeline {
 
-// `ir` in `parts` partitions, in order (one may hold no definition when
-// there are few); nothing when the text holds a form the split does not
-// know.
-std::optional<std::vector<std::string>> partition_module_ir(std::string_view ir, int parts);
+enum class PartitionOutcome {
+  kWritten,      // every partition went to `put`
+  kNotSplit,     // the text could not be read, or holds a form the split does not know: nothing went to `put`
+  kNotWritten,   // `put` failed, or the lines could not be read again as they were
+};
+
+// Splits the IR of `bytes` bytes that `lines` gives into `parts` partitions
+// (one may hold no definition when there are few), each given in order to
+// `put` with its number. The lines are read twice, once to learn the module
+// and once to write the partitions, and never held whole: only the
+// declarations and the symbols each definition uses are kept.
+PartitionOutcome partition_module_ir(const LineSource& lines, uint64_t bytes, int parts,
+                                     const std::function<bool(int part, std::string_view piece)>& put);
 
 }  // namespace pipeline

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "pipeline/cache_file.hpp"
 #include "pipeline/cache_paths.hpp"
@@ -148,16 +149,24 @@ bool split_by_text(const std::string& ll_path, const std::string& prefix, const 
                                        {{"text-split", "-j", std::to_string(parts)}});
   std::optional<std::string> key = stale_job_key(split_job);
   if (!key) return true;
-  std::optional<std::string> ir = read_cache_file(ll_path);
-  std::optional<std::vector<std::string>> texts = ir ? partition_module_ir(*ir, parts) : std::nullopt;
-  if (!texts) return false;
-  for (size_t i = 0; i < texts->size(); i++) {
-    std::string path = prefix + std::to_string(i);
-    if (read_cache_file(path) != (*texts)[i] && !write_cache_file(path, (*texts)[i])) {
+  std::error_code error;
+  uint64_t bytes = std::filesystem::file_size(ll_path, error);
+  if (error) return false;
+  // Each partition written beside the others, in small pieces: a file that
+  // holds its partition already is left as it was.
+  constexpr size_t kPartitionBuffer = 1 << 16;
+  std::vector<std::unique_ptr<CacheFileWriter>> writers;
+  for (int i = 0; i < parts; i++)
+    writers.push_back(std::make_unique<CacheFileWriter>(prefix + std::to_string(i), true, kPartitionBuffer));
+  PartitionOutcome outcome = partition_module_ir(cache_file_lines(ll_path), bytes, parts, [&](int part, std::string_view piece) {
+    return writers[part]->append(piece);
+  });
+  if (outcome == PartitionOutcome::kNotSplit) return false;
+  for (std::unique_ptr<CacheFileWriter>& writer : writers)
+    if (!writer->commit(outcome == PartitionOutcome::kWritten)) {
       failed = true;
       return false;
     }
-  }
   failed = !write_job_key(split_job, *key);
   return !failed;
 }

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "harness/temp_dir.hpp"
+#include "ir/line.hpp"
+#include "pipeline/cache_file.hpp"
 #include "pipeline/ir_partition.hpp"
 
 namespace {
@@ -55,8 +58,24 @@ const char* const kModule =
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The partitions of `text`; nothing when the split gives none.
+std::optional<std::vector<std::string>> partition(const std::string& text, int parts) {
+  std::vector<std::string> texts(parts);
+  pipeline::LineSource lines = [&](const std::function<void(std::string_view)>& visit) {
+    ir::for_each_line(text, visit);
+    return true;
+  };
+  pipeline::PartitionOutcome outcome =
+      pipeline::partition_module_ir(lines, text.size(), parts, [&](int part, std::string_view piece) {
+        texts[part].append(piece);
+        return true;
+      });
+  if (outcome != pipeline::PartitionOutcome::kWritten) return std::nullopt;
+  return texts;
+}
+
 TEST(IrPartition, EachPartitionDeclaresWhatItUsesOfTheOthers) {
-  std::optional<std::vector<std::string>> parts = pipeline::partition_module_ir(kModule, 3);
+  std::optional<std::vector<std::string>> parts = partition(kModule, 3);
   ASSERT_TRUE(parts);
   ASSERT_EQ(parts->size(), 3u);
   const std::string& first = (*parts)[0];
@@ -88,7 +107,7 @@ TEST(IrPartition, EachPartitionDeclaresWhatItUsesOfTheOthers) {
 }
 
 TEST(IrPartition, OneModuleOrFormsItDoesNotKnowGiveNoSplitOrNone) {
-  std::optional<std::vector<std::string>> whole = pipeline::partition_module_ir(kModule, 1);
+  std::optional<std::vector<std::string>> whole = partition(kModule, 1);
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->size(), 1u);
   const std::string base = "target triple = \"x86_64-pc-linux-gnu\"\n";
@@ -104,7 +123,44 @@ TEST(IrPartition, OneModuleOrFormsItDoesNotKnowGiveNoSplitOrNone) {
       "define void @f() {\nentry:\n  ret void\n",
       "define void @f() {\nnot a body line\n}\n",
   };
-  for (const char* form : unknown) EXPECT_FALSE(pipeline::partition_module_ir(base + form, 2)) << form;
+  for (const char* form : unknown) EXPECT_FALSE(partition(base + form, 2)) << form;
+}
+
+TEST(IrPartition, AModuleOfManyPiecesIsSplitFromItsFileWithEveryDefinitionOnceAndInOrder) {
+  // Megabytes of IR: the file is read in several pieces (lines cut across
+  // them) and each partition is written in many; their definitions, in
+  // partition order, are the module's definitions exactly, and each
+  // partition declares what it calls of the one before.
+  harness::TempDir dir;
+  const std::string triple = "target triple = \"x86_64-pc-linux-gnu\"\n";
+  const std::string head = triple + "\ndeclare i32 @printf(i8* %fmt, ...)\n\n";
+  std::string definitions;
+  for (int i = 0; i < 12000; i++) {
+    std::string callee = i ? "@f" + std::to_string(i - 1) : "@printf";
+    definitions += "define i32 @f" + std::to_string(i) + "(i32 %x) {\nentry:\n  %0 = call i32 " + callee +
+                   "(i32 %x)  ; " + std::string(i % 300, '.') + "\n  ret i32 %0\n}\n";
+  }
+  dir.write("m.ll", head + definitions);
+  std::vector<std::string> parts(4);
+  ASSERT_EQ(pipeline::partition_module_ir(pipeline::cache_file_lines(dir.path("m.ll")), head.size() + definitions.size(),
+                                          4, [&](int part, std::string_view piece) {
+                                            parts[part].append(piece);
+                                            return true;
+                                          }),
+            pipeline::PartitionOutcome::kWritten);
+  std::string joined;
+  for (int p = 0; p < 4; p++) {
+    const std::string& part = parts[p];
+    size_t body = part.find("define ");
+    ASSERT_NE(body, std::string::npos) << p;
+    EXPECT_EQ(part.substr(0, triple.size()), triple) << p;
+    joined += part.substr(body);
+    if (p > 0) {
+      int first = std::stoi(part.substr(body + std::string_view("define i32 @f").size()));
+      EXPECT_TRUE(holds(part.substr(0, body), "declare i32 @f" + std::to_string(first - 1) + "(i32 %x)\n")) << p;
+    }
+  }
+  EXPECT_EQ(joined, definitions);
 }
 
 }  // namespace
