@@ -93,9 +93,9 @@ bool CacheFileWriter::append(std::string_view bytes) {
   if (failed_) return false;
   if (buffer_.size() + bytes.size() > buffer_bytes_) {
     if (!flush()) return false;
+    // A piece as large as the buffer goes out as it is, not copied.
     if (bytes.size() >= buffer_bytes_) return put(bytes);
   }
-  if (buffer_.capacity() < buffer_bytes_) buffer_.reserve(buffer_bytes_);
   buffer_.append(bytes);
   return true;
 }
@@ -149,10 +149,13 @@ std::optional<std::string> read_cache_file(const std::string& path) {
 }
 
 bool for_each_cache_file_piece(const std::string& path, const PieceSink& visit) {
+  constexpr uint64_t kReadBytes = 1 << 18;
   if (!support::is_file(path.c_str())) return false;
   support::File file(path.c_str(), support::kFileRead);
   if (file.closed) return false;
-  std::string piece(CacheFileWriter::kBufferBytes, '\0');
+  // A small file needs no megabyte (one byte more than its size shows the end).
+  int64_t size = file.size();
+  std::string piece(size >= 0 ? std::min<uint64_t>(kReadBytes, uint64_t(size) + 1) : kReadBytes, '\0');
   for (;;) {
     int64_t got = file.read(piece.data(), piece.size());
     if (!file.ok()) return false;

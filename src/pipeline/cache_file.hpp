@@ -34,8 +34,8 @@ using PieceSink = std::function<bool(std::string_view)>;
 // visitor; false when the text could not be read.
 using LineSource = std::function<bool(const std::function<void(std::string_view)>&)>;
 
-// A cache file written in pieces: the bytes are gathered in a buffer of
-// `buffer_bytes` and go to the temporary name in large writes; commit
+// A cache file written in pieces: small pieces are gathered in a buffer of
+// `buffer_bytes`, and go to the temporary name in large writes; commit
 // renames the temporary over `path`. With `keep_unchanged`, the bytes are
 // first compared with the file at `path`: while they agree nothing is
 // written, and a file that already holds exactly these bytes is left as it
@@ -43,7 +43,7 @@ using LineSource = std::function<bool(const std::function<void(std::string_view)
 // temporary.
 class CacheFileWriter {
 public:
-  static constexpr size_t kBufferBytes = 1 << 20;
+  static constexpr size_t kBufferBytes = 1 << 16;
 
   explicit CacheFileWriter(std::string path, bool keep_unchanged = false, size_t buffer_bytes = kBufferBytes);
   ~CacheFileWriter();
@@ -95,8 +95,8 @@ int remove_stale_temporaries(const std::string& dir);
 std::optional<std::string> read_cache_file(const std::string& path);
 
 // Calls `visit` with the content of the regular file `path` in order, in
-// pieces of at most a megabyte, so that a file of any size is read in
-// that much memory: false when it cannot be read, or as soon as `visit`
+// pieces of at most 256 KiB, so that a file of any size is read in that
+// much memory: false when it cannot be read, or as soon as `visit`
 // returns false.
 bool for_each_cache_file_piece(const std::string& path, const PieceSink& visit);
 

@@ -87,7 +87,9 @@ bool write_ir_to_file(const IrProducer& produce, const std::string& temp_dir, co
   // writing it again, and the file keeps its time.
   CacheFileWriter writer(build_sliced_path(temp_dir, identity, "ll"), true);
   const support::TargetDefaults& target = target_defaults();
-  return writer.commit(produce([&](std::string_view piece) { return writer.append(ir_for_target(piece, target)); }));
+  return writer.commit(produce([&](std::string_view piece) {
+    return target.stdio_prefix ? writer.append(ir_for_target(piece, target)) : writer.append(piece);
+  }));
 }
 
 bool write_ir_to_file(std::string_view ir, const std::string& temp_dir, const std::string& identity) {
@@ -152,12 +154,10 @@ bool split_by_text(const std::string& ll_path, const std::string& prefix, const 
   std::error_code error;
   uint64_t bytes = std::filesystem::file_size(ll_path, error);
   if (error) return false;
-  // Each partition written beside the others, in small pieces: a file that
-  // holds its partition already is left as it was.
-  constexpr size_t kPartitionBuffer = 1 << 16;
+  // Each partition written beside the others: a file that holds its
+  // partition already is left as it was.
   std::vector<std::unique_ptr<CacheFileWriter>> writers;
-  for (int i = 0; i < parts; i++)
-    writers.push_back(std::make_unique<CacheFileWriter>(prefix + std::to_string(i), true, kPartitionBuffer));
+  for (int i = 0; i < parts; i++) writers.push_back(std::make_unique<CacheFileWriter>(prefix + std::to_string(i), true));
   PartitionOutcome outcome = partition_module_ir(cache_file_lines(ll_path), bytes, parts, [&](int part, std::string_view piece) {
     return writers[part]->append(piece);
   });

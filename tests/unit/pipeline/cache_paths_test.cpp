@@ -153,7 +153,7 @@ TEST_F(CachePaths, AWriterThatKeepsUnchangedFilesComparesAcrossBuffersAndReplace
 }
 
 TEST_F(CachePaths, LinesOfAFileComeWholeWhereverTheReadsCutThem) {
-  // Lines around and across the megabyte pieces the file is read in.
+  // Lines around and across the pieces the file is read in.
   std::string long_line(1 << 20, 'a');
   std::string text = "first\n" + long_line + "\n\n" + std::string(3 << 19, 'b') + "\nlast";
   write("big.ll", text);
