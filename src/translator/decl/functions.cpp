@@ -156,6 +156,17 @@ constexpr AttrWord kAttrWords[] = {
     {"noredzone", "noredzone"},        {"willreturn", "willreturn"},   {"mustprogress", "mustprogress"},
 };
 
+// True when the source word asks for what `attrs` (LLVM words) already
+// rules out: LLVM refuses a function that is both always and never inlined.
+bool contradicts_attributes(const std::string& attrs, const char* word) {
+  if (!word) return false;
+  auto holds = [&attrs](std::string_view llvm) {
+    return (" " + attrs + " ").find(" " + std::string(llvm) + " ") != std::string::npos;
+  };
+  return (std::strcmp(word, "noinline") == 0 && holds("alwaysinline")) ||
+         (std::strcmp(word, "always_inline") == 0 && holds("noinline"));
+}
+
 // `c.Attribute(...)` with `c` imported.
 frontend::Call* attribute_decorator(AST* decorator, const ModuleList& imported_modules) {
   auto* call = as<frontend::Call>(decorator);
@@ -195,7 +206,12 @@ const char* extract_func_attrs(frontend::ASTList* decorator_list, const ModuleLi
   for (AST* decorator : *decorator_list) {
     frontend::Call* call = attribute_decorator(decorator, imported_modules);
     if (!call || !call->args) continue;
-    for (AST* argument : *call->args) _append_llvm_attr(text, _get_attr_name_from_node(argument));
+    for (AST* argument : *call->args) {
+      const char* word = _get_attr_name_from_node(argument);
+      if (contradicts_attributes(text, word))
+        fatal_error(argument, "函数属性 always_inline 与 noinline 互相矛盾，不能同时使用");
+      _append_llvm_attr(text, word);
+    }
   }
   return text.empty() ? nullptr : support::arena_strdup(text);
 }

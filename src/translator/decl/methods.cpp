@@ -51,6 +51,9 @@ void for_each_method_parameter(Translator* tr, frontend::FunctionDef* def, Visit
   for (size_t i = 1; i < arguments->args->size(); ++i) {
     auto* arg = as<frontend::Arg>((*arguments->args)[i]);
     if (!arg || !arg->arg) continue;
+    // The first parameter is `%self` whatever its name: a later one named
+    // self would be a second `%self`.
+    if (std::strcmp(arg->arg, "self") == 0) fatal_error(arg, "方法只有第一个参数是 self：后面的参数不能叫 'self'");
     ir::IRType* type = resolve_annotation_type(tr->memory, arg->annotation, tr->imported_modules, tr->from_imports);
     // A parameter of type void (`f(x: t.CVoid)`, C's `f(void)`) is no parameter.
     if (type && type->kind == ir::kVoidKind) continue;
