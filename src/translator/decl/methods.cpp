@@ -61,15 +61,29 @@ void for_each_method_parameter(Translator* tr, frontend::FunctionDef* def, Visit
   }
 }
 
-// `self` is the incoming `%self` itself; every other parameter is stored
-// into its own stack slot bound to the source name.
+// The receiver's own name in the source (`self` by convention), or null.
+const char* receiver_name(frontend::FunctionDef* def) {
+  auto* arguments = as<frontend::Arguments>(def->args);
+  if (!arguments || !arguments->args || arguments->args->size() == 0) return nullptr;
+  auto* first = as<frontend::Arg>((*arguments->args)[0]);
+  return first ? first->arg : nullptr;
+}
+
+// `self`, and the first parameter under whatever name it has, are the
+// incoming `%self` itself (a receiver named otherwise would be an unknown
+// name in the body); every other parameter is stored into its own stack
+// slot bound to the source name.
 void bind_method_parameters(Translator* tr, ir::IRBuilder* builder, ir::Function* function,
                             frontend::FunctionDef* def, const char* class_name) {
   support::MemManager* memory = tr->memory;
   ir::Param* param = function->params.head;
   if (!param) return;
-  define_var(tr->symtab, "self", ir::SSAValue(memory, param->ty, param->name));
-  set_var_annot_class_name(tr->symtab, "self", class_name);
+  auto bind_receiver = [&](const char* name) {
+    define_var(tr->symtab, name, ir::SSAValue(memory, param->ty, param->name));
+    set_var_annot_class_name(tr->symtab, name, class_name);
+  };
+  bind_receiver("self");
+  if (const char* receiver = receiver_name(def); receiver && std::strcmp(receiver, "self") != 0) bind_receiver(receiver);
   param = param->next;
   for_each_method_parameter(tr, def, [&](frontend::Arg* arg, ir::IRType*) {
     if (!param) return;
