@@ -49,7 +49,7 @@ Value* new_object(Translator* tr, IRType* struct_type) {
 // `value` is the translation of `expression`.
 void store_field(Translator* tr, const StructEntry* entry, const FieldEntry& field, Value* object, AST* expression,
                  Value* value) {
-  Value* address = ir::build_gep_struct(tr->builder, entry->type, field.type, object, int32_t(field.index));
+  Value* address = field_address(tr, entry->type, field.type, int32_t(field.index), object);
   ir::build_store(tr->builder, coerce_operand_to_type(tr, expression, value, field.type), address);
 }
 

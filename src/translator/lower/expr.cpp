@@ -660,8 +660,12 @@ Value* get_attribute_ptr(Translator* tr, AST* node) {
     field = lookup_field_by_class(var->annot_class_name, attr->attr, tr->identity);
   }
   if (!field || !field->type) return nullptr;
-  if (is_union_by_type(st)) return ir::build_bitcast(tr->builder, object, ir::Ptr(m, field->type));
-  return ir::build_gep_struct(tr->builder, st, field->type, object, static_cast<int32_t>(field->index));
+  return field_address(tr, st, field->type, static_cast<int32_t>(field->index), object);
+}
+
+Value* field_address(Translator* tr, IRType* struct_type, IRType* field_type, int32_t index, Value* object) {
+  if (is_union_by_type(struct_type)) return ir::build_bitcast(tr->builder, object, ir::Ptr(tr->memory, field_type));
+  return ir::build_gep_struct(tr->builder, struct_type, field_type, object, index);
 }
 
 Value* translate_attribute(Translator* tr, AST* node) {

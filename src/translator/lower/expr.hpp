@@ -53,6 +53,11 @@ ir::Value* _deref_if_ptr_ptr(Translator* translator, ir::Value* value);
 // Addresses of assignment targets; null when no address can be formed.
 ir::Value* get_subscript_ptr(Translator* translator, frontend::AST* node);
 ir::Value* get_attribute_ptr(Translator* translator, frontend::AST* node);
+// The address of field number `index`, of type `field_type`, in the object
+// at `object` (a pointer to `struct_type`); every field of a union lies at
+// its start.
+ir::Value* field_address(Translator* translator, ir::IRType* struct_type, ir::IRType* field_type, int32_t index,
+                         ir::Value* object);
 
 // The loaded list object when `node` is `x[i]` with `x` a variable holding a
 // pointer to a `list[...]` struct, else null.
