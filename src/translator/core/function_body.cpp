@@ -18,6 +18,7 @@ FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* funct
       body_memory_(translator->memory),
       saved_func_(translator->cur_func),
       saved_builder_(translator->builder),
+      saved_scope_(translator->symtab->current),
       saved_global_names_(std::move(translator->global_names)),
       saved_nonlocal_names_(std::move(translator->nonlocal_names)),
       saved_env_slot_count_(translator->env_slot_count),
@@ -26,6 +27,11 @@ FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* funct
   support::MemManager* memory = translator->memory;
   ir::BasicBlock* entry = ir::create_block(memory, function, "entry");
   ir::IRBuilder* builder = entry ? ir::new_builder(&body_memory_, function) : nullptr;
+  // A body sees the module's names and its own, never the locals of a body
+  // being emitted around it: a generic method specialized from inside a
+  // function would otherwise read that function's stack slots. Closures
+  // reach enclosing locals through their environment, not through scopes.
+  translator->symtab->current = translator->symtab->module_scope;
   enter_scope(translator->symtab, kFunctionScope);
   saved_slots_ = begin_function_slots(translator->symtab, entry);
   if (!builder) return;
@@ -41,6 +47,7 @@ FunctionBodyScope::FunctionBodyScope(Translator* translator, ir::Function* funct
 FunctionBodyScope::~FunctionBodyScope() {
   ir::function_seal_body(function_, sealed_bodies(translator_), translator_->memory);
   exit_scope(translator_->symtab);
+  translator_->symtab->current = saved_scope_;
   end_function_slots(translator_->symtab, saved_slots_);
   translator_->cur_func = saved_func_;
   translator_->builder = saved_builder_;

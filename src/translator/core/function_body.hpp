@@ -15,8 +15,8 @@ namespace translator {
 
 // The translator state while one function body (a function, a method,
 // `__before_init__`, a closure) is emitted: a fresh "entry" block and
-// builder, a function scope and cleared global/nonlocal names; everything
-// is put back when the scope ends.
+// builder, a function scope over the module scope and cleared
+// global/nonlocal names; everything is put back when the scope ends.
 //
 // What the builder makes for the body — its lines, the values it yields,
 // their names — comes from a pool of the body's own. When the scope ends the
@@ -41,6 +41,7 @@ private:
   ir::IRBuilder* builder_ = nullptr;
   ir::Function* saved_func_;
   ir::IRBuilder* saved_builder_;
+  Scope* saved_scope_;
   // The enclosing body's name lists, kept whole while this body fills its own.
   NameList saved_global_names_;
   NameList saved_nonlocal_names_;

@@ -73,21 +73,10 @@ Value* call_malloc(Translator* tr, int64_t bytes) {
   return ir::build_call(tr->builder, "malloc", ir::const_int64(m, bytes), i8_ptr(m), 0);
 }
 
-// The enclosing state a closure body replaces beyond what FunctionBodyScope
-// puts back: the current scope (the body starts from the module scope).
-struct EnclosingState {
-  Scope* scope;
-
-  explicit EnclosingState(Translator* tr) : scope(tr->symtab->current) {}
-
-  void restore(Translator* tr) const { tr->symtab->current = scope; }
-};
-
 // Translates the nested body into `function` and returns the `nonlocal`
 // names it declared, in declaration order.
 std::vector<const char*> translate_closure_body(Translator* tr, ir::Function* function, frontend::FunctionDef* def) {
   support::MemManager* m = tr->memory;
-  tr->symtab->current = tr->symtab->module_scope;
   FunctionBodyScope body(tr, function);
   if (!body.ready()) return {};
   ir::IRBuilder* builder = body.builder();
@@ -184,9 +173,7 @@ int32_t translate_nested_function_def(Translator* tr, AST* node) {
   if (!function) return 0;
   ir::add_param(m, function, i8_ptr(m), "%env");
 
-  EnclosingState enclosing(tr);
   std::vector<const char*> names = translate_closure_body(tr, function, def);
-  enclosing.restore(tr);
 
   Value* env = build_environment(tr, names);
   bind_closure_record(tr, def->name, symbol, env);
