@@ -2,7 +2,9 @@
 """Large and hostile inputs: each is generated here, at test time, and
 translated with `kestavo --src FILE --phase 1` (read, parse, translate, write
 the stub and text; no IR compiler runs, so the peak memory measured is the
-compiler's own). Each must build (exit 0) or fail with a clear message
+compiler's own); a case ending in "_built" is built whole (combined, split,
+compiled and linked), its peak read from the compiler's own process while
+it runs, since the IR compiler's processes are not the compiler's. Each must build (exit 0) or fail with a clear message
 (exit 1, "FILE:LINE:COL: error: ..."), never crash, and a diagnostic never
 echoes a NUL byte raw. Time is bounded by the ctest TIMEOUT of each case.
 
@@ -122,6 +124,7 @@ CASES = {
     "long_line": (long_line, 0, None, 20),
     "nested_brackets": (nested_brackets, 1, r"^big\.py:4:\d+: error: .*nest", 20),
     "many_functions": (many_functions, 0, None, 20),
+    "many_functions_built": (many_functions, 0, None, 20),
     "wide_call": (wide_call, 0, None, 20),
     "invalid_utf8": (invalid_utf8, 1, r"^big\.py:6:6: error: ", 20),
     "nul_byte": (nul_byte, 1, r"^big\.py:4:18: error: NUL byte", 20),
@@ -147,10 +150,17 @@ def main():
         source = generate(args.scale)
         with open(os.path.join(work, "big.py"), "wb") as f:
             f.write(source)
-        proc = subprocess.Popen([os.path.abspath(args.kestavo), "--src", "big.py", "--phase", "1"], cwd=work,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        out, err = proc.communicate()
-        peak = resource_peak()
+        built = args.case.endswith("_built")
+        command = [os.path.abspath(args.kestavo), "--src", "big.py"] + ([] if built else ["--phase", "1"])
+        with tempfile.TemporaryFile() as out_file, tempfile.TemporaryFile() as err_file:
+            proc = subprocess.Popen(command, cwd=work, stdout=out_file, stderr=err_file)
+            peak = own_peak_while_running(proc) if built else None
+            proc.wait()
+            out_file.seek(0)
+            err_file.seek(0)
+            out, err = out_file.read(), err_file.read()
+        if peak is None:
+            peak = resource_peak()
         problems = []
         if proc.returncode < 0:
             problems.append(f"ended by signal {-proc.returncode}")
@@ -178,6 +188,23 @@ def main():
     finally:
         if not args.keep:
             shutil.rmtree(work, ignore_errors=True)
+
+
+def own_peak_while_running(proc):
+    """The largest VmHWM of the process itself (not its children), read until
+    it ends: the high-water mark only grows, so the last reading holds."""
+    import time
+    peak = 0
+    while proc.poll() is None:
+        try:
+            with open(f"/proc/{proc.pid}/status") as status:
+                for line in status:
+                    if line.startswith("VmHWM:"):
+                        peak = max(peak, int(line.split()[1]) * 1024)
+        except (OSError, ValueError):
+            pass
+        time.sleep(0.01)
+    return peak
 
 
 def resource_peak():

@@ -21,7 +21,7 @@ void CombinedText::append_line(std::string_view line) {
     if (!key.empty()) declares_[std::string(key)].push_back(offset);
   } else if (ir::is_define_line(line)) {
     std::string_view key = ir::function_key(line);
-    if (!key.empty()) defines_.insert(std::string(key));
+    if (!key.empty()) defines_.insert(key);
   } else if (ir::is_global_line(line) || ir::is_type_line(line)) {
     std::string_view key = ir::assignment_key(line);
     if (!key.empty()) assignments_[std::string(key)].push_back(offset);
@@ -85,7 +85,7 @@ const CombinedText::Offsets* CombinedText::find(const std::unordered_map<std::st
 }
 
 bool CombinedText::is_func_declared_or_defined(std::string_view key) const {
-  if (defines_.count(std::string(key))) return true;
+  if (defines_.contains(key)) return true;
   if (const Offsets* lines = find(declares_, key))
     for (size_t offset : *lines)
       if (is_live(offset, 'd')) return true;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "pipeline/cache_file.hpp"
+#include "support/text_set.hpp"
 
 namespace pipeline {
 
@@ -67,7 +68,7 @@ private:
 
   std::string text_;
   std::unordered_map<std::string, Offsets> declares_;
-  std::unordered_set<std::string> defines_;
+  support::TextSet defines_;  // a large module defines a hundred thousand functions
   std::unordered_map<std::string, Offsets> assignments_;  // '@' and '%' lines by key
   Offsets types_;                                         // every '%' line, in order
 

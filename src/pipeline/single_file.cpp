@@ -25,6 +25,7 @@
 #include "support/dir.hpp"
 #include "support/file.hpp"
 #include "support/host.hpp"
+#include "support/mem.hpp"
 #include "support/process.hpp"
 #include "support/sha1.hpp"
 #include "support/text.hpp"
@@ -212,9 +213,14 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   // the compile, which finds its object current too.
   bool translate = !request.phase2 || !translation_stands(settings.temp_dir, identity, inputs);
   if (translate) {
-    if (std::optional<SingleFileOutcome> end =
-            translate_and_combine(request, source_text, identity, settings, inputs, exe_path, log))
-      return *end;
+    std::optional<SingleFileOutcome> end;
+    {
+      // The syntax tree and the translator die here, once the ".ll" is
+      // written: the compile and link run without them resident.
+      support::ArenaScope translation_memory;
+      end = translate_and_combine(request, source_text, identity, settings, inputs, exe_path, log);
+    }
+    if (end) return *end;
   } else {
     log.banner("编译管线");
     if (refuse_to_overwrite_source(exe_path, request.src_path, log)) return {1, false};

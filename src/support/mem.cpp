@@ -599,14 +599,37 @@ int32_t MemSpans::reset() {
   return 1;
 }
 
-MemManager* _mbuddy = nullptr;
+namespace {
+
+// Lives until the process ends, like everything taken from it.
+MemGrowing& process_manager() {
+  static MemGrowing growing;
+  return growing;
+}
+
+// `size` bytes from `mm`, a manager the arena functions stand for: none of
+// them fails quietly.
+void* alloc_or_exit(MemManager* mm, uint64_t size) {
+  void* p = mm->alloc(size == 0 ? 1 : size);
+  if (!p) arena_exhausted(size);
+  return p;
+}
+
+}  // namespace
+
+thread_local constinit MemManager* _mbuddy = nullptr;
 
 void InitLib() {
-  if (_mbuddy) return;
-  // Lives until the process ends, like everything taken from it.
-  static MemGrowing growing;
-  _mbuddy = &growing;
+  if (!_mbuddy) _mbuddy = &process_manager();
 }
+
+ArenaScope::ArenaScope() {
+  InitLib();
+  outer_ = _mbuddy;
+  _mbuddy = &own_;
+}
+
+ArenaScope::~ArenaScope() { _mbuddy = outer_; }
 
 void arena_exhausted(uint64_t size) {
   std::fflush(stdout);
@@ -616,10 +639,8 @@ void arena_exhausted(uint64_t size) {
 }
 
 void* arena_alloc(uint64_t size) {
-  if (!_mbuddy) InitLib();
-  void* p = _mbuddy->alloc(size == 0 ? 1 : size);
-  if (!p) arena_exhausted(size);
-  return p;
+  InitLib();
+  return alloc_or_exit(_mbuddy, size);
 }
 
 void* arena_calloc(uint64_t count, uint64_t size) {
@@ -645,7 +666,7 @@ char* arena_strdup(std::string_view s) { return arena_strndup(s.data(), s.size()
 
 void* ArenaResource::do_allocate(size_t bytes, size_t alignment) {
   if (alignment > 8) throw std::bad_alloc();
-  if (mm_ == _mbuddy) return arena_alloc(bytes);
+  if (mm_ == &process_manager()) return alloc_or_exit(mm_, bytes);
   void* p = mm_->alloc(bytes == 0 ? 1 : bytes);
   if (!p) throw std::bad_alloc();
   return p;
@@ -654,8 +675,7 @@ void* ArenaResource::do_allocate(size_t bytes, size_t alignment) {
 void ArenaResource::do_deallocate(void* p, size_t, size_t) { mm_->free(p); }
 
 std::pmr::memory_resource* arena_resource() {
-  if (!_mbuddy) InitLib();
-  static ArenaResource resource(_mbuddy);
+  static ArenaResource resource(&process_manager());
   return &resource;
 }
 

@@ -311,12 +311,34 @@ uint64_t _block_size_at_order(int32_t order);
 uint64_t _largest_pow2_le(uint64_t n);
 uint64_t _align_up(uint64_t n, uint64_t alignment);
 
-// The process-wide manager; set by InitLib at start-up.
-extern MemManager* _mbuddy;
+// The manager the calling thread takes arena memory from: the process-wide
+// one once InitLib ran on the thread (the arena functions below run it), or
+// that of an ArenaScope the thread is in.
+extern thread_local constinit MemManager* _mbuddy;
 
-// Publishes a MemGrowing as _mbuddy. Idempotent: a second call keeps the
-// first manager.
+// Publishes the process-wide MemGrowing as the calling thread's _mbuddy.
+// Idempotent: a second call keeps the manager the thread has.
 void InitLib();
+
+// While it lives, the calling thread's arena memory comes from a manager of
+// its own, and its end gives all of it back to the C heap at once. It is for
+// a stretch of work whose records all die with it: a single file's parse and
+// translation, so that the compile and link after them run without the syntax
+// trees and tables resident. Nothing taken inside may be used after the end
+// (a later free of such a record is ignored, as for any pointer a manager
+// does not own). Other threads keep the manager they have, so a tool lookup
+// running beside the translation never draws from this one.
+class ArenaScope {
+public:
+  ArenaScope();
+  ~ArenaScope();
+  ArenaScope(const ArenaScope&) = delete;
+  ArenaScope& operator=(const ArenaScope&) = delete;
+
+private:
+  MemManager* outer_;
+  MemGrowing own_;
+};
 
 // Allocation from the global manager that cannot fail quietly: when the C
 // heap gives no further chunk, the run ends with one tagged message instead
@@ -373,7 +395,8 @@ private:
   MemManager* mm_;
 };
 
-// The resource over _mbuddy (InitLib must have run).
+// The resource over the process-wide manager (never an ArenaScope's: pmr
+// containers may outlive the scope they were made in).
 std::pmr::memory_resource* arena_resource();
 
 }  // namespace support

@@ -4,6 +4,8 @@
 
 #include <pthread.h>
 
+#include "support/mem.hpp"
+
 namespace support {
 
 uintptr_t stack_floor() {
@@ -25,11 +27,15 @@ namespace {
 
 struct Job {
   const std::function<int()>* work;
+  MemManager* memory;
   int result;
 };
 
 void* run_job(void* arg) {
   auto* job = static_cast<Job*>(arg);
+  // The run goes on here as the caller's: it takes arena memory where the
+  // caller did.
+  _mbuddy = job->memory;
   job->result = (*job->work)();
   return nullptr;
 }
@@ -37,7 +43,7 @@ void* run_job(void* arg) {
 }  // namespace
 
 int run_on_large_stack(const std::function<int()>& work) {
-  Job job{&work, 0};
+  Job job{&work, _mbuddy, 0};
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) != 0) return work();
   pthread_t thread;

@@ -1,8 +1,11 @@
 #include "support/mem.hpp"
+#include "support/stack.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory_resource>
+#include <thread>
 #include <vector>
 
 using support::MemBuddy;
@@ -378,6 +381,38 @@ TEST(Arena, ResourceBacksGrowableContainers) {
   for (uint64_t i = 0; i < 100000; i += 997) ASSERT_EQ(numbers[i], i * i);
   std::pmr::string text(300, 'x', support::arena_resource());
   EXPECT_EQ(text.size(), 300u);
+}
+
+// Inside a scope the thread draws from a manager of its own, which the end
+// gives back; the containers of arena_resource and other threads stay on
+// the process-wide manager, and the large-stack run carries the caller's.
+TEST(Arena, ScopeHasAManagerOfItsOwnForItsThreadOnly) {
+  support::InitLib();
+  support::MemManager* process = support::_mbuddy;
+  support::MemManager* elsewhere = nullptr;
+  support::MemManager* on_large_stack = nullptr;
+  {
+    support::ArenaScope scope;
+    ASSERT_NE(support::_mbuddy, process);
+    char* inside = support::arena_strdup("inside");
+    EXPECT_STREQ(inside, "inside");
+    std::pmr::vector<int> kept({1, 2, 3}, support::arena_resource());
+    std::thread([&] {
+      support::arena_alloc(16);
+      elsewhere = support::_mbuddy;
+    }).join();
+    support::run_on_large_stack([&] {
+      on_large_stack = support::_mbuddy;
+      return 0;
+    });
+    EXPECT_EQ(on_large_stack, support::_mbuddy);
+    // A free that reaches the wrong manager is ignored.
+    process->free(inside);
+    EXPECT_EQ(kept[2], 3);
+  }
+  EXPECT_EQ(support::_mbuddy, process);
+  EXPECT_EQ(elsewhere, process);
+  EXPECT_NE(on_large_stack, process);
 }
 
 TEST(Arena, StringCopiesAndZeroedObjects) {
