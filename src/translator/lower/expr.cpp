@@ -123,7 +123,10 @@ Value* coerce_to_type(Translator* tr, Value* value, IRType* ty) {
   ir::IRBuilder* b = tr->builder;
   IRType* from = value->ty;
   if (is_aggregate_type(from) && is_ptr_type(ty)) reject_aggregate_as_pointer(nullptr);
-  if (is_none_constant(value) && (is_int_type(ty) || is_float_type(ty))) return make_zero_value(tr->memory, ty);
+  // None where a number or a value held by value is wanted is its zero: a
+  // class by value has no address for None to stand for.
+  if (is_none_constant(value) && (is_int_type(ty) || is_float_type(ty) || is_aggregate_type(ty)))
+    return make_zero_value(tr->memory, ty);
   if (is_int_type(from) && is_int_type(ty)) return convert_int(tr, value, ty);
   if (is_float_type(from) && is_float_type(ty)) {
     if (from->first.width == ty->first.width) return value;
