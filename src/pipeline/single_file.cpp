@@ -30,6 +30,7 @@
 #include "support/sha1.hpp"
 #include "support/text.hpp"
 #include "translator/lower/translate_file.hpp"
+#include "translator/core/registries.hpp"
 #include "translator/core/translator.hpp"
 #include "translator/core/types.hpp"
 
@@ -215,10 +216,12 @@ SingleFileOutcome RunSingleFile(const SingleFileRequest& request, support::Logge
   if (translate) {
     std::optional<SingleFileOutcome> end;
     {
-      // The syntax tree and the translator die here, once the ".ll" is
-      // written: the compile and link run without them resident.
+      // The syntax tree, the translator and what it registered die here,
+      // once the ".ll" is written: the compile and link run without them
+      // resident, and a later build in this process starts from nothing.
       support::ArenaScope translation_memory;
       end = translate_and_combine(request, source_text, identity, settings, inputs, exe_path, log);
+      translator::registries().reset();
     }
     if (end) return *end;
   } else {
