@@ -4,9 +4,10 @@ translated with `kestavo --src FILE --phase 1` (read, parse, translate, write
 the stub and text; no IR compiler runs, so the peak memory measured is the
 compiler's own); a case ending in "_built" is built whole (combined, split,
 compiled and linked), its peak read from the compiler's own process while
-it runs, since the IR compiler's processes are not the compiler's. Each must build (exit 0) or fail with a clear message
-(exit 1, "FILE:LINE:COL: error: ..."), never crash, and a diagnostic never
-echoes a NUL byte raw. Time is bounded by the ctest TIMEOUT of each case.
+it runs, since the IR compiler's processes are not the compiler's. Each must
+build (exit 0) or fail with a clear message (exit 1, "FILE:LINE:COL: error:
+..."), never crash, and a diagnostic never echoes a NUL byte raw. Time is
+bounded by the ctest TIMEOUT of each case.
 
 usage: large_inputs.py KESTAVO CASE [--scale F] [--no-memory-bound] [--keep DIR]
        large_inputs.py --list
@@ -176,6 +177,8 @@ def main():
         bound = memory_bound(len(source), per_byte)
         print(f"{args.case}: {len(source)} source bytes, exit {proc.returncode}, peak {peak / MIB:.1f} MiB "
               f"(bound {bound / MIB:.1f} MiB)")
+        if not args.no_memory_bound and peak == 0:
+            problems.append("no peak memory could be read")
         if not args.no_memory_bound and peak > bound:
             problems.append(f"peak memory {peak / MIB:.1f} MiB above {bound / MIB:.1f} MiB")
         if problems:

@@ -32,8 +32,7 @@ bool TextSet::insert(std::string_view key) {
 }
 
 void TextSet::grow() {
-  std::vector<size_t> old = std::move(slots_);
-  slots_.assign(old.empty() ? 16 : old.size() * 2, 0);
+  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, 0);
   for (size_t number = 0; number < starts_.size(); number++) slots_[slot_of(key_at(number))] = number + 1;
 }
 

@@ -386,17 +386,19 @@ TEST(Arena, ResourceBacksGrowableContainers) {
 // Inside a scope the thread draws from a manager of its own, which the end
 // gives back; the containers of arena_resource and other threads stay on
 // the process-wide manager, and the large-stack run carries the caller's.
+// A container grown inside the scope is read after it (under the sanitizer,
+// a use after free if its memory had come from the scope).
 TEST(Arena, ScopeHasAManagerOfItsOwnForItsThreadOnly) {
   support::InitLib();
   support::MemManager* process = support::_mbuddy;
   support::MemManager* elsewhere = nullptr;
   support::MemManager* on_large_stack = nullptr;
+  std::pmr::vector<int> kept(support::arena_resource());
   {
     support::ArenaScope scope;
     ASSERT_NE(support::_mbuddy, process);
     char* inside = support::arena_strdup("inside");
-    EXPECT_STREQ(inside, "inside");
-    std::pmr::vector<int> kept({1, 2, 3}, support::arena_resource());
+    for (int i = 0; i < 1000; ++i) kept.push_back(i);
     std::thread([&] {
       support::arena_alloc(16);
       elsewhere = support::_mbuddy;
@@ -406,13 +408,15 @@ TEST(Arena, ScopeHasAManagerOfItsOwnForItsThreadOnly) {
       return 0;
     });
     EXPECT_EQ(on_large_stack, support::_mbuddy);
-    // A free that reaches the wrong manager is ignored.
+    // A free that reaches the wrong manager is ignored: the text stays.
     process->free(inside);
-    EXPECT_EQ(kept[2], 3);
+    EXPECT_STREQ(inside, "inside");
   }
   EXPECT_EQ(support::_mbuddy, process);
   EXPECT_EQ(elsewhere, process);
   EXPECT_NE(on_large_stack, process);
+  ASSERT_EQ(kept.size(), 1000u);
+  EXPECT_EQ(kept[999], 999);
 }
 
 TEST(Arena, StringCopiesAndZeroedObjects) {
