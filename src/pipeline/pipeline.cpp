@@ -134,8 +134,12 @@ bool link_module_objects(const std::string& output_dir, const std::vector<std::s
 }
 
 // A module's IR is split into this many bytes per partition at least, so
-// that each IR compiler run has enough work to pay for its start.
-constexpr size_t kBytesPerPartition = 128 * 1024;
+// that each IR compiler run has enough work to pay for its start: 32 KiB is
+// some 20 ms of llc's default code generation against its 10 ms start, and
+// measured on a module of 1,000 functions (740 KiB) on 15 cores, its build
+// took 144 ms split this way against 194 ms in partitions of 128 KiB; at
+// -O0, where llc is five times faster, the two took the same time.
+constexpr size_t kBytesPerPartition = 32 * 1024;
 constexpr int kMaxPartitions = 16;
 
 // Splits the module at `ll_path` by its text into `parts` partitions

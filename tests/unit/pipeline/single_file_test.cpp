@@ -144,13 +144,13 @@ TEST_F(SingleFile, ALargeModuleIsCompiledInPartitionsThatLinkToTheSameProgram) {
   EXPECT_TRUE(exists("out dir/" + identity + ".part1.obj"));
 }
 
-TEST(PartitionCount, OnePartitionPerEighthMebibyteUpToTheJobs) {
+TEST(PartitionCount, OnePartitionPer32KibibytesUpToTheJobs) {
   const struct {
     size_t bytes;
     int jobs;
     int parts;
-  } cases[] = {{0, 8, 0}, {150 << 10, 8, 1}, {300 << 10, 8, 2}, {300 << 10, 1, 1}, {8 << 20, 8, 8},
-               {64 << 20, 64, 16}, {300 << 10, 0, 1}};
+  } cases[] = {{0, 8, 0}, {40 << 10, 8, 1}, {70 << 10, 8, 2}, {150 << 10, 8, 4}, {300 << 10, 1, 1},
+               {8 << 20, 8, 8}, {64 << 20, 64, 16}, {300 << 10, 0, 1}};
   for (const auto& c : cases) EXPECT_EQ(pipeline::partition_count(c.bytes, c.jobs), c.parts) << c.bytes << " " << c.jobs;
 }
 
