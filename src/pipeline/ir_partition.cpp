@@ -35,9 +35,11 @@ std::string_view symbol_at(std::string_view text, size_t start, size_t& end) {
   return text.substr(start, end - start);
 }
 
-// The symbols `text` names ('@' outside quoted text and comments).
-std::vector<std::string> symbols_used(std::string_view text) {
-  std::vector<std::string> uses;
+// Calls `visit` with each symbol `text` names ('@' outside quoted text and
+// comments). A line is enough to read: neither a quoted text nor a comment
+// goes past its line's end.
+template <typename Visit>
+void for_each_symbol_used(std::string_view text, Visit&& visit) {
   for (size_t i = 0; i < text.size();) {
     char c = text[i];
     if (c == '"') {
@@ -49,13 +51,12 @@ std::vector<std::string> symbols_used(std::string_view text) {
     } else if (c == '@') {
       size_t end = i + 1;
       std::string_view name = symbol_at(text, i + 1, end);
-      if (!name.empty()) uses.emplace_back(name);
+      if (!name.empty()) visit(name);
       i = std::max(end, i + 1);
     } else {
       i++;
     }
   }
-  return uses;
 }
 
 bool is_numbered(std::string_view name) {
@@ -243,7 +244,9 @@ private:
     }
     if (has_unknown_linkage(line)) return false;
     Definition definition = start_definition(name, rest, number, bytes);
-    add_uses(definition, line);
+    start_uses(definition);
+    note_uses(line);
+    end_uses(definition);
     module_.definitions.push_back(definition);
     return true;
   }
@@ -261,7 +264,8 @@ private:
     function_ = start_definition(name, rest, number, bytes);
     function_.function = true;
     function_.declaration = module_.texts.add("declare ", rest.substr(0, rest.size() - 2));
-    body_.assign(head).push_back('\n');
+    start_uses(function_);
+    note_uses(head);
     in_function_ = true;
     return true;
   }
@@ -269,12 +273,12 @@ private:
   void read_body_line(std::string_view line, uint64_t number, uint64_t bytes) {
     function_.last_line = number;
     function_.bytes += bytes;
-    body_.append(line).push_back('\n');
+    note_uses(line);
     if (line != "}") {
       known_ = is_body_line(line);
       return;
     }
-    add_uses(function_, body_);
+    end_uses(function_);
     module_.definitions.push_back(function_);
     in_function_ = false;
   }
@@ -288,11 +292,14 @@ private:
     return definition;
   }
 
-  // Records the symbols `text` names, each once, as the uses of `definition`.
-  void add_uses(Definition& definition, std::string_view text) {
+  // The symbols a definition names are noted line by line from its start,
+  // and kept each once as its uses at its end.
+  void start_uses(Definition& definition) { definition.uses_begin = module_.uses.size(); }
+  void note_uses(std::string_view text) {
+    for_each_symbol_used(text, [&](std::string_view name) { module_.uses.push_back(module_.symbols.number_of(name)); });
+  }
+  void end_uses(Definition& definition) {
     std::vector<uint32_t>& uses = module_.uses;
-    definition.uses_begin = uses.size();
-    for (const std::string& name : symbols_used(text)) uses.push_back(module_.symbols.number_of(name));
     auto first = uses.begin() + static_cast<ptrdiff_t>(definition.uses_begin);
     std::sort(first, uses.end());
     uses.erase(std::unique(first, uses.end()), uses.end());
@@ -305,7 +312,6 @@ private:
   bool known_ = true;
   bool in_function_ = false;
   Definition function_;  // the function being read
-  std::string body_;     // its lines so far
 };
 
 // The partition of each definition: the locals and their users first,
