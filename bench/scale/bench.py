@@ -9,9 +9,16 @@ build finds its object by its key and runs no IR compiler), with --jobs 1
 and with all cores, against `clang-19 -O0 -c` on the C twin and against the
 limit, the llc time divided by the cores (llc as the build runs it: with
 --opt-level, at that level, and from level 1 on with opt-19 before it).
-Translation is the fastest of 5 runs and the single file's llc time the
-fastest of 3: on a shared machine the others' load only ever adds time, and
-one run of a 30 ms translation can take twice that.
+Translation is the fastest of 5 runs; the single file's llc time, the C
+twin's compile and each cold build the fastest of 3 (a cold build in a fresh
+directory each time): on a shared machine the others' load only ever adds
+time, and one run of a 30 ms translation can take twice that.
+
+The floor is what the build cannot go below while it keeps its steps in
+order: the translation (the IR compiler starts on the module's IR), the limit
+and the link (it starts on the objects), the link timed alone on the build's
+own objects with the host's linker command (clang++ and the Linux flags).
+When the floor is over 1.5 times the limit, so is every build.
 
 Project of M modules: cold build, warm build with nothing changed, and a
 build after one module changed, each with --jobs 1 and all cores; the limit
@@ -41,6 +48,9 @@ from bench import CLASS_EVERY, generate, timed  # noqa: E402  (the single-file g
 CORES = os.cpu_count() or 1  # --cores sets it
 LLC = "llc-19"
 OPT = "opt-19"
+# The host's default linker command for Linux, as the build runs it.
+LINK = ["clang++"]
+LINK_FLAGS = ["-lm", "-lpthread", "-Wl,--allow-multiple-definition"]
 OPT_LEVEL = None  # --opt-level sets it
 
 
@@ -91,6 +101,31 @@ def llc_seconds(ll_files, cwd):
     return total
 
 
+def objects_in(where):
+    """The objects a build left under WHERE."""
+    found = []
+    for top, _, names in os.walk(where):
+        found += [os.path.join(top, n) for n in names if n.endswith(".obj")]
+    return sorted(found)
+
+
+def link_seconds(objects, cwd):
+    """The link alone, as the build runs it, on OBJECTS: the fastest of 3."""
+    out = os.path.join(cwd, "bench_linked")
+    return fastest(lambda: seconds(LINK + objects + ["-o", out] + LINK_FLAGS, cwd), 3)
+
+
+def cold_and_warm(argv, work, name, prepare):
+    """The fastest of 3 cold builds (each in a fresh directory WORK/NAME made
+    by PREPARE) and a warm build after the last."""
+    def cold():
+        where = fresh_dir(work, name)
+        prepare(where)
+        return seconds(argv, where)
+    cold_s = fastest(cold, 3)
+    return cold_s, seconds(argv, os.path.join(work, name))
+
+
 def module_ir(where):
     """The combined IR of each module a build left under WHERE."""
     found = []
@@ -114,21 +149,23 @@ def bench_single_file(kestavo, kestavo_ir, work, functions, level):
     generate_c(os.path.join(base, "big.c"), functions)
 
     translate_s = fastest(lambda: seconds([kestavo_ir, src], base), 5)
-    clang_s = seconds(["clang-19", "-O0", "-c", "-o", "big_c.o", "big.c"], base)
+    clang_s = fastest(lambda: seconds(["clang-19", "-O0", "-c", "-o", "big_c.o", "big.c"], base), 3)
     builds = {}
     for jobs in sorted({1, CORES}):
-        where = fresh_dir(work, f"single{functions}_j{jobs}")
-        shutil.copy(src, where)
         argv = [kestavo, "--src", "big.py", "--jobs", str(jobs)] + level
-        builds[jobs] = (seconds(argv, where), seconds(argv, where))
+        builds[jobs] = cold_and_warm(argv, work, f"single{functions}_j{jobs}", lambda where: shutil.copy(src, where))
     ll_files = module_ir(os.path.join(work, f"single{functions}_j1"))
     llc_s = fastest(lambda: llc_seconds(ll_files, base), 3)
     limit_s = llc_s / CORES
+    link_s = link_seconds(objects_in(os.path.join(work, f"single{functions}_j{CORES}")), base)
+    floor_s = translate_s + limit_s + link_s
 
     print(f"single file, {functions} functions ({os.path.getsize(src)} bytes), {CORES} cores")
     print(f"  translate (kestavo-ir)   {translate_s:8.3f} s   {translate_s / llc_s * 100:5.1f}% of llc   (best of 5)")
     print(f"  llc, one process         {llc_s:8.3f} s   limit on {CORES} cores {limit_s:.3f} s   (best of 3)")
-    print(f"  clang-19 -O0 -c (C twin) {clang_s:8.3f} s")
+    print(f"  clang-19 -O0 -c (C twin) {clang_s:8.3f} s   (best of 3)")
+    print(f"  link alone, {CORES}-job objects {link_s:8.3f} s   floor (translate + limit + link) {floor_s:.3f} s"
+          f" = {floor_s / limit_s:5.2f}x limit")
     for jobs, (cold_s, warm_s) in builds.items():
         print(f"  build --jobs {jobs:<3} cold  {cold_s:8.3f} s   {cold_s / limit_s:5.2f}x limit"
               f"   {cold_s / clang_s:5.2f}x clang -O0")
@@ -164,18 +201,21 @@ def write_module(src, m, functions, edit):
 def bench_project(kestavo, work, modules, functions, level):
     rows = {}
     for jobs in sorted({1, CORES}):
-        where = fresh_dir(work, f"project_j{jobs}")
-        generate_project(where, modules, functions)
         argv = [kestavo, "--project", "project.kpj", "--jobs", str(jobs)] + level
-        cold_s = seconds(argv, where)
-        warm_s = seconds(argv, where)
+        cold_s, warm_s = cold_and_warm(argv, work, f"project_j{jobs}",
+                                       lambda where: generate_project(where, modules, functions))
+        where = os.path.join(work, f"project_j{jobs}")
         write_module(os.path.join(where, "src"), modules // 2, functions, 1)
         changed_s = seconds(argv, where)
         rows[jobs] = (cold_s, warm_s, changed_s)
     llc_s = llc_seconds(module_ir(os.path.join(work, "project_j1", ".kso_build")), work)
     limit_s = llc_s / CORES
+    link_s = link_seconds(objects_in(os.path.join(work, f"project_j{CORES}", ".kso_build")), work)
+    floor_s = limit_s + link_s
     print(f"project, {modules} modules of {functions} functions, {CORES} cores")
     print(f"  llc, one process per module, summed {llc_s:8.3f} s   limit on {CORES} cores {limit_s:.3f} s")
+    print(f"  link alone {link_s:8.3f} s   floor (limit + link: translation runs beside the compiles)"
+          f" {floor_s:.3f} s = {floor_s / limit_s:5.2f}x limit")
     for jobs, (cold_s, warm_s, changed_s) in rows.items():
         print(f"  --jobs {jobs:<3} cold {cold_s:8.3f} s ({cold_s / limit_s:5.2f}x limit)"
               f"   nothing changed {warm_s:7.3f} s ({warm_s / cold_s * 100:5.1f}% of cold)"
