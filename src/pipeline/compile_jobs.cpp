@@ -194,7 +194,7 @@ void CompileQueue::submit(size_t place, const CompileJob& job) {
   std::optional<std::string> key = stale_job_key(job);
   bool current = !key;
   std::lock_guard<std::mutex> lock(mutex_);
-  Slot& slot = slots_.emplace_back(Slot{place, job, key ? *key : std::string(), {}, !current});
+  Slot& slot = slots_.emplace_back(Slot{place, job, key ? *key : std::string(), {}});
   if (current) {
     slot.outcome.ok = slot.outcome.reused = true;
     return;
@@ -218,6 +218,12 @@ void CompileQueue::work() {
     }
     lock.unlock();
     CompileOutcome outcome = run_steps(slot->job);
+    // The key is written here, once the object is built, so that a large
+    // build does not write all of them one after another at its end.
+    if (outcome.ok && !write_job_key(slot->job, slot->key)) {
+      outcome.ok = false;
+      outcome.problem = support::format("目标文件键写入失败: %s", slot->job.key_path.c_str());
+    }
     lock.lock();
     slot->outcome = std::move(outcome);
     if (!slot->outcome.ok) first_failed_ = std::min(first_failed_, slot->place);
@@ -235,10 +241,6 @@ std::vector<CompileOutcome> CompileQueue::finish() {
   std::vector<CompileOutcome> outcomes;
   for (Slot& slot : slots_) {
     if (slot.place >= outcomes.size()) outcomes.resize(slot.place + 1);
-    if (slot.runs && slot.outcome.ok && !write_job_key(slot.job, slot.key)) {
-      slot.outcome.ok = false;
-      slot.outcome.problem = support::format("目标文件键写入失败: %s", slot.job.key_path.c_str());
-    }
     outcomes[slot.place] = std::move(slot.outcome);
   }
   slots_.clear();

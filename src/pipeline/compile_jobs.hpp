@@ -64,9 +64,9 @@ CompileJob plan_compile(const std::string& ll_path, const std::string& output_di
 // job of a later place starts (the running ones end), so every job before
 // the first failure runs, as with one job in place order.
 //
-// The key of a job is written only once its object is built (and removed
-// before, so an interrupted compile never leaves a key vouching for it); a
-// queue given up before finish() writes none. The object's name is made a
+// The key of a job is written by its worker once its object is built (and
+// removed before, so an interrupted compile never leaves a key vouching for
+// it); a job that had not ended when its queue was given up writes none. The object's name is made a
 // fresh file of our own before the tools run (reserve_tool_output), and a
 // job whose tools all succeed but leave the object empty fails.
 //
@@ -98,7 +98,6 @@ private:
     CompileJob job;
     std::string key;  // what the key file holds once the object is built; empty: no key
     CompileOutcome outcome;
-    bool runs;  // not current: a tool runs, and its key is written at the end
   };
   void work();
   void give_up();
