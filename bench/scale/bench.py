@@ -10,7 +10,8 @@ and with all cores, against `clang-19 -O0 -c` on the C twin and against the
 limit, the llc time divided by the cores (llc as the build runs it: with
 --opt-level, at that level, and from level 1 on with opt-19 before it).
 Translation is the fastest of 5 runs; the single file's llc time, the C
-twin's compile and each cold build the fastest of 3 (a cold build in a fresh
+twin's compile (alone, and with its link: the build links too) and each
+cold build the fastest of 3 (a cold build in a fresh
 directory each time): on a shared machine the others' load only ever adds
 time, and one run of a 30 ms translation can take twice that.
 
@@ -150,6 +151,7 @@ def bench_single_file(kestavo, kestavo_ir, work, functions, level):
 
     translate_s = fastest(lambda: seconds([kestavo_ir, src], base), 5)
     clang_s = fastest(lambda: seconds(["clang-19", "-O0", "-c", "-o", "big_c.o", "big.c"], base), 3)
+    clang_linked_s = fastest(lambda: seconds(["clang-19", "-O0", "-o", "big_c", "big.c"], base), 3)
     builds = {}
     for jobs in sorted({1, CORES}):
         argv = [kestavo, "--src", "big.py", "--jobs", str(jobs)] + level
@@ -163,12 +165,12 @@ def bench_single_file(kestavo, kestavo_ir, work, functions, level):
     print(f"single file, {functions} functions ({os.path.getsize(src)} bytes), {CORES} cores")
     print(f"  translate (kestavo-ir)   {translate_s:8.3f} s   {translate_s / llc_s * 100:5.1f}% of llc   (best of 5)")
     print(f"  llc, one process         {llc_s:8.3f} s   limit on {CORES} cores {limit_s:.3f} s   (best of 3)")
-    print(f"  clang-19 -O0 -c (C twin) {clang_s:8.3f} s   (best of 3)")
+    print(f"  clang-19 -O0 -c (C twin) {clang_s:8.3f} s   (best of 3; compiled and linked {clang_linked_s:.3f} s)")
     print(f"  link alone, {CORES}-job objects {link_s:8.3f} s   floor (translate + limit + link) {floor_s:.3f} s"
           f" = {floor_s / limit_s:5.2f}x limit")
     for jobs, (cold_s, warm_s) in builds.items():
         print(f"  build --jobs {jobs:<3} cold  {cold_s:8.3f} s   {cold_s / limit_s:5.2f}x limit"
-              f"   {cold_s / clang_s:5.2f}x clang -O0")
+              f"   {cold_s / clang_s:5.2f}x clang -O0 -c   {cold_s / clang_linked_s:5.2f}x clang -O0 linked")
         print(f"  build --jobs {jobs:<3} warm  {warm_s:8.3f} s   {warm_s / cold_s * 100:5.1f}% of cold")
     sys.stdout.flush()
 
