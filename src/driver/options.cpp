@@ -24,7 +24,7 @@ const OptionSpec kOptions[] = {
      "  --target:        ", nullptr, Echo::kWhenGiven},
     {"--opt-level", OptionKind::kValue, "优化级别 0-3: 0=llc -O0 最快构建, 1-3=opt -ON 后 llc -ON（覆盖 project.json）",
      "  --opt-level:     ", nullptr, Echo::kWhenGiven},
-    {"--jobs", OptionKind::kValue, "工程构建中同时运行的 IR 编译器进程数（默认 CPU 核数，覆盖 project.json）",
+    {"--jobs", OptionKind::kValue, "同时运行的 IR 编译器进程数：工程的各模块、大文件的各分区（默认 CPU 核数，覆盖 project.json）",
      "  --jobs:          ", nullptr, Echo::kWhenGiven},
     {"--tool-timeout", OptionKind::kValue, "每个外部工具（llc、opt、链接器）最多运行的秒数，超时即终止（默认 600，0 为不限时，覆盖 project.json）",
      "  --tool-timeout:  ", nullptr, Echo::kWhenGiven},
