@@ -106,7 +106,7 @@ support::File& CacheFileWriter::file() {
   return *file_;
 }
 
-bool CacheFileWriter::commit(bool produced) {
+bool CacheFileWriter::commit(bool produced, std::string* failure) {
   committed_ = true;
   if (produced && flush() && old_) {
     // Every byte agreed: the old file is this one unless it holds more.
@@ -127,13 +127,17 @@ bool CacheFileWriter::commit(bool produced) {
   file_.reset();
   support::delete_file(temp_.c_str());
   support::delete_file(path_.c_str());
-  support::print("[cache] 写入失败，已删除: %s (%s)\n", path_.c_str(), support::os_error_text(error).c_str());
+  std::string what = support::format("%s (%s)", path_.c_str(), support::os_error_text(error).c_str());
+  if (failure)
+    *failure = std::move(what);
+  else
+    support::print("[cache] 写入失败，已删除: %s\n", what.c_str());
   return false;
 }
 
-bool write_cache_file(const std::string& path, std::string_view text) {
+bool write_cache_file(const std::string& path, std::string_view text, std::string* failure) {
   CacheFileWriter writer(path);
-  return writer.commit(writer.append(text));
+  return writer.commit(writer.append(text), failure);
 }
 
 bool write_cache_file(const std::string& path, const std::function<bool(support::File&)>& write) {

@@ -56,8 +56,10 @@ public:
   // buffer held is written first).
   support::File& file();
   // True when the bytes appended now lie complete at the path, after the
-  // "[cache]" line when not (`produced` false: the producer failed).
-  bool commit(bool produced);
+  // "[cache]" line when not (`produced` false: the producer failed). Given
+  // `failure`, what that line names (the path and the reason) goes there
+  // instead: a worker thread's line would come out among other modules'.
+  bool commit(bool produced, std::string* failure = nullptr);
 
 private:
   void open_temporary();
@@ -80,8 +82,9 @@ private:
 // created with O_EXCL | O_NOFOLLOW (a file or link already at its name is
 // removed, never written through), written whole, then renamed over
 // `path`. A failure prints "[cache] 写入失败，已删除: PATH (REASON)" with the
-// system's reason, and the build must stop: the caller returns failure.
-bool write_cache_file(const std::string& path, std::string_view text);
+// system's reason (or puts "PATH (REASON)" in `failure`, as commit does), and the
+// build must stop: the caller returns failure.
+bool write_cache_file(const std::string& path, std::string_view text, std::string* failure = nullptr);
 // The same for a text `write` produces into the file in pieces (false
 // when it could not).
 bool write_cache_file(const std::string& path, const std::function<bool(support::File&)>& write);

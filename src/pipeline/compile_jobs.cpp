@@ -186,8 +186,8 @@ std::optional<std::string> stale_job_key(const CompileJob& job) {
   return full.empty() ? full : key_text(job, full);
 }
 
-bool write_job_key(const CompileJob& job, const std::string& key) {
-  return key.empty() || write_cache_file(job.key_path, key);
+bool write_job_key(const CompileJob& job, const std::string& key, std::string* failure) {
+  return key.empty() || write_cache_file(job.key_path, key, failure);
 }
 
 void CompileQueue::submit(size_t place, const CompileJob& job) {
@@ -219,10 +219,12 @@ void CompileQueue::work() {
     lock.unlock();
     CompileOutcome outcome = run_steps(slot->job);
     // The key is written here, once the object is built, so that a large
-    // build does not write all of them one after another at its end.
-    if (outcome.ok && !write_job_key(slot->job, slot->key)) {
+    // build does not write all of them one after another at its end. Its
+    // failure is told with the job's outcome, in its place.
+    std::string failure;
+    if (outcome.ok && !write_job_key(slot->job, slot->key, &failure)) {
       outcome.ok = false;
-      outcome.problem = support::format("目标文件键写入失败: %s", slot->job.key_path.c_str());
+      outcome.problem = support::format("目标文件键写入失败: %s", failure.c_str());
     }
     lock.lock();
     slot->outcome = std::move(outcome);

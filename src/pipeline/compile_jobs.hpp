@@ -118,8 +118,9 @@ private:
 std::optional<std::string> stale_job_key(const CompileJob& job);
 
 // Writes a finished job's key (a key of nothing writes nothing); false when
-// the key could not be written.
-bool write_job_key(const CompileJob& job, const std::string& key);
+// the key could not be written, after the "[cache]" line (or with what it
+// names in `failure`).
+bool write_job_key(const CompileJob& job, const std::string& key, std::string* failure = nullptr);
 
 // Runs the jobs (at most `max_jobs` at a time, places in job order): the
 // outcomes in job order.

@@ -191,6 +191,29 @@ TEST_F(Pipeline, CompileJobsRunTogetherAndReportInJobOrder) {
             "[LLC] 输出:\nbroken\n\n");
 }
 
+// A job's key is written by its worker as soon as its object is built: a
+// key that cannot be written fails the job there and then, so that, like a
+// failed compile, it stops the jobs of later places.
+TEST_F(Pipeline, AKeyThatCannotBeWrittenFailsItsJobAtOnce) {
+  write("in.ll", "ir");
+  write("blocked", "a file where the key's directory would be");
+  pipeline::CompileJob job = pipeline::plan_tool_job("keyed", path("in.ll"), path("out.obj"), path("blocked/out.objkey"),
+                                                     {{"cp", path("in.ll"), path("out.obj")}});
+  testing::internal::CaptureStdout();
+  pipeline::CompileQueue queue(1);
+  queue.submit(0, job);
+  queue.submit(1, script_job("late", "touch '" + path("late") + "'"));
+  std::vector<pipeline::CompileOutcome> outcomes = queue.finish();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_FALSE(outcomes[0].ok);
+  // Told in its place with the outcome, not printed by the worker.
+  EXPECT_EQ(outcomes[0].problem.rfind("目标文件键写入失败: " + path("blocked/out.objkey") + " (", 0), 0u)
+      << outcomes[0].problem;
+  EXPECT_TRUE(outcomes[1].skipped);
+  EXPECT_FALSE(exists("late"));
+}
+
 // Jobs submitted out of their places' order: a failure stops only the jobs
 // of later places, so every job placed before it runs, as it would with one
 // job in place order. One worker starts them in the order submitted.
