@@ -167,7 +167,11 @@ Outcome run_program_case(const Case& c) {
   return build_and_run(c, linux_lane);
 }
 
-Outcome run_optimized_case(const Case& c) { return compared_only(build_and_run(c, Lane{{"--opt-level", "2"}})); }
+Outcome run_optimized_case(const Case& c) {
+  Lane optimized;
+  optimized.build_args = {"--opt-level", "2"};
+  return compared_only(build_and_run(c, optimized));
+}
 
 Outcome run_windows_case(const Case& c) {
   if (std::string reason = windows_lane_unavailable(); !reason.empty()) return Outcome{{}, {}, reason};

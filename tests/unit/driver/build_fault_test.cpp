@@ -129,8 +129,9 @@ TEST_F(ToolFault, EachFaultFailsTheBuildWithItsReasonAndTheNextBuildRecovers) {
     EXPECT_EQ(recovered.status, 0) << name << "\n" << recovered.out;
     EXPECT_NE(recovered.out.find(kRan), std::string::npos) << name << "\n" << recovered.out;
     // A failed compile leaves nothing that vouches for its object.
-    if (fault.compiler)
+    if (fault.compiler) {
       EXPECT_EQ(recovered.out.find("目标文件未变化"), std::string::npos) << name << "\n" << recovered.out;
+    }
   }
 }
 

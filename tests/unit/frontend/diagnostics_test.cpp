@@ -217,7 +217,9 @@ TEST(NulByte, ReportedAtItsPosition) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(found, c.expected[0] != '\0') << c.expected;
     EXPECT_EQ(err.substr(0, std::strlen(c.expected)), c.expected);
-    if (found) EXPECT_NE(err.find("NUL byte in the source text"), std::string::npos) << err;
+    if (found) {
+      EXPECT_NE(err.find("NUL byte in the source text"), std::string::npos) << err;
+    }
   }
 }
 
