@@ -10,8 +10,8 @@ and with all cores, against `clang-19 -O0 -c` on the C twin and against the
 limit, the llc time divided by the cores (llc as the build runs it: with
 --opt-level, at that level, and from level 1 on with opt-19 before it).
 Translation is the fastest of 5 runs; the single file's llc time, the C
-twin's compile (alone, and with its link: the build links too) and each
-cold build the fastest of 3 (a cold build in a fresh
+twin's compile (alone, and with its link: the build links too), each cold
+build and each warm build the fastest of 3 (a cold build in a fresh
 directory each time): on a shared machine the others' load only ever adds
 time, and one run of a 30 ms translation can take twice that.
 
@@ -118,13 +118,13 @@ def link_seconds(objects, cwd):
 
 def cold_and_warm(argv, work, name, prepare):
     """The fastest of 3 cold builds (each in a fresh directory WORK/NAME made
-    by PREPARE) and a warm build after the last."""
+    by PREPARE) and of 3 warm builds after the last."""
     def cold():
         where = fresh_dir(work, name)
         prepare(where)
         return seconds(argv, where)
     cold_s = fastest(cold, 3)
-    return cold_s, seconds(argv, os.path.join(work, name))
+    return cold_s, fastest(lambda: seconds(argv, os.path.join(work, name)), 3)
 
 
 def module_ir(where):
