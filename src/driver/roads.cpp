@@ -25,16 +25,12 @@ int take_project_road(RunState& state) {
   request.source_dir = config.source_dir;
   request.includes_dir = config.includes_dir;
   request.settings = pipeline::build_settings(pipeline::FlagChoice::kConfigured);
+  // A compiler the configuration names is used as it is; without one, the
+  // build looks up the built-in one once it has something to compile.
+  request.settings.compiler_cmd = config.compiler_cmd;
   request.phase1 = state.phase1;
   request.phase2 = state.phase2;
   request.run = state.args->get_bool("run") != 0;
-  // The compiler is looked up only when something will be compiled.
-  std::optional<std::string> compiler;
-  if (request.phase2) {
-    compiler = pipeline::ir_compiler_command(config.compiler_cmd);
-    if (!compiler) return finish_run(state, 1);
-    request.settings.compiler_cmd = compiler->c_str();
-  }
   return finish_run(state, pipeline::RunMultiFileProject(request, state.logger));
 }
 

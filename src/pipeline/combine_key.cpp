@@ -70,12 +70,12 @@ std::optional<std::vector<std::string>> kept_combine(const std::string& temp_dir
 }
 
 bool write_combine_key(const std::string& temp_dir, const std::string& identity, const ModuleMap& modules,
-                       const std::set<std::string>& considered) {
+                       const std::set<std::string>& considered, std::string* failure) {
   std::optional<CombineInputs> inputs = combine_inputs(temp_dir, identity, modules, considered);
   if (!inputs) return true;
   std::string text = std::string(kConsidered) + " " + join_words({considered.begin(), considered.end()}) + "\n" +
                      std::string(kInputs) + inputs->digest + "\n";
-  return write_cache_file(key_path(temp_dir, identity), text);
+  return write_cache_file(key_path(temp_dir, identity), text, failure);
 }
 
 }  // namespace pipeline

@@ -32,9 +32,9 @@ std::optional<std::vector<std::string>> kept_combine(const std::string& temp_dir
                                                      const ModuleMap& modules);
 
 // Records that the module's ".ll" was combined, considering `considered`;
-// false (with the tagged line of a failed cache write) when the key could
-// not be written.
+// false (with the tagged line of a failed cache write, or with what it
+// names in `failure`) when the key could not be written.
 bool write_combine_key(const std::string& temp_dir, const std::string& identity, const ModuleMap& modules,
-                       const std::set<std::string>& considered);
+                       const std::set<std::string>& considered, std::string* failure = nullptr);
 
 }  // namespace pipeline

@@ -76,6 +76,12 @@ bool is_current(const CompileJob& job, std::string& full) {
 
 // Runs the job's steps one after another, into a fresh object file; prints
 // nothing.
+// The job's record, once its object stands.
+void record_built(const CompileJob& job, CompileOutcome& outcome) {
+  if (!job.record) return;
+  if (std::optional<std::string> failure = job.record()) outcome.record_failure = std::move(*failure);
+}
+
 CompileOutcome run_steps(const CompileJob& job) {
   CompileOutcome outcome;
   if (!job.object.empty()) {
@@ -197,6 +203,7 @@ void CompileQueue::submit(size_t place, const CompileJob& job) {
   Slot& slot = slots_.emplace_back(Slot{place, job, key ? *key : std::string(), {}});
   if (current) {
     slot.outcome.ok = slot.outcome.reused = true;
+    record_built(slot.job, slot.outcome);
     return;
   }
   waiting_.push_back(&slot);
@@ -226,6 +233,7 @@ void CompileQueue::work() {
       outcome.ok = false;
       outcome.problem = support::format("目标文件键写入失败: %s", failure.c_str());
     }
+    if (outcome.ok) record_built(slot->job, outcome);
     lock.lock();
     slot->outcome = std::move(outcome);
     if (!slot->outcome.ok) first_failed_ = std::min(first_failed_, slot->place);

@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,6 +37,12 @@ struct CompileJob {
   std::string input_path;  // the file the key hashes
   std::string stamp_line;  // the key's second line: the input's stamp and the commands' hash; empty without a stamp
   std::vector<std::vector<std::string>> steps;  // the optimizer (when any), then the IR compiler
+  // Run once the object stands (built, its key written; or found current),
+  // by the worker that built it or by submit: what the caller records beside
+  // it, such as the key of the IR it compiled. It prints nothing (a worker's
+  // line would come out among other modules'), and gives what it could not
+  // write ("PATH (REASON)"), or nothing when all is written.
+  std::function<std::optional<std::string>()> record;
 };
 
 struct CompileOutcome {
@@ -45,6 +52,7 @@ struct CompileOutcome {
   std::vector<std::string> failed_step;          // the command that failed, when one did
   support::CompletedProcess* result = nullptr;   // its outcome (null when it could not be started)
   std::string problem;  // what went wrong around the tools (the object could not be created, or was not written)
+  std::string record_failure;  // what the job's record could not write ("PATH (REASON)"); empty when it could
 };
 
 // A job of `steps` that reads `input_path` and writes `output`, keyed in

@@ -20,6 +20,7 @@
 #include "pipeline/combined_ir.hpp"
 #include "pipeline/compile_jobs.hpp"
 #include "pipeline/identity.hpp"
+#include "pipeline/llc_locate.hpp"
 #include "pipeline/map_file.hpp"
 #include "pipeline/pipeline.hpp"
 #include "pipeline/run_program.hpp"
@@ -245,8 +246,8 @@ public:
         support::print("[compile] llc 编译失败: %s\n", entry.identity.c_str());
         fail(entry);
       }
-      if (entry.keyed_by &&
-          !write_combine_key(settings_.temp_dir, entry.identity, *entry.keyed_by->map, entry.keyed_by->considered)) {
+      if (!outcome.record_failure.empty()) {
+        support::print("[cache] 写入失败，已删除: %s\n", outcome.record_failure.c_str());
         support::print("[project] 缓存写入失败，构建停止\n");
         std::fflush(stdout);
         std::exit(1);
@@ -273,9 +274,19 @@ private:
     std::optional<CombineKeyInputs> keyed_by;
   };
 
+  // The module's combine key is written once its object stands, by the
+  // worker that compiled it: a large build does not write them all one
+  // after another between its last compile and its link.
   void submit(Entry& entry, size_t place) {
     entry.job = plan_compile(build_sliced_path(settings_.temp_dir, entry.identity, "ll"), settings_.output_dir,
                              entry.identity, settings_.compiler_cmd, settings_.compiler_flags, settings_.optimizer_cmd);
+    if (entry.keyed_by)
+      entry.job->record = [temp_dir = std::string(settings_.temp_dir), identity = entry.identity,
+                           keyed_by = *entry.keyed_by]() -> std::optional<std::string> {
+        std::string failure;
+        if (write_combine_key(temp_dir, identity, *keyed_by.map, keyed_by.considered, &failure)) return std::nullopt;
+        return failure;
+      };
     queue_.submit(place, *entry.job);
   }
 
@@ -500,7 +511,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
     return 1;
   }
   support::print("[project] 多文件项目编译: %s\n", request.source_dir);
-  const BuildSettings& settings = request.settings;
+  BuildSettings settings = request.settings;
   const std::string temp_dir = settings.temp_dir;
 
   std::vector<Module> modules;
@@ -535,10 +546,19 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   install_module_map(map);
 
   // Phase B's compiles start during Phase A (ModuleCompiles), once the
-  // sources are parsed.
+  // sources are parsed. Only then is the compiler needed: the lookup
+  // started at the beginning of the run has asked the tools for their
+  // versions while the sources were read and parsed. False (after the
+  // "[LLC]" line) when there is no suitable compiler.
   std::optional<ModuleCompiles> compiles;
+  std::optional<std::string> compiler;
   auto start_compiles = [&] {
-    if (request.phase2 && !compiles) compiles.emplace(modules, map, settings);
+    if (!request.phase2 || compiles) return true;
+    compiler = ir_compiler_command(settings.compiler_cmd);
+    if (!compiler) return false;
+    settings.compiler_cmd = compiler->c_str();
+    compiles.emplace(modules, map, settings);
+    return true;
   };
   if (request.phase1) {
     log.banner("Phase A: 生成 stub + text");
@@ -548,7 +568,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
     if (!all_stand)
       for (Module& module : modules) parse_read_source(module.source, module.file.path);
     int32_t errors_before = frontend::error_count();
-    start_compiles();
+    if (!start_compiles()) return 1;
     auto settled = [&](size_t index) {
       if (compiles) compiles->settle(index);
     };
@@ -573,7 +593,7 @@ int32_t RunMultiFileProject(const ProjectRequest& request, support::Logger* logg
   }
   if (!request.phase2) return 0;
 
-  start_compiles();
+  if (!start_compiles()) return 1;
   log.banner("Phase B: 编译 .obj");
   LinkList link;
   int compiled = compiles->finish(link);

@@ -30,7 +30,9 @@ namespace pipeline {
 struct ProjectRequest {
   const char* source_dir = nullptr;
   const char* includes_dir = nullptr;  // null without includes
-  BuildSettings settings{};            // directories, tools, executable name, prebuilt objects
+  BuildSettings settings{};            // directories, tools, executable name, prebuilt objects; a null
+                                       // compiler command: the built-in one (ir_compiler_command), looked
+                                       // up when the first compile starts
   bool phase1 = true;                  // translate (A-pre, A)
   bool phase2 = true;                  // compile and link (B, B+, C)
   bool run = false;                    // start the executable after the link

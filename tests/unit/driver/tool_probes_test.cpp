@@ -64,4 +64,42 @@ TEST_F(ToolProbes, AskedOncePerBuildTreeUntilTheToolChanges) {
   EXPECT_EQ(versions_asked({"--clean"}), 1u);
 }
 
+// Without an llc of LLVM 17 or newer on the PATH (only an older one), both
+// roads stop with the "[LLC]" line that says what to install, before any
+// compile: the project road looks the compiler up once its sources are
+// read and parsed, not before.
+TEST(NoSuitableLlc, BothRoadsStopBeforeCompilingWithTheLineThatNamesThePackage) {
+  support::InitLib();
+  harness::TempDir dir;
+  const char* const program = "import t\n\ndef main() -> t.CInt:\n    return 0\n";
+  dir.write("app.py", program);
+  dir.write("project/project.kpj", "{\"source_dir\": \"./src\", \"build_dir\": \"./out\"}\n");
+  dir.write("project/src/main.py", program);
+  ::chmod(dir.write("bin/llc", "#!/bin/sh\necho 'LLVM version 14.0.6'\n").c_str(), 0755);
+  const struct {
+    const char* road;
+    std::string where;
+    std::vector<std::string> args;
+    std::string objects;
+  } roads[] = {
+      {"single file", dir.root, {"--src", "app.py", "--temp", "t", "--output", "o"}, dir.path("o")},
+      {"project", dir.path("project"), {"--project", "project.kpj"}, dir.path("project/out/output")},
+  };
+  for (const auto& road : roads) {
+    std::string path = dir.path("bin");
+    driver_test::Outcome outcome = driver_test::run_kestavo(road.where, road.args, driver_test::Stdout::kPipe,
+                                                            [&] { ::setenv("PATH", path.c_str(), 1); });
+    EXPECT_EQ(outcome.status, 1) << road.road << "\n" << outcome.out;
+    EXPECT_NE(outcome.out.find("[LLC] 未找到 LLVM 17 或更新版本的 llc"), std::string::npos) << road.road << "\n"
+                                                                                         << outcome.out;
+    EXPECT_EQ(outcome.out.find("=== Phase B"), std::string::npos) << road.road << "\n" << outcome.out;
+    bool any_object = false;
+    std::error_code ignored;
+    if (std::filesystem::exists(road.objects))
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(road.objects, ignored))
+        any_object = any_object || entry.path().extension() == ".obj";
+    EXPECT_FALSE(any_object) << road.road;
+  }
+}
+
 }  // namespace
