@@ -78,6 +78,10 @@ private:
   bool committed_ = false;
 };
 
+// The "[cache]" line of a cache file that could not be written: `what` is
+// "PATH (REASON)", as a writer given a `failure` hands it back.
+void report_cache_write_failure(const std::string& what);
+
 // True when `text` now lies complete at `path`. The temporary file is
 // created with O_EXCL | O_NOFOLLOW (a file or link already at its name is
 // removed, never written through), written whole, then renamed over

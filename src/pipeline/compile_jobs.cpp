@@ -74,14 +74,14 @@ bool is_current(const CompileJob& job, std::string& full) {
   return recorded && !full.empty() && *recorded == key_text(job, full);
 }
 
-// Runs the job's steps one after another, into a fresh object file; prints
-// nothing.
 // The job's record, once its object stands.
 void record_built(const CompileJob& job, CompileOutcome& outcome) {
   if (!job.record) return;
   if (std::optional<std::string> failure = job.record()) outcome.record_failure = std::move(*failure);
 }
 
+// Runs the job's steps one after another, into a fresh object file; prints
+// nothing.
 CompileOutcome run_steps(const CompileJob& job) {
   CompileOutcome outcome;
   if (!job.object.empty()) {

@@ -247,7 +247,7 @@ public:
         fail(entry);
       }
       if (!outcome.record_failure.empty()) {
-        support::print("[cache] 写入失败，已删除: %s\n", outcome.record_failure.c_str());
+        report_cache_write_failure(outcome.record_failure);
         support::print("[project] 缓存写入失败，构建停止\n");
         std::fflush(stdout);
         std::exit(1);
