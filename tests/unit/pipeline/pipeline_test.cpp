@@ -214,6 +214,40 @@ TEST_F(Pipeline, AKeyThatCannotBeWrittenFailsItsJobAtOnce) {
   EXPECT_FALSE(exists("late"));
 }
 
+// A job's record runs once its object stands: after the worker built it, or
+// at submit when it is current. What the record could not write comes back
+// with the outcome; the object itself stays good.
+TEST_F(Pipeline, AJobsRecordRunsOnceItsObjectStands) {
+  write("in.ll", "ir");
+  auto job = [&](const std::string& name, std::optional<std::string> failure) {
+    pipeline::CompileJob planned = pipeline::plan_tool_job(name, path("in.ll"), path(name + ".obj"),
+                                                           path(name + ".objkey"),
+                                                           {{"cp", path("in.ll"), path(name + ".obj")}});
+    planned.record = [this, name, failure] {
+      write(name + ".recorded", "");
+      return failure;
+    };
+    return planned;
+  };
+  pipeline::CompileQueue queue(1);
+  queue.submit(0, job("kept", std::nullopt));
+  queue.submit(1, job("lost", "lost.key (No space left on device)"));
+  std::vector<pipeline::CompileOutcome> outcomes = queue.finish();
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_TRUE(outcomes[0].ok);
+  EXPECT_EQ(outcomes[0].record_failure, "");
+  EXPECT_TRUE(outcomes[1].ok);
+  EXPECT_EQ(outcomes[1].record_failure, "lost.key (No space left on device)");
+  EXPECT_TRUE(exists("kept.recorded"));
+
+  std::remove(path("kept.recorded").c_str());
+  pipeline::CompileQueue again(1);
+  again.submit(0, job("kept", std::nullopt));
+  EXPECT_TRUE(exists("kept.recorded")) << "a current job records at submit";
+  outcomes = again.finish();
+  EXPECT_TRUE(outcomes[0].reused);
+}
+
 // Jobs submitted out of their places' order: a failure stops only the jobs
 // of later places, so every job placed before it runs, as it would with one
 // job in place order. One worker starts them in the order submitted.
