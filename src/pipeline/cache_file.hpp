@@ -86,8 +86,8 @@ void report_cache_write_failure(const std::string& what);
 // created with O_EXCL | O_NOFOLLOW (a file or link already at its name is
 // removed, never written through), written whole, then renamed over
 // `path`. A failure prints "[cache] 写入失败，已删除: PATH (REASON)" with the
-// system's reason (or puts "PATH (REASON)" in `failure`, as commit does), and the
-// build must stop: the caller returns failure.
+// system's reason (or puts "PATH (REASON)" in `failure`, as commit does),
+// and the build must stop: the caller returns failure.
 bool write_cache_file(const std::string& path, std::string_view text, std::string* failure = nullptr);
 // The same for a text `write` produces into the file in pieces (false
 // when it could not).

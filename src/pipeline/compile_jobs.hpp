@@ -74,9 +74,10 @@ CompileJob plan_compile(const std::string& ll_path, const std::string& output_di
 //
 // The key of a job is written by its worker once its object is built (and
 // removed before, so an interrupted compile never leaves a key vouching for
-// it); a job that had not ended when its queue was given up writes none. The object's name is made a
-// fresh file of our own before the tools run (reserve_tool_output), and a
-// job whose tools all succeed but leave the object empty fails.
+// it); a job that had not ended when its queue was given up writes none.
+// The object's name is made a fresh file of our own before the tools run
+// (reserve_tool_output), and a job whose tools all succeed but leave the
+// object empty fails.
 //
 // A run that ends while jobs are running (a fatal source error in a module
 // translated meanwhile) gives up every live queue first, at exit: no job
