@@ -135,7 +135,9 @@ bool CacheFileWriter::commit(bool produced, std::string* failure) {
   return false;
 }
 
-void report_cache_write_failure(const std::string& what) { support::print("[cache] 写入失败，已删除: %s\n", what.c_str()); }
+void report_cache_write_failure(const std::string& what) {
+  support::print("[cache] 写入失败，已删除: %s\n", what.c_str());
+}
 
 bool write_cache_file(const std::string& path, std::string_view text, std::string* failure) {
   CacheFileWriter writer(path);

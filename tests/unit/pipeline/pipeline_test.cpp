@@ -197,8 +197,8 @@ TEST_F(Pipeline, CompileJobsRunTogetherAndReportInJobOrder) {
 TEST_F(Pipeline, AKeyThatCannotBeWrittenFailsItsJobAtOnce) {
   write("in.ll", "ir");
   write("blocked", "a file where the key's directory would be");
-  pipeline::CompileJob job = pipeline::plan_tool_job("keyed", path("in.ll"), path("out.obj"), path("blocked/out.objkey"),
-                                                     {{"cp", path("in.ll"), path("out.obj")}});
+  pipeline::CompileJob job = pipeline::plan_tool_job("keyed", path("in.ll"), path("out.obj"),
+                                                     path("blocked/out.objkey"), {{"cp", path("in.ll"), path("out.obj")}});
   testing::internal::CaptureStdout();
   pipeline::CompileQueue queue(1);
   queue.submit(0, job);
