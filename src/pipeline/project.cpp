@@ -207,20 +207,20 @@ public:
   // once compiled, the module's combine key is written (combine_key.hpp).
   void add(size_t place, const std::string& tag, const std::string& what, const std::string& identity,
            const CombinedIR& ir, bool translated, std::optional<CombineKeyInputs> keyed_by = std::nullopt) {
-    Entry& entry = entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt, std::move(keyed_by)};
+    Entry& entry = entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt};
     if (write_ir_to_file([&ir](const PieceSink& put) { return ir.write_to(put); }, settings_.temp_dir, identity))
-      submit(entry, place);
+      submit(entry, place, std::move(keyed_by));
   }
 
   // A module whose ".ll" is still its combined IR (its combine key holds).
   void add_combined(size_t place, const std::string& tag, const std::string& what, const std::string& identity,
                     bool translated) {
-    submit(entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt, std::nullopt}, place);
+    submit(entries_[place] = Entry{tag, what, identity, {}, translated, std::nullopt}, place);
   }
 
   // A line printed in its place among the modules' lines.
   void add_message(size_t place, std::string message) {
-    entries_[place] = Entry{{}, {}, {}, std::move(message), false, std::nullopt, std::nullopt};
+    entries_[place] = Entry{{}, {}, {}, std::move(message), false, std::nullopt};
   }
 
   // Every object built, with its tag, in order. Each module compiled says so
@@ -271,18 +271,17 @@ private:
     std::string message;
     bool translated;
     std::optional<CompileJob> job;
-    std::optional<CombineKeyInputs> keyed_by;
   };
 
-  // The module's combine key is written once its object stands, by the
-  // worker that compiled it: a large build does not write them all one
-  // after another between its last compile and its link.
-  void submit(Entry& entry, size_t place) {
+  // With `keyed_by`, the module's combine key is written once its object
+  // stands, by the worker that compiled it: a large build does not write
+  // them all one after another between its last compile and its link.
+  void submit(Entry& entry, size_t place, std::optional<CombineKeyInputs> keyed_by = std::nullopt) {
     entry.job = plan_compile(build_sliced_path(settings_.temp_dir, entry.identity, "ll"), settings_.output_dir,
                              entry.identity, settings_.compiler_cmd, settings_.compiler_flags, settings_.optimizer_cmd);
-    if (entry.keyed_by)
+    if (keyed_by)
       entry.job->record = [temp_dir = std::string(settings_.temp_dir), identity = entry.identity,
-                           keyed_by = *entry.keyed_by]() -> std::optional<std::string> {
+                           keyed_by = std::move(*keyed_by)]() -> std::optional<std::string> {
         std::string failure;
         if (write_combine_key(temp_dir, identity, *keyed_by.map, keyed_by.considered, &failure)) return std::nullopt;
         return failure;
