@@ -35,13 +35,20 @@ std::string real_directory(const std::string& dir) {
   return path;
 }
 
-bool lock_directory(const std::string& dir) {
+// Locks `dir`, waiting while another build holds it. The wait is said
+// once per build (`announced`): the other build lets its locks go one after
+// another, so the next directory may still be held for a moment when the
+// first is free.
+bool lock_directory(const std::string& dir, bool& announced) {
   std::string path = dir + "/" + kBuildLockName;
   auto lock = std::make_unique<support::LockFile>(path);
   bool locked = lock->open() && lock->try_lock();
   if (!locked && lock->open() && lock->os_error() == EWOULDBLOCK) {
-    support::print("[lock] 另一个构建正在使用 %s，等待它结束...\n", dir.c_str());
-    std::fflush(stdout);
+    if (!announced) {
+      support::print("[lock] 另一个构建正在使用 %s，等待它结束...\n", dir.c_str());
+      std::fflush(stdout);
+      announced = true;
+    }
     locked = lock->lock();
   }
   if (!locked) {
@@ -59,8 +66,9 @@ bool acquire_build_lock(const std::vector<std::string>& dirs) {
   for (const std::string& dir : dirs) real.push_back(real_directory(dir));
   std::sort(real.begin(), real.end());
   real.erase(std::unique(real.begin(), real.end()), real.end());
+  bool announced = false;
   for (const std::string& dir : real) {
-    if (lock_directory(dir)) continue;
+    if (lock_directory(dir, announced)) continue;
     release_build_lock();
     return false;
   }
